@@ -1,0 +1,88 @@
+#include "app/main_window.h"
+
+#include "app/start_up.h"
+#include "app/toolbar_dispatch.h"
+#include "app/window_frame.h"
+#include "platform/colour_picker.h"
+#include "preview/background_preview.h"
+#include "preview/click_ripple_preview.h"
+#include "xmlgen/background_export.h"
+#include "xmlgen/click_export.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPainter>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolBar>
+
+MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platform_), paletteWorker(this)
+{
+    setObjectName(QStringLiteral("主窗口"));
+    setWindowTitle(QStringLiteral("TinterraV2.0.1"));
+    move(50, 50);
+    setFixedSize(ClientSize());
+    setAutoFillBackground(true);
+    SetWindowBackgroundColour(*this, ColourFromRgb(96, 96, 96));
+
+    buildToolbarAndStatusBar();
+    buildPreviewArea();
+    buildDesignTabs();
+    buildPalettePanel(); // over the hidden right part of the design tabs
+    connectHandlers();
+
+    OnMainWindowCreated(*this);
+}
+
+MainWindow::~MainWindow()
+{
+    // The worker may be waiting on a call that uses our controls.
+    paletteWorker.stopAndJoin();
+}
+
+QSize MainWindow::ClientSize()
+{
+    return ClientSizeFor({704, 528});
+}
+
+void MainWindow::connectHandlers()
+{
+    connect(c.工具条1, &QToolBar::actionTriggered, this,
+            [this](QAction* action) { ToolbarButtonClicked(*this, c.工具条1->actions().indexOf(action)); });
+    connect(c.按钮_预览, &QPushButton::clicked, this, [this] { PaintBackgroundPreview(*this); });
+    connect(c.按钮_保存xml, &QPushButton::clicked, this, [this] { ExportBackground(*this); });
+    connect(c.按钮_预览点击, &QPushButton::clicked, this, [this] { PaintClickPreview(*this, false); });
+    connect(c.按钮17, &QPushButton::clicked, this, [this] { ExportClick(*this); });
+    connect(c.组合框11, &QComboBox::currentIndexChanged, this, [this] { ChangePreviewShape(*this); });
+    connect(c.颜色选择器_xml_6, &ColourPicker::colourChanged, this,
+            [this](ColourValue colour) { SetWindowBackgroundColour(*this, colour); });
+}
+
+void MainWindow::paintEvent(QPaintEvent*)
+{
+    // The toolbar's band; the toolbar itself is transparent so that the
+    // controls the layout puts over its lower part stand on the window's colour.
+    QPainter painter(this);
+    painter.fillRect(0, 0, width(), ToolbarBandHeight, QApplication::palette().color(QPalette::Window));
+    painter.setPen(QApplication::palette().color(QPalette::Mid));
+    painter.drawLine(0, ToolbarBandHeight - 1, width(), ToolbarBandHeight - 1);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    paletteWorker.stopAndJoin();
+    event->accept();
+}
+
+ColourValue WindowBackgroundColour(const QWidget& window)
+{
+    return FromQColor(window.palette().color(QPalette::Window));
+}
+
+void SetWindowBackgroundColour(QWidget& window, ColourValue colour)
+{
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, ToQColor(colour));
+    window.setPalette(palette);
+}

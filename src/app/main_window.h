@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/design_state.h"
+#include "app/main_controls.h"
+#include "colour/palette_worker.h"
+#include "platform/colour_value.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class Platform;
+
+// The main window: the controls of the window layout, the design state and
+// the door to the desktop. Handlers are free functions that take it.
+class MainWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(Platform& platform);
+    ~MainWindow() override;
+
+    Platform& platform;
+    DesignState state;
+    MainControls c;
+    PaletteWorker paletteWorker;
+
+    // Owned windows, loaded on demand; each is gone when its action completes.
+    QPointer<QWidget> projectsWindow;
+    QPointer<QWidget> newProjectDialog;
+
+    // The window as the record lays it out, without a desktop frame around it.
+    static QSize ClientSize();
+    // The visible toolbar ends where the palette panel begins.
+    static constexpr int ToolbarBandHeight = 36;
+
+signals:
+    // The palette grid holds all its rows.
+    void paletteFilled();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildToolbarAndStatusBar();
+    void buildPreviewArea();
+    void buildPalettePanel();
+    void buildDesignTabs();
+    void buildBackgroundPage(QWidget* page);
+    void buildClickPage(QWidget* page);
+    void buildRipplePage(QWidget* page);
+    void connectHandlers();
+};
+
+// The window's own background colour, as the window-colour picker shows it.
+ColourValue WindowBackgroundColour(const QWidget& window);
+void SetWindowBackgroundColour(QWidget& window, ColourValue colour);

@@ -1,0 +1,124 @@
+// The toolbar, status bar, preview area and palette panel of the main window.
+#include "app/art.h"
+#include "app/control_factory.h"
+#include "app/main_window.h"
+#include "app/toolbar_layout.h"
+#include "platform/canvas_widget.h"
+#include "platform/colour_picker.h"
+#include "platform/common_file_dialog.h"
+#include "platform/status_bar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// Keeps a toolbar button without a tooltip of its own from showing its caption as one.
+class NoToolTip final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::ToolTip; }
+};
+
+} // namespace
+
+void MainWindow::buildToolbarAndStatusBar()
+{
+    auto* toolbar = new QToolBar(this);
+    toolbar->setObjectName(QStringLiteral("工具条1"));
+    toolbar->setGeometry(0, 0, 698, 49);
+    toolbar->setIconSize({24, 24});
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setPalette(QApplication::palette(toolbar));
+    toolbar->setStyleSheet(QStringLiteral("QToolBar { background: transparent; border: none; spacing: 1px; }"
+                                          "QToolButton { padding: 0px 1px; font-size: 8pt; }"));
+    auto* noToolTip = new NoToolTip(toolbar);
+    for (const ToolbarItem& item : ToolbarItems) {
+        if (item.separator) {
+            toolbar->addSeparator();
+            continue;
+        }
+        QAction* action = toolbar->addAction(ToolbarImage(item.image), QString::fromUtf8(item.caption));
+        action->setToolTip(QString::fromUtf8(item.toolTip));
+        if (*item.toolTip == '\0')
+            toolbar->widgetForAction(action)->installEventFilter(noToolTip);
+    }
+    c.工具条1 = toolbar;
+
+    c.状态条1 = new StatusBar({{60, ArtIcon(QStringLiteral("status-state")), QStringLiteral("状态")},
+                               {388, QIcon(), QString()},
+                               {250, ArtIcon(QStringLiteral("status-palette")), QString()}},
+                              this);
+    c.状态条1->setObjectName(QStringLiteral("状态条1"));
+    c.状态条1->setGeometry(0, 481, 699, 20);
+    c.状态条1->setPalette(QApplication::palette(c.状态条1));
+
+    c.通用对话框1 = new CommonFileDialog(platform, this);
+    c.通用对话框1->setObjectName(QStringLiteral("通用对话框1"));
+}
+
+void MainWindow::buildPreviewArea()
+{
+    c.颜色选择器_xml_6 = MakeColourPicker(platform, this, QStringLiteral("颜色选择器_xml_6"), {8, 43, 58, 24}, 0);
+    c.组合框11 = MakeComboBox(this, QStringLiteral("组合框11"), {72, 44, 128, 20},
+                              {"预览-长方形演示", "预览-矩形演示", "预览-编辑框演示", "预览-按钮演示"}, 0);
+    c.画板_xml = new CanvasWidget(this);
+    c.画板_xml->setObjectName(QStringLiteral("画板_xml"));
+    c.画板_xml->setGeometry(73, 72, 160, 232);
+
+    c.画板2 = new CanvasWidget(this);
+    c.画板2->setObjectName(QStringLiteral("画板2"));
+    c.画板2->setGeometry(382, 86, 312, 42);
+
+    c.图片框_倒三角 = new QLabel(this);
+    c.图片框_倒三角->setObjectName(QStringLiteral("图片框_倒三角"));
+    c.图片框_倒三角->setGeometry(488, 74, 10, 10);
+    c.图片框_倒三角->setPixmap(QPixmap::fromImage(ArtImage(QStringLiteral("marker-triangle"), 10, 10)));
+}
+
+void MainWindow::buildPalettePanel()
+{
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("外形框1"));
+    panel->setGeometry(311, 36, 387, 445);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setAutoFillBackground(true);
+    panel->setPalette(QApplication::palette(panel));
+    c.外形框1 = panel;
+
+    c.画板5 = new CanvasWidget(panel);
+    c.画板5->setObjectName(QStringLiteral("画板5"));
+    c.画板5->setGeometry(19, 8, 32, 32);
+    c.画板5->setPicture(ArtImage(QStringLiteral("eyedropper-idle"), 32, 32));
+
+    c.组合框12 = MakeComboBox(panel, QStringLiteral("组合框12"), {73, 18, 128, 20},
+                              {"选中-渐变颜色一", "选中-渐变颜色二", "选中-渐变颜色三"}, 0);
+    MakeBlueBold(c.组合框12);
+
+    c.画板4 = new CanvasWidget(panel);
+    c.画板4->setObjectName(QStringLiteral("画板4"));
+    c.画板4->setGeometry(8, 50, 56, 42);
+
+    auto* grid = new QTableWidget(1, 6, panel);
+    grid->setObjectName(QStringLiteral("高级表格1"));
+    grid->setGeometry(1, 94, 384, 348);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setDefaultSectionSize(60);
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    c.高级表格1 = grid;
+}

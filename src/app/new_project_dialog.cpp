@@ -1,0 +1,37 @@
+#include "app/new_project_dialog.h"
+
+#include "app/control_factory.h"
+#include "app/main_window.h"
+#include "app/window_frame.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+NewProjectDialog::NewProjectDialog(MainWindow& owner) : QWidget(&owner, Qt::Window)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("新建工程文件"));
+    setWindowTitle(QStringLiteral("新建工程文件"));
+    move(50, 50);
+    setFixedSize(ClientSizeFor({380, 145}));
+
+    标签1 = MakeLabel(this, QStringLiteral("标签1"), {8, 8, 80, 24}, QStringLiteral("工程_文件名"));
+    编辑框1 = new QLineEdit(this);
+    编辑框1->setObjectName(QStringLiteral("编辑框1"));
+    编辑框1->setGeometry(88, 8, 280, 20);
+    标签2 = MakeLabel(this, QStringLiteral("标签2"), {8, 40, 64, 24}, QStringLiteral("工程类型"));
+    组合框1 = MakeComboBox(this, QStringLiteral("组合框1"), {88, 40, 136, 20},
+                           {"工程_xml静态背景", "工程_xml点击渐变", "工程_xml水波特效"}, 0);
+    按钮1 = MakeButton(this, QStringLiteral("按钮1"), {272, 80, 96, 32}, QStringLiteral("新建工程"));
+    connect(按钮1, &QPushButton::clicked, this, [&owner] { CreateProject(owner); });
+}
+
+void ShowNewProjectDialog(MainWindow& window)
+{
+    if (!window.newProjectDialog)
+        window.newProjectDialog = new NewProjectDialog(window);
+    window.newProjectDialog->show();
+    window.newProjectDialog->raise();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class MainWindow;
+class QString;
+
+// Toolbar "打开工程": the open dialog, then OpenProject with the file's own kind.
+void RunOpenProjectCommand(MainWindow& window);
+// Loads the project file at path into the controls of the given kind.
+void OpenProject(MainWindow& window, int kind, const QString& path);

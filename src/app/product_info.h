@@ -1,0 +1,10 @@
+#pragma once
+
+// Where users find the product, in one place: the help box and the version
+// page both point here.
+inline constexpr char ProductName[] = "Tinterra";
+inline constexpr char ProductVersion[] = "2.0.1";
+inline constexpr char HomePageAddress[] = "https://github.com/tinterra/tinterra";
+inline constexpr char IssueTrackerAddress[] = "https://github.com/tinterra/tinterra/issues";
+inline constexpr char NewIssueAddress[] = "https://github.com/tinterra/tinterra/issues/new";
+inline constexpr char ReleasesAddress[] = "https://github.com/tinterra/tinterra/releases";

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+class MainWindow;
+class QTreeWidget;
+class TabControl;
+
+// "xml工程": the saved projects of each kind, one list per tab.
+class ProjectsWindow final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProjectsWindow(MainWindow& owner);
+
+    TabControl* 高级选择夹1;
+    QTreeWidget* 超级列表框1; // background projects
+    QTreeWidget* 超级列表框2; // click projects
+    QTreeWidget* 超级列表框3; // ripple projects
+
+    QTreeWidget* list(int kind) const;
+};
+
+// Toolbar "最近工程": loads the projects window and lists the projects.
+void ShowProjectsWindow(MainWindow& window);
+// Refills the three lists from the kind folders.
+void ListProjects(MainWindow& window);

@@ -1,0 +1,43 @@
+#include "app/start_up.h"
+
+#include "app/main_window.h"
+#include "colour/palette_grid.h"
+#include "platform/colour_picker.h"
+#include "platform/platform.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString RootWorkingFolder(const QString& runDirectory)
+{
+    return QDir(runDirectory).filePath(QStringLiteral("Tinterra"));
+}
+
+static QString EnsureFolder(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        QDir().mkdir(path);
+    return path;
+}
+
+void CreateWorkingFolders(DesignState& state, const QString& runDirectory)
+{
+    const QDir root(EnsureFolder(RootWorkingFolder(runDirectory)));
+    state.BackgroundFolder = EnsureFolder(root.filePath(QStringLiteral("xml背景")));
+    state.ClickFolder = EnsureFolder(root.filePath(QStringLiteral("xml点击")));
+    state.RippleFolder = EnsureFolder(root.filePath(QStringLiteral("xml水波")));
+}
+
+void OnMainWindowCreated(MainWindow& window)
+{
+    CreateWorkingFolders(window.state, window.platform.runDirectory());
+    window.state.TitlePrefix = QStringLiteral("TinterraV2.0.1-");
+    window.state.GradientTypeName = QStringLiteral("radial");
+    window.state.BackgroundGradientAngle = 0;
+    window.state.ClickGradientAngle = 0;
+    window.c.颜色选择器_xml_6->setColour(WindowBackgroundColour(window));
+    window.paletteWorker.start([&window](PaletteWorker& worker) {
+        FillPaletteGrid(window, worker);
+        worker.runOnGui([&window] { emit window.paletteFilled(); });
+    });
+}

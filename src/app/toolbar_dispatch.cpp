@@ -1,0 +1,91 @@
+#include "app/toolbar_dispatch.h"
+
+#include "app/help.h"
+#include "app/main_window.h"
+#include "app/open_project.h"
+#include "app/projects_window.h"
+#include "app/new_project_dialog.h"
+#include "app/save_project.h"
+#include "preview/background_preview.h"
+#include "preview/click_ripple_preview.h"
+#include "xmlgen/background_export.h"
+#include "xmlgen/click_export.h"
+#include "xmlgen/ripple_export.h"
+
+ToolbarAction ToolbarActionFor(int buttonIndex, int designMode)
+{
+    switch (buttonIndex) {
+    case 0:
+        return ToolbarAction::NewProject;
+    case 1:
+        return ToolbarAction::OpenProject;
+    case 2:
+        return ToolbarAction::ListProjects;
+    case 4:
+        return ToolbarAction::SaveProject;
+    case 6:
+        return designMode == 0   ? ToolbarAction::PreviewBackground
+               : designMode == 1 ? ToolbarAction::PreviewClick
+                                 : ToolbarAction::PreviewRipple;
+    case 7:
+        return designMode == 0   ? ToolbarAction::ExportBackground
+               : designMode == 1 ? ToolbarAction::ExportClick
+               : designMode == 2 ? ToolbarAction::ExportRipple
+                                 : ToolbarAction::None;
+    case 9:
+        return ToolbarAction::VersionPage;
+    case 10:
+        return ToolbarAction::Help;
+    default: // separators 3, 5 and 8
+        return ToolbarAction::None;
+    }
+}
+
+void RunToolbarAction(MainWindow& window, ToolbarAction action)
+{
+    switch (action) {
+    case ToolbarAction::None:
+        break;
+    case ToolbarAction::NewProject:
+        ShowNewProjectDialog(window);
+        break;
+    case ToolbarAction::OpenProject:
+        RunOpenProjectCommand(window);
+        break;
+    case ToolbarAction::ListProjects:
+        ShowProjectsWindow(window);
+        break;
+    case ToolbarAction::SaveProject:
+        SaveProject(window);
+        break;
+    case ToolbarAction::PreviewBackground:
+        PaintBackgroundPreview(window);
+        break;
+    case ToolbarAction::PreviewClick:
+        PaintClickPreview(window, false);
+        break;
+    case ToolbarAction::PreviewRipple:
+        PaintRipplePreview(window);
+        break;
+    case ToolbarAction::ExportBackground:
+        ExportBackground(window);
+        break;
+    case ToolbarAction::ExportClick:
+        ExportClick(window);
+        break;
+    case ToolbarAction::ExportRipple:
+        ExportRipple(window);
+        break;
+    case ToolbarAction::VersionPage:
+        OpenVersionPage(window);
+        break;
+    case ToolbarAction::Help:
+        ShowHelp(window);
+        break;
+    }
+}
+
+void ToolbarButtonClicked(MainWindow& window, int buttonIndex)
+{
+    RunToolbarAction(window, ToolbarActionFor(buttonIndex, window.state.DesignMode));
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+class MainWindow;
+
+// What a toolbar button does. Preview and generate follow the design mode of
+// the project last opened or created, not the design page on show.
+enum class ToolbarAction {
+    None,
+    NewProject,
+    OpenProject,
+    ListProjects,
+    SaveProject,
+    PreviewBackground,
+    PreviewClick,
+    PreviewRipple,
+    ExportBackground,
+    ExportClick,
+    ExportRipple,
+    VersionPage,
+    Help,
+};
+
+ToolbarAction ToolbarActionFor(int buttonIndex, int designMode);
+void RunToolbarAction(MainWindow& window, ToolbarAction action);
+
+// The toolbar's button-clicked handler; the index counts separators.
+void ToolbarButtonClicked(MainWindow& window, int buttonIndex);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+// The toolbar's items in index order; separators count as items.
+struct ToolbarItem {
+    bool separator;
+    int image; // index into the toolbar's image list, -1 for none
+    const char* caption;
+    const char* toolTip; // empty for none
+};
+
+inline constexpr std::array<ToolbarItem, 11> ToolbarItems = {{
+    {false, 5, "新建工程", "新建xml项目"},
+    {false, 2, "打开工程", "打开xml配置文件"},
+    {false, 1, "最近工程", "查看最近生成的xml文件"},
+    {true, -1, "", ""},
+    {false, 6, "保存工程", "保存到本地"},
+    {true, -1, "", ""},
+    {false, 3, "预览XML", ""},
+    {false, 4, "生成xml", "生成安卓xml背景"},
+    {true, -1, "", ""},
+    {false, 7, "版本信息", "如需更新,请点击~"},
+    {false, 0, "帮助", "不会操作请点我~"},
+}};

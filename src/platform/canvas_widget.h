@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/canvas.h"
+
+#include <QImage>
+#include <QWidget>
+
+// Shows a Canvas and reports the mouse. The canvas keeps its pixels between
+// window repaints; a resize starts a fresh, cleared canvas of the new size.
+class CanvasWidget final : public QWidget {
+    Q_OBJECT
+public:
+    explicit CanvasWidget(QWidget* parent, ColourValue background = 0xFFFFFF);
+
+    Canvas& canvas() { return canvas_; }
+    const Canvas& canvas() const { return canvas_; }
+
+    // Sets the background colour and clears to it.
+    void setBackgroundColour(ColourValue colour);
+    // A picture drawn over the pixels from the top-left corner; a null image removes it.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return picture_; }
+
+signals:
+    void leftPressed(QPoint at);
+    void leftReleased(QPoint at);
+    void mouseMoved(QPoint at);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    Canvas canvas_;
+    QImage picture_;
+};

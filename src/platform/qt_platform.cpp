@@ -1,0 +1,129 @@
+#include "platform/qt_platform.h"
+
+#include <QColorDialog>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QUrl>
+
+QStringList NameFiltersFromBarList(const QString& barList)
+{
+    QStringList filters;
+    const QStringList parts = barList.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
+    return filters;
+}
+
+std::optional<QString> QtPlatform::runFileDialog(QWidget* owner, const FileDialogSettings& settings)
+{
+    QFileDialog dialog(owner);
+    const bool saving = settings.kind == FileDialogKind::Save;
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Our descriptions already name their pattern ("xml文件（*.xml）").
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(NameFiltersFromBarList(settings.filter));
+    dialog.setDefaultSuffix(settings.defaultExtension);
+    if (!settings.initialFolder.isEmpty())
+        dialog.setDirectory(settings.initialFolder);
+    else if (!settings.fileName.isEmpty())
+        dialog.setDirectory(QFileInfo(settings.fileName).absolutePath());
+    if (!settings.fileName.isEmpty())
+        dialog.selectFile(QFileInfo(settings.fileName).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+std::optional<QString> QtPlatform::inputText(QWidget* owner, const QString& prompt, const QString& title,
+                                             const QString& initialText)
+{
+    bool confirmed = false;
+    const QString text = QInputDialog::getText(owner, title, prompt, QLineEdit::Normal, initialText, &confirmed);
+    if (!confirmed)
+        return std::nullopt;
+    return text;
+}
+
+void QtPlatform::showMessage(QWidget* owner, const QString& title, const QString& text, MessageIcon icon)
+{
+    QMessageBox box(owner);
+    box.setWindowTitle(title);
+    // Our texts break lines the Windows way; a label wants a bare line feed.
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setIcon(icon == MessageIcon::Information ? QMessageBox::Information
+                : icon == MessageIcon::Error     ? QMessageBox::Critical
+                                                 : QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+std::optional<ColourValue> QtPlatform::chooseColour(QWidget* owner, ColourValue initial)
+{
+    const QColor chosen = QColorDialog::getColor(ToQColor(initial), owner);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return FromQColor(chosen);
+}
+
+QString QtPlatform::desktopFolder()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (folder.isEmpty())
+        folder = QDir::home().filePath(QStringLiteral("Desktop"));
+    QDir().mkpath(folder);
+    return QDir::cleanPath(folder);
+}
+
+void QtPlatform::openAddress(const QString& address)
+{
+    QDesktopServices::openUrl(QUrl(address));
+}
+
+ColourValue QtPlatform::screenPixelUnderPointer()
+{
+    const QPoint at = QCursor::pos();
+    QScreen* screen = QGuiApplication::screenAt(at);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 0;
+    const QPoint local = at - screen->geometry().topLeft();
+    const QImage pixel = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
+    if (pixel.isNull())
+        return 0;
+    return FromQColor(pixel.pixelColor(0, 0));
+}
+
+static bool FolderAcceptsFiles(const QString& folder)
+{
+    // isWritable() misreads ACLs on Windows; creating a file is the real test.
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("probe-XXXXXX")));
+    return probe.open();
+}
+
+QString QtPlatform::runDirectory()
+{
+    static const QString folder = [] {
+        const QString executableFolder = QCoreApplication::applicationDirPath();
+        if (FolderAcceptsFiles(executableFolder))
+            return QDir::cleanPath(executableFolder);
+        // An installed program may not write beside itself.
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        QDir().mkpath(data);
+        return QDir::cleanPath(data);
+    }();
+    return folder;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/platform.h"
+
+// The desktop itself: Qt's dialogs, the default browser, the real screen.
+class QtPlatform final : public Platform {
+public:
+    std::optional<QString> runFileDialog(QWidget* owner, const FileDialogSettings& settings) override;
+    std::optional<QString> inputText(QWidget* owner, const QString& prompt, const QString& title,
+                                     const QString& initialText) override;
+    void showMessage(QWidget* owner, const QString& title, const QString& text, MessageIcon icon) override;
+    std::optional<ColourValue> chooseColour(QWidget* owner, ColourValue initial) override;
+    QString desktopFolder() override;
+    void openAddress(const QString& address) override;
+    ColourValue screenPixelUnderPointer() override;
+    QString runDirectory() override;
+};
+
+// "description|pattern|description|pattern" as Qt's name filters, "description (pattern)".
+QStringList NameFiltersFromBarList(const QString& barList);

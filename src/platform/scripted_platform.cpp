@@ -1,0 +1,59 @@
+#include "platform/scripted_platform.h"
+
+#include <QDir>
+
+template <typename T>
+static std::optional<T> TakeFront(std::deque<std::optional<T>>& queue)
+{
+    if (queue.empty())
+        return std::nullopt;
+    std::optional<T> answer = queue.front();
+    queue.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPlatform::runFileDialog(QWidget* owner, const FileDialogSettings& settings)
+{
+    fileDialogs.push_back({owner, settings});
+    return TakeFront(fileDialogAnswers);
+}
+
+std::optional<QString> ScriptedPlatform::inputText(QWidget* owner, const QString& prompt, const QString& title,
+                                                   const QString& initialText)
+{
+    inputs.push_back({owner, prompt, title, initialText});
+    return TakeFront(inputAnswers);
+}
+
+void ScriptedPlatform::showMessage(QWidget* owner, const QString& title, const QString& text, MessageIcon icon)
+{
+    messages.push_back({owner, title, text, icon});
+}
+
+std::optional<ColourValue> ScriptedPlatform::chooseColour(QWidget*, ColourValue)
+{
+    ++colourChoosersShown;
+    return TakeFront(colourAnswers);
+}
+
+QString ScriptedPlatform::desktopFolder()
+{
+    if (!desktop.isEmpty())
+        QDir().mkpath(desktop);
+    return desktop;
+}
+
+void ScriptedPlatform::openAddress(const QString& address)
+{
+    addresses.push_back(address);
+}
+
+ColourValue ScriptedPlatform::screenPixelUnderPointer()
+{
+    return screen();
+}
+
+QString ScriptedPlatform::runDirectory()
+{
+    return runFolder;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "platform/scripted_platform.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A fresh main window per test, its desktop answered by a script and its run
+// directory and desktop inside a temporary folder.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        QDir(temp.path()).mkpath(QStringLiteral("run"));
+        platform.runFolder = temp.filePath(QStringLiteral("run"));
+        platform.desktop = temp.filePath(QStringLiteral("desktop"));
+        window = std::make_unique<MainWindow>(platform);
+    }
+
+    void TearDown() override { window.reset(); }
+
+    // Lets the palette worker finish and queued work run.
+    void settle()
+    {
+        while (!window->paletteWorker.finished())
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    template <typename T>
+    T* control(const QString& name) const
+    {
+        return window->findChild<T*>(name);
+    }
+
+    QTemporaryDir temp;
+    ScriptedPlatform platform;
+    std::unique_ptr<MainWindow> window;
+};
