@@ -9,6 +9,24 @@ CanvasWidget::CanvasWidget(QWidget* parent, ColourValue background)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+Canvas& CanvasWidget::canvas()
+{
+    matchSize();
+    return canvas_;
+}
+
+const Canvas& CanvasWidget::canvas() const
+{
+    matchSize();
+    return canvas_;
+}
+
+void CanvasWidget::matchSize() const
+{
+    if (canvas_.width() != width() || canvas_.height() != height())
+        canvas_.resize(width(), height());
+}
+
 void CanvasWidget::setBackgroundColour(ColourValue colour)
 {
     canvas_.setBackground(colour);
@@ -25,15 +43,14 @@ void CanvasWidget::setPicture(const QImage& picture)
 void CanvasWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, canvas_.image());
+    painter.drawImage(0, 0, canvas().image());
     if (!picture_.isNull())
         painter.drawImage(0, 0, picture_);
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent*)
 {
-    if (canvas_.width() != width() || canvas_.height() != height())
-        canvas_.resize(width(), height());
+    matchSize();
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event)

@@ -12,8 +12,9 @@ class CanvasWidget final : public QWidget {
 public:
     explicit CanvasWidget(QWidget* parent, ColourValue background = 0xFFFFFF);
 
-    Canvas& canvas() { return canvas_; }
-    const Canvas& canvas() const { return canvas_; }
+    // The canvas at the widget's current size, also before the widget was first shown.
+    Canvas& canvas();
+    const Canvas& canvas() const;
 
     // Sets the background colour and clears to it.
     void setBackgroundColour(ColourValue colour);
@@ -34,6 +35,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    Canvas canvas_;
+    void matchSize() const;
+
+    mutable Canvas canvas_; // follows the widget's size, which Qt reports late for hidden widgets
     QImage picture_;
 };
