@@ -114,16 +114,18 @@ static bool FolderAcceptsFiles(const QString& folder)
     return probe.open();
 }
 
+QString ChooseRunDirectory(const QString& executableFolder, const QString& fallbackFolder)
+{
+    if (FolderAcceptsFiles(executableFolder))
+        return QDir::cleanPath(executableFolder);
+    QDir().mkpath(fallbackFolder);
+    return QDir::cleanPath(fallbackFolder);
+}
+
 QString QtPlatform::runDirectory()
 {
-    static const QString folder = [] {
-        const QString executableFolder = QCoreApplication::applicationDirPath();
-        if (FolderAcceptsFiles(executableFolder))
-            return QDir::cleanPath(executableFolder);
-        // An installed program may not write beside itself.
-        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        QDir().mkpath(data);
-        return QDir::cleanPath(data);
-    }();
+    static const QString folder =
+        ChooseRunDirectory(QCoreApplication::applicationDirPath(),
+                           QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     return folder;
 }

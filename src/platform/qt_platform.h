@@ -18,3 +18,7 @@ public:
 
 // "description|pattern|description|pattern" as Qt's name filters, "description (pattern)".
 QStringList NameFiltersFromBarList(const QString& barList);
+
+// The executable's folder when files can be created in it, else the fallback
+// (an installed program may not write beside itself), which is then created.
+QString ChooseRunDirectory(const QString& executableFolder, const QString& fallbackFolder);

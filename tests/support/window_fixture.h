@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "platform/scripted_platform.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

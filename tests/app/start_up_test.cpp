@@ -1,0 +1,88 @@
+#include "app/start_up.h"
+#include "platform/colour_picker.h"
+#include "platform/qt_platform.h"
+#include "support/window_fixture.h"
+
+#include <QFile>
+
+TEST_F(WindowTest, FirstStartCreatesTheWorkingFolders)
+{
+    const QDir run(platform.runFolder);
+    for (const char* folder : {"Tinterra", "Tinterra/xml背景", "Tinterra/xml点击", "Tinterra/xml水波"})
+        EXPECT_TRUE(QFileInfo(run.filePath(QString::fromUtf8(folder))).isDir()) << folder;
+    EXPECT_EQ(window->state.BackgroundFolder, run.filePath(QStringLiteral("Tinterra/xml背景")));
+    EXPECT_EQ(window->state.ClickFolder, run.filePath(QStringLiteral("Tinterra/xml点击")));
+    EXPECT_EQ(window->state.RippleFolder, run.filePath(QStringLiteral("Tinterra/xml水波")));
+}
+
+TEST_F(WindowTest, SecondStartKeepsFoldersAndTheirFiles)
+{
+    const QString project = QDir(window->state.ClickFolder).filePath(QStringLiteral("b.ini"));
+    {
+        QFile file(project);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[x]\r\n1=2\r\n");
+    }
+    window.reset();
+    window = std::make_unique<MainWindow>(platform);
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("[x]\r\n1=2\r\n"));
+}
+
+TEST_F(WindowTest, CreationSetsTheDesignState)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1"));
+    EXPECT_EQ(window->state.TitlePrefix, QStringLiteral("TinterraV2.0.1-"));
+    EXPECT_EQ(window->state.DesignMode, 0);
+    EXPECT_EQ(window->state.GradientTypeName, QStringLiteral("radial"));
+    EXPECT_EQ(window->state.BackgroundGradientAngle, 0);
+    EXPECT_EQ(window->state.ClickGradientAngle, 0);
+    // The window-colour picker starts at the window's own dark grey.
+    EXPECT_EQ(window->c.颜色选择器_xml_6->colour(), ColourFromRgb(96, 96, 96));
+}
+
+TEST_F(WindowTest, EachWindowHasItsOwnDesignState)
+{
+    window->state.DesignMode = 2;
+    window->state.ClickGradientAngle = 90;
+    MainWindow other(platform);
+    EXPECT_EQ(other.state.DesignMode, 0);
+    EXPECT_EQ(other.state.ClickGradientAngle, 0);
+}
+
+TEST(WorkingFolders, AnUncreatableRootDoesNotStopStartUp)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    // A file where the root folder should go: no folder can be made under it.
+    QFile blocker(temp.filePath(QStringLiteral("Tinterra")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    DesignState state;
+    CreateWorkingFolders(state, temp.path());
+    EXPECT_EQ(state.BackgroundFolder, QDir(temp.path()).filePath(QStringLiteral("Tinterra/xml背景")));
+    EXPECT_FALSE(QFileInfo(state.BackgroundFolder).exists());
+    EXPECT_TRUE(QFileInfo(blocker.fileName()).isFile());
+}
+
+TEST(RunDirectory, TheExecutableFolderWhenWritableElseApplicationData)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QDir root(temp.path());
+    root.mkdir(QStringLiteral("bin"));
+    const QString fallback = root.filePath(QStringLiteral("data/Tinterra"));
+    EXPECT_EQ(ChooseRunDirectory(root.filePath(QStringLiteral("bin")), fallback), root.filePath(QStringLiteral("bin")));
+    EXPECT_FALSE(QFileInfo::exists(fallback));
+
+    // A path that is a file stands for a folder nobody may write to, root included.
+    QFile notAFolder(root.filePath(QStringLiteral("installed")));
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    EXPECT_EQ(ChooseRunDirectory(notAFolder.fileName(), fallback), fallback);
+    EXPECT_TRUE(QFileInfo(fallback).isDir());
+    // Probing leaves nothing behind.
+    EXPECT_EQ(QDir(root.filePath(QStringLiteral("bin"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList());
+}

@@ -1,0 +1,111 @@
+#include "app/help.h"
+#include "app/new_project_dialog.h"
+#include "app/product_info.h"
+#include "app/projects_window.h"
+#include "app/toolbar_dispatch.h"
+#include "platform/tab_control.h"
+#include "support/window_fixture.h"
+
+#include <QAction>
+#include <QToolBar>
+
+TEST(ToolbarDispatch, ActionByButtonIndexAndDesignMode)
+{
+    using A = ToolbarAction;
+    const struct {
+        int index;
+        A byMode[4]; // design modes 0, 1, 2 and an out-of-range 7
+    } table[] = {
+        {0, {A::NewProject, A::NewProject, A::NewProject, A::NewProject}},
+        {1, {A::OpenProject, A::OpenProject, A::OpenProject, A::OpenProject}},
+        {2, {A::ListProjects, A::ListProjects, A::ListProjects, A::ListProjects}},
+        {3, {A::None, A::None, A::None, A::None}},
+        {4, {A::SaveProject, A::SaveProject, A::SaveProject, A::SaveProject}},
+        {5, {A::None, A::None, A::None, A::None}},
+        {6, {A::PreviewBackground, A::PreviewClick, A::PreviewRipple, A::PreviewRipple}},
+        {7, {A::ExportBackground, A::ExportClick, A::ExportRipple, A::None}},
+        {8, {A::None, A::None, A::None, A::None}},
+        {9, {A::VersionPage, A::VersionPage, A::VersionPage, A::VersionPage}},
+        {10, {A::Help, A::Help, A::Help, A::Help}},
+        {11, {A::None, A::None, A::None, A::None}},
+        {-1, {A::None, A::None, A::None, A::None}},
+    };
+    const int modes[] = {0, 1, 2, 7};
+    for (const auto& row : table)
+        for (int m = 0; m < 4; ++m)
+            EXPECT_EQ(ToolbarActionFor(row.index, modes[m]), row.byMode[m]) << row.index << " mode " << modes[m];
+}
+
+class Toolbar : public WindowTest {
+protected:
+    void press(int index) { window->c.工具条1->actions().at(index)->trigger(); }
+};
+
+TEST_F(Toolbar, GenerateFollowsTheDesignModeNotTheTabOnShow)
+{
+    window->c.高级选择夹6->setCurrentIndex(1);
+    EXPECT_EQ(ToolbarActionFor(7, window->state.DesignMode), ToolbarAction::ExportBackground);
+    EXPECT_EQ(ToolbarActionFor(6, window->state.DesignMode), ToolbarAction::PreviewBackground);
+}
+
+TEST_F(Toolbar, VersionButtonOpensTheReleasesPage)
+{
+    press(9);
+    ASSERT_EQ(platform.addresses.size(), 1u);
+    EXPECT_EQ(platform.addresses[0], QString::fromLatin1(ReleasesAddress));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(Toolbar, HelpButtonShowsTheHelpBox)
+{
+    press(10);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const auto& box = platform.messages[0];
+    EXPECT_EQ(box.owner, window.get());
+    EXPECT_EQ(box.title, QStringLiteral("温馨提示:"));
+    EXPECT_EQ(box.icon, MessageIcon::None);
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("欢迎你使用Tinterra~\r\n有任何问题或疑问请加：\r\n")));
+    EXPECT_TRUE(box.text.endsWith(QStringLiteral("\r\n谢谢配合！")));
+    // Three contact lines between greeting and thanks, pointing at the project's own pages.
+    const QStringList lines = box.text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[2].contains(QLatin1String(HomePageAddress)));
+    EXPECT_TRUE(lines[3].contains(QLatin1String(IssueTrackerAddress)));
+    EXPECT_TRUE(lines[4].contains(QLatin1String(IssueTrackerAddress)));
+    EXPECT_TRUE(platform.addresses.empty());
+}
+
+TEST_F(Toolbar, SeparatorsDoNothing)
+{
+    for (int index : {3, 5, 8})
+        press(index);
+    EXPECT_TRUE(platform.addresses.empty());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(platform.inputs.empty());
+    EXPECT_TRUE(platform.fileDialogs.empty());
+    EXPECT_TRUE(window->newProjectDialog.isNull());
+    EXPECT_TRUE(window->projectsWindow.isNull());
+}
+
+TEST_F(Toolbar, NewProjectLoadsOneDialogOwnedByTheMainWindow)
+{
+    press(0);
+    ASSERT_FALSE(window->newProjectDialog.isNull());
+    QWidget* dialog = window->newProjectDialog;
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->parentWidget(), window.get());
+    EXPECT_FALSE(dialog->isModal());
+    press(0);
+    EXPECT_EQ(window->newProjectDialog.data(), dialog);
+    EXPECT_EQ(window->findChildren<NewProjectDialog*>().size(), 1);
+}
+
+TEST_F(Toolbar, RecentProjectsLoadsTheProjectsWindow)
+{
+    press(2);
+    ASSERT_FALSE(window->projectsWindow.isNull());
+    EXPECT_TRUE(window->projectsWindow->isVisible());
+    EXPECT_EQ(window->projectsWindow->parentWidget(), window.get());
+    press(2);
+    EXPECT_EQ(window->findChildren<ProjectsWindow*>().size(), 1);
+}

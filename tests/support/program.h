@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The outcome of one run of the tinterra program.
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs a copy of the program placed in `folder`, so that everything it writes
+// beside its executable (the working folders) lands in that folder.
+ProgramRun RunProgramIn(const QString& folder, const QStringList& arguments, int timeoutMs = 30000);
