@@ -22,6 +22,7 @@ public:
     DesignState state;
     MainControls c;
     PaletteWorker paletteWorker;
+    bool EyedropperActive = false; // from a press on the eyedropper until its release
 
     // Owned windows, loaded on demand; each is gone when its action completes.
     QPointer<QWidget> projectsWindow;
