@@ -3,8 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-CanvasWidget::CanvasWidget(QWidget* parent, ColourValue background)
-    : QWidget(parent), canvas_(0, 0, background)
+CanvasWidget::CanvasWidget(QWidget* parent, ColourValue background) : QWidget(parent), canvas_(0, 0, background)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
