@@ -1,0 +1,367 @@
+#include "support/window_fixture.h"
+#include "xml_outline.h"
+
+#include "platform/colour_picker.h"
+#include "platform/common_file_dialog.h"
+#include "xmlgen/background_export.h"
+#include "xmlgen/click_export.h"
+#include "xmlgen/ripple_export.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QStringDecoder>
+
+namespace {
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void PutBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The file as a reader of drawables takes it: UTF-8 without a byte-order mark,
+// starting with the declaration.
+QString ReadDrawable(const QString& path)
+{
+    const QByteArray bytes = ReadBytes(path);
+    EXPECT_TRUE(bytes.startsWith("<?xml ")) << path.toStdString();
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    EXPECT_FALSE(utf8.hasError()) << path.toStdString();
+    return text;
+}
+
+class ExportTest : public WindowTest {
+  protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        settle();
+        QDir(temp.path()).mkpath(QStringLiteral("out"));
+    }
+
+    QString out(const QString& name) const { return QDir(temp.filePath(QStringLiteral("out"))).filePath(name); }
+    QString onDesktop(const QString& name) const { return QDir(platform.desktop).filePath(name); }
+    QStringList desktopFiles() const
+    {
+        return QDir(platform.desktop).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    void expectFailureMessage()
+    {
+        ASSERT_EQ(platform.messages.size(), 1u);
+        const ScriptedPlatform::MessageShown& m = platform.messages[0];
+        EXPECT_EQ(m.owner, window.get());
+        EXPECT_EQ(m.title, QStringLiteral("温馨提示:"));
+        EXPECT_EQ(m.text, QStringLiteral("导出xml失败！"));
+        EXPECT_EQ(m.icon, MessageIcon::Error);
+    }
+
+    MainControls& c() { return window->c; }
+};
+
+} // namespace
+
+TEST_F(ExportTest, BackgroundAsksForAnXmlFileStartingOnTheDesktop)
+{
+    platform.fileDialogAnswers.push_back(out(QStringLiteral("bg.xml")));
+    ExportBackground(*window);
+
+    ASSERT_EQ(platform.fileDialogs.size(), 1u);
+    const ScriptedPlatform::FileDialogShown& shown = platform.fileDialogs[0];
+    EXPECT_EQ(shown.owner, window.get());
+    EXPECT_EQ(shown.settings.kind, FileDialogKind::Save);
+    EXPECT_EQ(shown.settings.filter, QStringLiteral("xml文件（*.xml）|*.xml"));
+    EXPECT_EQ(shown.settings.defaultExtension, QStringLiteral("xml"));
+    EXPECT_EQ(shown.settings.initialFolder, platform.desktop);
+    EXPECT_TRUE(QDir(platform.desktop).exists());
+
+    const QString text = ReadDrawable(out(QStringLiteral("bg.xml")));
+    EXPECT_EQ(ParseXml(text).error.toStdString(), "");
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(ExportTest, BackgroundReadsThePanelAsItIsWhenItRuns)
+{
+    c().组合框_xml边角->setCurrentIndex(3); // 右上右下
+    c().选择框9->setChecked(true);
+    c().选择框6->setChecked(true);
+    c().选择框5->setChecked(true);
+    c().颜色选择器_xml_1->setColour(ColourFromRgb(0x11, 0x00, 0x01));
+    c().颜色选择器_xml_2->setColour(ColourFromRgb(0x22, 0x00, 0x02));
+    c().颜色选择器_xml_3->setColour(ColourFromRgb(0x33, 0x00, 0x03));
+    c().颜色选择器_xml_4->setColour(ColourFromRgb(0x44, 0x00, 0x04));
+    c().组合框13->setCurrentText(QStringLiteral("20"));
+    c().组合框14->setCurrentText(QStringLiteral("45")); // the click radius has no say here
+    window->state.BackgroundGradientAngle = 270;        // 从上到下
+    window->state.ClickGradientAngle = 90;
+    window->state.GradientTypeName = QStringLiteral("radial");
+    platform.fileDialogAnswers.push_back(out(QStringLiteral("bg.xml")));
+    ExportBackground(*window);
+
+    const ParsedXml parsed = ParseXml(ReadDrawable(out(QStringLiteral("bg.xml"))));
+    EXPECT_EQ(parsed.elements.at(0).name, QStringLiteral("selector")); // the per-corner bordered template
+    const XmlElement gradient = parsed.named(QStringLiteral("gradient")).at(0);
+    EXPECT_EQ(gradient.attribute(QStringLiteral("android:angle")), QStringLiteral("270"));
+    EXPECT_EQ(gradient.attribute(QStringLiteral("android:startColor")), QStringLiteral("#110001"));
+    EXPECT_EQ(gradient.attribute(QStringLiteral("android:centerColor")), QStringLiteral("#220002"));
+    EXPECT_EQ(gradient.attribute(QStringLiteral("android:endColor")), QStringLiteral("#330003"));
+    // The file draws the linear gradient the preview shows, whatever the type list says.
+    EXPECT_EQ(gradient.attribute(QStringLiteral("android:type")), QStringLiteral("<absent>"));
+    EXPECT_EQ(parsed.named(QStringLiteral("stroke")).at(0).attribute(QStringLiteral("android:color")),
+              QStringLiteral("#440004"));
+    const XmlElement corners = parsed.named(QStringLiteral("corners")).at(0);
+    EXPECT_EQ(corners.attribute(QStringLiteral("android:topLeftRadius")), QStringLiteral("0dp"));
+    EXPECT_EQ(corners.attribute(QStringLiteral("android:topRightRadius")), QStringLiteral("20dp"));
+    EXPECT_EQ(corners.attribute(QStringLiteral("android:bottomLeftRadius")), QStringLiteral("0dp"));
+    EXPECT_EQ(corners.attribute(QStringLiteral("android:bottomRightRadius")), QStringLiteral("20dp"));
+}
+
+TEST_F(ExportTest, BackgroundShadowLayersTakeTheShadowColourAndRadius)
+{
+    c().选择框9->setChecked(true);
+    c().颜色选择器_xml_5->setColour(ColourFromRgb(0x55, 0x66, 0x77));
+    c().组合框13->setCurrentText(QStringLiteral("0"));
+    platform.fileDialogAnswers.push_back(out(QStringLiteral("shadow.xml")));
+    ExportBackground(*window);
+
+    const ParsedXml parsed = ParseXml(ReadDrawable(out(QStringLiteral("shadow.xml"))));
+    EXPECT_EQ(parsed.named(QStringLiteral("solid")).at(1).attribute(QStringLiteral("android:color")),
+              QStringLiteral("#556677"));
+    const std::vector<XmlElement> corners = parsed.named(QStringLiteral("corners"));
+    ASSERT_EQ(corners.size(), 3u);
+    for (const XmlElement& e : corners)
+        EXPECT_EQ(e.attribute(QStringLiteral("android:radius")), QStringLiteral("0dp"));
+}
+
+TEST_F(ExportTest, CancellingTheDialogWritesNothing)
+{
+    for (auto exportDesign : {&ExportBackground, &ExportClick}) {
+        platform.fileDialogAnswers.push_back(std::nullopt);
+        exportDesign(*window);
+    }
+    EXPECT_EQ(platform.fileDialogs.size(), 2u);
+    EXPECT_TRUE(QDir(temp.filePath(QStringLiteral("out"))).isEmpty());
+    EXPECT_TRUE(desktopFiles().isEmpty());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(ExportTest, FailedWriteIsReportedAndLeavesTheOldFileIntact)
+{
+    // A name so long that no temporary file can sit beside it: the write
+    // cannot complete, even for a privileged user.
+    const QString target = out(QString(246, QLatin1Char('b')) + QStringLiteral(".xml"));
+    PutBytes(target, "old design");
+    for (auto exportDesign : {&ExportBackground, &ExportClick}) {
+        platform.messages.clear();
+        platform.fileDialogAnswers.push_back(target);
+        exportDesign(*window);
+        expectFailureMessage();
+        EXPECT_EQ(ReadBytes(target), QByteArray("old design"));
+    }
+}
+
+TEST_F(ExportTest, ClickSetsNoFolderAndInheritsTheDialogsLastOne)
+{
+    CommonFileDialog& dialog = *c().通用对话框1;
+    dialog.settings = {FileDialogKind::Open, QStringLiteral("工程文件|*.ini"), QStringLiteral("/last/folder"),
+                       QStringLiteral("ini"), QStringLiteral("/last/folder/p.ini")};
+    platform.fileDialogAnswers.push_back(out(QStringLiteral("click.xml")));
+    ExportClick(*window);
+
+    ASSERT_EQ(platform.fileDialogs.size(), 1u);
+    const FileDialogSettings& shown = platform.fileDialogs[0].settings;
+    EXPECT_EQ(platform.fileDialogs[0].owner, window.get());
+    EXPECT_EQ(shown.kind, FileDialogKind::Save);
+    EXPECT_EQ(shown.filter, QStringLiteral("xml文件（*.xml）|*.xml"));
+    EXPECT_EQ(shown.defaultExtension, QStringLiteral("xml"));
+    EXPECT_EQ(shown.initialFolder, QStringLiteral("/last/folder"));
+    EXPECT_EQ(shown.fileName, QStringLiteral("/last/folder/p.ini"));
+
+    // After a background export the click export starts on the desktop too.
+    platform.fileDialogAnswers.push_back(out(QStringLiteral("bg.xml")));
+    platform.fileDialogAnswers.push_back(out(QStringLiteral("click.xml")));
+    ExportBackground(*window);
+    ExportClick(*window);
+    EXPECT_EQ(platform.fileDialogs.back().settings.initialFolder, platform.desktop);
+    EXPECT_EQ(platform.fileDialogs.back().settings.fileName, out(QStringLiteral("bg.xml")));
+}
+
+TEST_F(ExportTest, ClickReadsThePanelAsItIsWhenItRuns)
+{
+    c().选择框_点击边框->setChecked(true);
+    c().组合框_点击角度->setCurrentIndex(6); // 左下
+    c().组合框14->setCurrentText(QStringLiteral("50"));
+    c().组合框13->setCurrentText(QStringLiteral("10")); // the background radius has no say here
+    c().颜色选择器_a1->setColour(ColourFromRgb(0xA1, 0, 0));
+    c().颜色选择器_t3->setColour(ColourFromRgb(0xB3, 0, 0));
+    c().颜色选择器_b1->setColour(ColourFromRgb(0xC1, 0, 0));
+    c().颜色选择器_b2->setColour(ColourFromRgb(0xC2, 0, 0));
+    window->state.ClickGradientAngle = 180; // 从右到左
+    window->state.BackgroundGradientAngle = 90;
+    platform.fileDialogAnswers.push_back(out(QStringLiteral("click.xml")));
+    ExportClick(*window);
+
+    const ParsedXml parsed = ParseXml(ReadDrawable(out(QStringLiteral("click.xml"))));
+    EXPECT_EQ(parsed.error.toStdString(), "");
+    const std::vector<XmlElement> strokes = parsed.named(QStringLiteral("stroke"));
+    ASSERT_EQ(strokes.size(), 2u);
+    EXPECT_EQ(strokes[0].attribute(QStringLiteral("android:color")), QStringLiteral("#C20000")); // pressed
+    EXPECT_EQ(strokes[1].attribute(QStringLiteral("android:color")), QStringLiteral("#C10000")); // normal
+    const std::vector<XmlElement> gradients = parsed.named(QStringLiteral("gradient"));
+    ASSERT_EQ(gradients.size(), 2u);
+    EXPECT_EQ(gradients[0].attribute(QStringLiteral("android:startColor")), QStringLiteral("#A10000"));
+    EXPECT_EQ(gradients[1].attribute(QStringLiteral("android:endColor")), QStringLiteral("#B30000"));
+    for (const XmlElement& g : gradients)
+        EXPECT_EQ(g.attribute(QStringLiteral("android:angle")), QStringLiteral("180"));
+    const std::vector<XmlElement> corners = parsed.named(QStringLiteral("corners"));
+    ASSERT_EQ(corners.size(), 4u);
+    EXPECT_EQ(corners[0].attribute(QStringLiteral("android:radius")), QStringLiteral("50dp"));
+    EXPECT_EQ(corners[1].attribute(QStringLiteral("android:bottomLeftRadius")), QStringLiteral("50dp"));
+    EXPECT_EQ(corners[1].attribute(QStringLiteral("android:topLeftRadius")), QStringLiteral("0dp"));
+}
+
+TEST_F(ExportTest, PanelButtonsRunTheExports)
+{
+    platform.fileDialogAnswers.push_back(out(QStringLiteral("from_button.xml")));
+    c().按钮_保存xml->click();
+    EXPECT_EQ(ParseXml(ReadDrawable(out(QStringLiteral("from_button.xml")))).elements.at(0).name,
+              QStringLiteral("shape"));
+
+    platform.fileDialogAnswers.push_back(out(QStringLiteral("from_button17.xml")));
+    c().按钮17->click();
+    EXPECT_EQ(ParseXml(ReadDrawable(out(QStringLiteral("from_button17.xml")))).elements.at(0).name,
+              QStringLiteral("selector"));
+    EXPECT_EQ(platform.fileDialogs.size(), 2u);
+}
+
+TEST_F(ExportTest, RippleAsksForANameAndWritesThePairOnTheDesktop)
+{
+    c().颜色选择器_水波色->setColour(ColourFromRgb(0x12, 0x34, 0x56));
+    c().颜色选择器_水波背景色->setColour(ColourFromRgb(0xAB, 0xCD, 0xEF));
+    c().组合框_水波角度->setCurrentText(QStringLiteral("10"));
+    platform.inputAnswers.push_back(QStringLiteral("btn_bg"));
+    ExportRipple(*window);
+
+    ASSERT_EQ(platform.inputs.size(), 1u);
+    EXPECT_EQ(platform.inputs[0].owner, window.get());
+    EXPECT_EQ(platform.inputs[0].prompt, QStringLiteral("请输入新xml文件名！生成的xml将自动保存到桌面！"));
+    EXPECT_EQ(platform.inputs[0].title, QStringLiteral("导出xml"));
+    EXPECT_EQ(platform.inputs[0].initialText, QString());
+    EXPECT_TRUE(platform.fileDialogs.empty());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(desktopFiles(), (QStringList{QStringLiteral("btn_bg.xml"), QStringLiteral("btn_bg2.xml")}));
+
+    const ParsedXml ripple = ParseXml(ReadDrawable(onDesktop(QStringLiteral("btn_bg.xml"))));
+    EXPECT_EQ(ripple.elements.at(0).name, QStringLiteral("ripple"));
+    EXPECT_EQ(ripple.elements.at(0).attribute(QStringLiteral("android:color")), QStringLiteral("#123456"));
+    EXPECT_EQ(ripple.named(QStringLiteral("solid")).at(0).attribute(QStringLiteral("android:color")),
+              QStringLiteral("#ABCDEF"));
+    EXPECT_EQ(ripple.named(QStringLiteral("corners")).at(0).attribute(QStringLiteral("android:radius")),
+              QStringLiteral("10dp"));
+    EXPECT_EQ(ripple.named(QStringLiteral("item")).at(1).attribute(QStringLiteral("android:drawable")),
+              QStringLiteral("@drawable/btn_bg2"));
+
+    const QString shapeText = ReadDrawable(onDesktop(QStringLiteral("btn_bg2.xml")));
+    const ParsedXml shape = ParseXml(shapeText);
+    EXPECT_EQ(shape.elements.at(0).name, QStringLiteral("shape"));
+    EXPECT_EQ(shape.named(QStringLiteral("solid")).at(0).attribute(QStringLiteral("android:color")),
+              QStringLiteral("#ABCDEF"));
+    EXPECT_EQ(shape.named(QStringLiteral("corners")).at(0).attribute(QStringLiteral("android:radius")),
+              QStringLiteral("10dp"));
+    EXPECT_FALSE(shapeText.contains(QStringLiteral("#123456")));
+}
+
+TEST_F(ExportTest, RippleNamesAreUsedAsTypedAndEscapedInside)
+{
+    const struct {
+        const char* typed;
+        const char* rippleFile;
+        const char* shapeFile;
+    } cases[] = {
+        {"a.xml", "a.xml.xml", "a.xml2.xml"},
+        {"按钮背景", "按钮背景.xml", "按钮背景2.xml"},
+        {"say \"hi\" & 'bye'", "say \"hi\" & 'bye'.xml", "say \"hi\" & 'bye'2.xml"},
+        {" x ", " x .xml", " x 2.xml"},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        platform.inputAnswers.push_back(typed);
+        ExportRipple(*window);
+        const QString ripplePath = onDesktop(QString::fromUtf8(c.rippleFile));
+        ASSERT_TRUE(QFileInfo::exists(ripplePath)) << c.rippleFile;
+        EXPECT_TRUE(QFileInfo::exists(onDesktop(QString::fromUtf8(c.shapeFile)))) << c.shapeFile;
+        const ParsedXml ripple = ParseXml(ReadDrawable(ripplePath));
+        EXPECT_EQ(ripple.error.toStdString(), "") << c.typed;
+        EXPECT_EQ(ripple.named(QStringLiteral("item")).at(1).attribute(QStringLiteral("android:drawable")),
+                  QStringLiteral("@drawable/") + typed + QStringLiteral("2"))
+            << c.typed;
+    }
+    // Inside the file a Chinese name is UTF-8, three bytes a character.
+    EXPECT_TRUE(ReadBytes(onDesktop(QStringLiteral("按钮背景.xml")))
+                    .contains("@drawable/\xE6\x8C\x89\xE9\x92\xAE\xE8\x83\x8C\xE6\x99\xAF"
+                              "2\""));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(ExportTest, RippleCancelOrEmptyNameWritesNothing)
+{
+    platform.inputAnswers.push_back(std::nullopt);
+    platform.inputAnswers.push_back(QString());
+    ExportRipple(*window);
+    ExportRipple(*window);
+    EXPECT_EQ(platform.inputs.size(), 2u);
+    EXPECT_TRUE(desktopFiles().isEmpty());
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(ExportTest, RippleNameThatLeavesTheDesktopWritesNothing)
+{
+    const char* names[] = {"../escape", "sub/x", "a\\b", ".", ".."};
+    for (const char* typed : names) {
+        platform.messages.clear();
+        platform.inputAnswers.push_back(QString::fromUtf8(typed));
+        ExportRipple(*window);
+        expectFailureMessage();
+    }
+    EXPECT_TRUE(desktopFiles().isEmpty());
+    QStringList besideDesktop = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    besideDesktop.removeAll(QStringLiteral("desktop"));
+    EXPECT_EQ(besideDesktop, (QStringList{QStringLiteral("out"), QStringLiteral("run")}));
+}
+
+TEST_F(ExportTest, RippleStillWritesTheShapeWhenTheFirstFileFails)
+{
+    QDir(platform.desktopFolder()).mkdir(QStringLiteral("x.xml")); // a folder in the ripple file's place
+    platform.inputAnswers.push_back(QStringLiteral("x"));
+    ExportRipple(*window);
+    expectFailureMessage();
+    EXPECT_TRUE(QFileInfo(onDesktop(QStringLiteral("x.xml"))).isDir());
+    EXPECT_EQ(ParseXml(ReadDrawable(onDesktop(QStringLiteral("x2.xml")))).elements.at(0).name, QStringLiteral("shape"));
+}
+
+TEST_F(ExportTest, RippleExportedTwiceReplacesBothFiles)
+{
+    platform.inputAnswers.push_back(QStringLiteral("pair"));
+    ExportRipple(*window);
+    c().组合框_水波角度->setCurrentText(QStringLiteral("35"));
+    platform.inputAnswers.push_back(QStringLiteral("pair"));
+    ExportRipple(*window);
+    for (const char* file : {"pair.xml", "pair2.xml"}) {
+        const QString text = ReadDrawable(onDesktop(QString::fromLatin1(file)));
+        EXPECT_EQ(ParseXml(text).named(QStringLiteral("corners")).at(0).attribute(QStringLiteral("android:radius")),
+                  QStringLiteral("35dp"))
+            << file;
+        EXPECT_EQ(text.count(QStringLiteral("<?xml")), 1) << file;
+    }
+    EXPECT_EQ(desktopFiles().size(), 2);
+}
