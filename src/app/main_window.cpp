@@ -1,8 +1,10 @@
 #include "app/main_window.h"
 
+#include "app/design_options.h"
 #include "app/start_up.h"
 #include "app/toolbar_dispatch.h"
 #include "app/window_frame.h"
+#include "platform/canvas_widget.h"
 #include "platform/colour_picker.h"
 #include "preview/background_preview.h"
 #include "preview/click_ripple_preview.h"
@@ -11,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QPainter>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -55,6 +58,18 @@ void MainWindow::connectHandlers()
     connect(c.按钮_预览点击, &QPushButton::clicked, this, [this] { PaintClickPreview(*this, false); });
     connect(c.按钮17, &QPushButton::clicked, this, [this] { ExportClick(*this); });
     connect(c.组合框11, &QComboBox::currentIndexChanged, this, [this] { ChangePreviewShape(*this); });
+    // The option handlers answer the user only; a value set by the program
+    // (opening a project) is followed by RefreshDesignOptions instead.
+    connect(c.组合框_xml边角, &QComboBox::activated, this, [this] { OnBackgroundCornerSetChanged(*this); });
+    connect(c.选择框6, &QCheckBox::clicked, this, [this] { OnBorderClicked(*this); });
+    connect(c.选择框9, &QCheckBox::clicked, this, [this] { OnShadowClicked(*this); });
+    connect(c.选择框5, &QCheckBox::clicked, this, [this] { OnMiddleColourClicked(*this); });
+    connect(c.选择框_点击边框, &QCheckBox::clicked, this, [this] { OnClickBorderClicked(*this); });
+    connect(c.组合框_渐变角度, &QComboBox::activated, this, [this] { OnBackgroundDirectionChanged(*this); });
+    connect(c.组合框_渐变方向, &QComboBox::activated, this, [this] { OnClickDirectionChanged(*this); });
+    connect(c.组合框_渐变类型, &QComboBox::activated, this, [this] { OnGradientTypeChanged(*this); });
+    connect(c.画板_xml, &CanvasWidget::leftPressed, this, [this] { PreviewCanvasPressed(*this); });
+    connect(c.画板_xml, &CanvasWidget::leftReleased, this, [this] { PreviewCanvasReleased(*this); });
     connect(c.颜色选择器_xml_6, &ColourPicker::colourChanged, this,
             [this](ColourValue colour) { SetWindowBackgroundColour(*this, colour); });
 }
