@@ -19,9 +19,8 @@ inline const std::array<QString, 4>& CornerPlaceholders()
     return names;
 }
 
-// Which corners a corner-set index rounds: top left, top right, bottom left,
-// bottom right. Index 0 (all four) has no row here: it uses the one-radius
-// templates. Indices without a row round nothing.
+// The corners a per-corner set rounds. Index 0 (all four) has no row: it
+// uses the one-radius templates instead.
 struct CornerSetRow {
     bool topLeft;
     bool topRight;
