@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QTest>
 
 namespace {
 
@@ -141,6 +142,30 @@ TEST_F(ExportTest, BackgroundShadowLayersTakeTheShadowColourAndRadius)
     ASSERT_EQ(corners.size(), 3u);
     for (const XmlElement& e : corners)
         EXPECT_EQ(e.attribute(QStringLiteral("android:radius")), QStringLiteral("0dp"));
+}
+
+TEST_F(ExportTest, DirectionChosenInThePanelReachesTheGradientAngle)
+{
+    // Two steps down each list, as a user would choose: 从上到下 for the
+    // background, then one step back up for 从右到左 on the click design.
+    QTest::keyClick(c().组合框_渐变角度, Qt::Key_Down);
+    QTest::keyClick(c().组合框_渐变角度, Qt::Key_Down);
+    ASSERT_EQ(c().组合框_渐变角度->currentText(), QStringLiteral("从上到下"));
+    QTest::keyClick(c().组合框_渐变方向, Qt::Key_Down);
+    ASSERT_EQ(c().组合框_渐变方向->currentText(), QStringLiteral("从右到左"));
+    platform.fileDialogAnswers.push_back(out(QStringLiteral("bg.xml")));
+    platform.fileDialogAnswers.push_back(out(QStringLiteral("click.xml")));
+    ExportBackground(*window);
+    ExportClick(*window);
+
+    const auto angles = [](const QString& path) {
+        QStringList found;
+        for (const XmlElement& g : ParseXml(ReadDrawable(path)).named(QStringLiteral("gradient")))
+            found << g.attribute(QStringLiteral("android:angle"));
+        return found;
+    };
+    EXPECT_EQ(angles(out(QStringLiteral("bg.xml"))), QStringList{QStringLiteral("270")});
+    EXPECT_EQ(angles(out(QStringLiteral("click.xml"))), (QStringList{QStringLiteral("180"), QStringLiteral("180")}));
 }
 
 TEST_F(ExportTest, CancellingTheDialogWritesNothing)
