@@ -2,7 +2,10 @@
 
 #include "app/control_factory.h"
 #include "app/main_window.h"
+#include "app/open_project.h"
+#include "app/save_project.h"
 #include "app/window_frame.h"
+#include "platform/profile_file.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -34,4 +37,29 @@ void ShowNewProjectDialog(MainWindow& window)
         window.newProjectDialog = new NewProjectDialog(window);
     window.newProjectDialog->show();
     window.newProjectDialog->raise();
+}
+
+void CreateProject(MainWindow& window)
+{
+    auto* dialog = qobject_cast<NewProjectDialog*>(window.newProjectDialog.data());
+    if (!dialog)
+        return;
+    const QString name = dialog->编辑框1->text();
+    const int kind = dialog->组合框1->currentIndex();
+    // A name that would leave the kind's folder is refused like an empty one.
+    if (!IsProjectName(name) || ProjectEntries(kind).empty()) {
+        dialog->编辑框1->setFocus();
+        return;
+    }
+    const QString path = ProjectPath(ProjectFolder(window.state, kind), name);
+    // Not checked: a failed write still starts the project, and its first
+    // save reports the failure.
+    WriteProfileString(path, QStringLiteral("类型"), QStringLiteral("1"), QString::number(kind));
+    window.setWindowTitle(window.state.TitlePrefix + path);
+    ShowDesignTab(window, kind);
+    window.state.DesignMode = kind;
+    // Runs inside the dialog's own button click: deleted once that is done.
+    window.newProjectDialog = nullptr;
+    dialog->hide();
+    dialog->deleteLater();
 }

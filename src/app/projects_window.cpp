@@ -3,10 +3,14 @@
 #include "app/art.h"
 #include "app/design_lists.h"
 #include "app/main_window.h"
+#include "app/open_project.h"
+#include "app/save_project.h"
 #include "app/window_frame.h"
 #include "platform/tab_control.h"
 
+#include <QDir>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 static QTreeWidget* MakeProjectList(QWidget* page, const QString& name)
@@ -24,7 +28,7 @@ static QTreeWidget* MakeProjectList(QWidget* page, const QString& name)
     return list;
 }
 
-ProjectsWindow::ProjectsWindow(MainWindow& owner) : QWidget(&owner, Qt::Window)
+ProjectsWindow::ProjectsWindow(MainWindow& owner) : QWidget(&owner, Qt::Window), owner_(owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("xml工程"));
@@ -40,6 +44,37 @@ ProjectsWindow::ProjectsWindow(MainWindow& owner) : QWidget(&owner, Qt::Window)
     超级列表框2 = MakeProjectList(高级选择夹1->addPage(captions[1]), QStringLiteral("超级列表框2"));
     超级列表框3 = MakeProjectList(高级选择夹1->addPage(captions[2]), QStringLiteral("超级列表框3"));
     高级选择夹1->setCurrentIndex(0);
+    for (int kind = 0; kind < 3; ++kind)
+        list(kind)->viewport()->installEventFilter(this);
+}
+
+bool ProjectsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int kind = 0; kind < 3; ++kind) {
+            if (watched == list(kind)->viewport()) {
+                openCurrentRow(kind);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ProjectsWindow::openCurrentRow(int kind)
+{
+    const QTreeWidgetItem* row = list(kind)->currentItem();
+    if (!row)
+        return;
+    if (owner_.isMinimized())
+        owner_.showNormal();
+    else
+        owner_.show();
+    owner_.raise();
+    // The list's kind, not the file's own entry. This window is destroyed by
+    // the opening; it is only scheduled for deletion, so returning through
+    // this event is safe.
+    OpenProject(owner_, kind, row->text(1));
 }
 
 QTreeWidget* ProjectsWindow::list(int kind) const
@@ -63,4 +98,28 @@ void ShowProjectsWindow(MainWindow& window)
     window.projectsWindow->show();
     window.projectsWindow->raise();
     ListProjects(window);
+}
+
+void ListProjects(MainWindow& window)
+{
+    auto* projects = qobject_cast<ProjectsWindow*>(window.projectsWindow.data());
+    if (!projects)
+        return;
+    const QIcon rowImage = ArtIcon(QStringLiteral("project-row"));
+    for (int kind = 0; kind < 3; ++kind) {
+        QTreeWidget* list = projects->list(kind);
+        list->clear();
+        const QString folder = ProjectFolder(window.state, kind);
+        if (folder.isEmpty())
+            continue;
+        const QDir dir(folder);
+        // In the order the file system gives them; the pattern matches
+        // regardless of case, as on Windows. A missing folder lists nothing.
+        const QStringList names =
+            dir.entryList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+        for (const QString& name : names) {
+            auto* row = new QTreeWidgetItem(list, {name, dir.filePath(name)});
+            row->setIcon(0, rowImage);
+        }
+    }
 }

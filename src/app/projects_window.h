@@ -3,13 +3,14 @@
 #include <QWidget>
 
 class MainWindow;
+class QEvent;
 class QTreeWidget;
 class TabControl;
 
 // "xml工程": the saved projects of each kind, one list per tab.
 class ProjectsWindow final : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ProjectsWindow(MainWindow& owner);
 
     TabControl* 高级选择夹1;
@@ -18,6 +19,16 @@ public:
     QTreeWidget* 超级列表框3; // ripple projects
 
     QTreeWidget* list(int kind) const;
+
+  protected:
+    // The lists' double-clicks, seen on their viewports.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Opens the current row of the kind's list, if it has one.
+    void openCurrentRow(int kind);
+
+    MainWindow& owner_;
 };
 
 // Toolbar "最近工程": loads the projects window and lists the projects.

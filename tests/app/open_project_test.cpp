@@ -1,0 +1,241 @@
+#include "app/open_project.h"
+#include "app/projects_window.h"
+#include "app/save_project.h"
+#include "platform/canvas_widget.h"
+#include "platform/colour_picker.h"
+#include "platform/profile_file.h"
+#include "platform/tab_control.h"
+#include "support/window_fixture.h"
+#include "xmlgen/background_export.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+
+namespace {
+
+// A value for each control of a kind that none of them starts with.
+void SetDistinctValues(MainControls& c, int kind, int seed)
+{
+    int n = seed;
+    for (const ProjectEntry& entry : ProjectEntries(kind)) {
+        ++n;
+        if (auto* list = std::get_if<QComboBox * MainControls::*>(&entry.control))
+            (c.*(*list))->setCurrentIndex(1 + n % ((c.*(*list))->count() - 1));
+        else if (auto* box = std::get_if<QCheckBox * MainControls::*>(&entry.control))
+            (c.*(*box))->setChecked(n % 2 == 0);
+        else if (auto* picker = std::get_if<ColourPicker * MainControls::*>(&entry.control))
+            (c.*(*picker))->setColour(ColourValue(0x010203 * n));
+    }
+}
+
+QStringList ValuesOf(const MainControls& c, int kind)
+{
+    QStringList values;
+    for (const ProjectEntry& entry : ProjectEntries(kind)) {
+        if (auto* list = std::get_if<QComboBox * MainControls::*>(&entry.control))
+            values << QStringLiteral("index %1").arg((c.*(*list))->currentIndex());
+        else if (auto* box = std::get_if<QCheckBox * MainControls::*>(&entry.control))
+            values << QStringLiteral("checked %1").arg((c.*(*box))->isChecked());
+        else if (auto* picker = std::get_if<ColourPicker * MainControls::*>(&entry.control))
+            values << QStringLiteral("colour %1").arg((c.*(*picker))->colour());
+    }
+    return values;
+}
+
+} // namespace
+
+class OpenProjectTest : public WindowTest {
+  protected:
+    QString writeProject(const char* name, std::initializer_list<std::array<const char*, 3>> entries)
+    {
+        const QString path = QDir(temp.path()).filePath(QString::fromUtf8(name));
+        for (const auto& [section, key, value] : entries)
+            EXPECT_TRUE(
+                WriteProfileString(path, QString::fromUtf8(section), QString::fromUtf8(key), QString::fromUtf8(value)));
+        return path;
+    }
+
+    void openFromToolbar(const QString& path)
+    {
+        platform.fileDialogAnswers.push_back(path);
+        RunOpenProjectCommand(*window);
+    }
+};
+
+TEST_F(OpenProjectTest, EachKindComesBackAsSaved)
+{
+    settle();
+    for (int kind = 0; kind < 3; ++kind) {
+        SetDistinctValues(window->c, kind, kind * 7);
+        const QStringList saved = ValuesOf(window->c, kind);
+        window->state.DesignMode = kind;
+        const QString path = ProjectPath(ProjectFolder(window->state, kind), QStringLiteral("p%1").arg(kind));
+        ASSERT_TRUE(WriteProject(*window, kind, path));
+        SetDistinctValues(window->c, kind, kind * 7 + 1);
+        ASSERT_NE(ValuesOf(window->c, kind), saved);
+        window->state.DesignMode = 0;
+        window->c.高级选择夹6->setCurrentIndex((kind + 1) % 3);
+
+        openFromToolbar(path);
+        EXPECT_EQ(ValuesOf(window->c, kind), saved) << "kind " << kind;
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
+        EXPECT_EQ(window->state.DesignMode, kind);
+        EXPECT_EQ(window->c.高级选择夹6->currentIndex(), kind);
+    }
+    // The shared dialog as the open command sets it.
+    ASSERT_EQ(platform.fileDialogs.size(), 3u);
+    const FileDialogSettings& settings = platform.fileDialogs.back().settings;
+    EXPECT_EQ(settings.kind, FileDialogKind::Open);
+    EXPECT_EQ(settings.filter, QStringLiteral("xml配置文件（*.ini）|*.ini"));
+    EXPECT_EQ(settings.initialFolder, QDir(platform.runFolder).filePath(QStringLiteral("Tinterra")));
+    EXPECT_EQ(settings.defaultExtension, QStringLiteral("ini"));
+}
+
+TEST_F(OpenProjectTest, CancelChangesNothing)
+{
+    SetDistinctValues(window->c, 1, 2);
+    const QStringList before = ValuesOf(window->c, 1);
+    platform.fileDialogAnswers.push_back(std::nullopt);
+    RunOpenProjectCommand(*window);
+    EXPECT_EQ(platform.fileDialogs.size(), 1u);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1"));
+    EXPECT_EQ(window->state.DesignMode, 0);
+    EXPECT_EQ(ValuesOf(window->c, 1), before);
+}
+
+TEST_F(OpenProjectTest, TheOpenedBorderIsPaintedOnTheOpenedTab)
+{
+    settle();
+    // Green edge to edge with a red border on square corners.
+    const QString path = writeProject("border.ini", {{"类型", "1", "0"},
+                                                     {"边框", "1", "1"},
+                                                     {"xml_1", "1", "65280"},
+                                                     {"xml_3", "1", "65280"},
+                                                     {"xml_4", "1", "255"}});
+    // The click page is on show and its border box is off.
+    window->c.高级选择夹6->setCurrentIndex(1);
+    openFromToolbar(path);
+    const Canvas& canvas = window->c.画板_xml->canvas();
+    EXPECT_EQ(canvas.pixel(0, canvas.height() / 2), 0x0000FF);
+    EXPECT_EQ(canvas.pixel(canvas.width() / 2, canvas.height() / 2), 0x00FF00);
+}
+
+TEST_F(OpenProjectTest, UnknownKindChangesTitleAndModeOnly)
+{
+    const QString path = writeProject("seven.ini", {{"类型", "1", "7"}, {"角度", "1", "5"}, {"xml_1", "1", "255"}});
+    window->c.高级选择夹6->setCurrentIndex(1);
+    const QStringList before = ValuesOf(window->c, 0);
+    openFromToolbar(path);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
+    EXPECT_EQ(window->state.DesignMode, 7);
+    EXPECT_EQ(ValuesOf(window->c, 0), before);
+    EXPECT_EQ(window->c.高级选择夹6->currentIndex(), 1);
+}
+
+TEST_F(OpenProjectTest, MissingFileOpensAsAnEmptyBackground)
+{
+    SetDistinctValues(window->c, 0, 3);
+    window->c.高级选择夹6->setCurrentIndex(2);
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("gone.ini"));
+    openFromToolbar(path);
+    EXPECT_EQ(window->state.DesignMode, 0);
+    EXPECT_EQ(window->c.高级选择夹6->currentIndex(), 0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
+    EXPECT_EQ(ValuesOf(window->c, 0),
+              QStringList({"index 0", "index 0", "index 0", "checked 0", "checked 0", "checked 0", "colour 0",
+                           "colour 0", "colour 0", "colour 0", "colour 0"}));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(OpenProjectTest, IndicesOutsideTheirListLoadAsZero)
+{
+    const QString path = writeProject("odd.ini", {{"类型", "1", "1"},
+                                                  {"角度", "1", "99"},
+                                                  {"角度", "2", "-3"},
+                                                  {"渐变角度", "1", "2.9"},
+                                                  {"边框", "1", "yes"},
+                                                  {"xml_1", "1", "-1"},
+                                                  {"xml_1", "2", "16711680"},
+                                                  {"xml_1", "3", "99999999999999999999999"}});
+    SetDistinctValues(window->c, 1, 0);
+    openFromToolbar(path);
+    const MainControls& c = window->c;
+    EXPECT_EQ(c.组合框14->currentIndex(), 0);
+    EXPECT_EQ(c.组合框_点击角度->currentIndex(), 0);
+    EXPECT_EQ(c.组合框_渐变方向->currentIndex(), 2);
+    EXPECT_FALSE(c.选择框_点击边框->isChecked());
+    EXPECT_EQ(c.颜色选择器_t1->colour(), 0xFFFFFF);
+    EXPECT_EQ(c.颜色选择器_t2->colour(), 0xFF0000);
+    EXPECT_EQ(c.颜色选择器_t3->colour(), 0xFFFFFF);
+}
+
+TEST(ProjectNumber, DecimalTextTruncatedTowardZero)
+{
+    const struct {
+        const char* text;
+        long long value;
+    } cases[] = {
+        {"", 0},
+        {"0", 0},
+        {"42", 42},
+        {" 7 ", 7},
+        {"-3", -3},
+        {"+5", 5},
+        {"2.9", 2},
+        {"-2.9", -2},
+        {"12abc", 12},
+        {"abc", 0},
+        {"-", 0},
+        {".5", 0},
+        {"99999999999999999999", 9223372036854775807LL},
+        {"-99999999999999999999", -9223372036854775807LL},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProjectNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST_F(OpenProjectTest, OptionsFollowTheOpenedControls)
+{
+    settle();
+    const QString background =
+        writeProject("b.ini", {{"类型", "1", "0"}, {"渐变角度", "1", "2"}, {"角度", "2", "3"}, {"边框", "1", "1"}});
+    openFromToolbar(background);
+    const MainControls& c = window->c;
+    EXPECT_EQ(window->state.BackgroundGradientAngle, 270);
+    EXPECT_TRUE(c.颜色选择器_xml_4->isEnabled());
+    EXPECT_FALSE(c.选择框9->isEnabled());
+    EXPECT_EQ(c.组合框12->count(), 3);
+
+    // An export right after opening writes the opened direction.
+    const QString xml = QDir(temp.path()).filePath(QStringLiteral("out.xml"));
+    platform.fileDialogAnswers.push_back(xml);
+    ExportBackground(*window);
+    QFile written(xml);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("android:angle=\"270\"")) << xml.toStdString();
+
+    const QString click = writeProject("c.ini", {{"类型", "1", "1"}, {"渐变角度", "1", "3"}, {"边框", "1", "1"}});
+    openFromToolbar(click);
+    EXPECT_EQ(window->state.ClickGradientAngle, 90);
+    EXPECT_TRUE(c.颜色选择器_b1->isEnabled());
+    EXPECT_TRUE(c.颜色选择器_b2->isEnabled());
+    // The pick targets are those of the click page.
+    EXPECT_EQ(c.组合框12->count(), 7);
+    EXPECT_EQ(c.组合框12->currentIndex(), 0);
+}
+
+TEST_F(OpenProjectTest, OpeningClosesTheProjectsWindow)
+{
+    ShowProjectsWindow(*window);
+    const QPointer<QWidget> projects = window->projectsWindow;
+    ASSERT_TRUE(projects);
+    const QString path = writeProject("c.ini", {{"类型", "1", "1"}});
+    openFromToolbar(path);
+    EXPECT_FALSE(window->projectsWindow);
+    EXPECT_FALSE(projects->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(projects);
+    EXPECT_EQ(window->c.高级选择夹6->currentIndex(), 1);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
+}
