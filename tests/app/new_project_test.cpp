@@ -1,0 +1,86 @@
+#include "app/new_project_dialog.h"
+#include "platform/code_page.h"
+#include "platform/colour_picker.h"
+#include "platform/profile_file.h"
+#include "platform/tab_control.h"
+#include "support/window_fixture.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class NewProjectTest : public WindowTest {
+  protected:
+    NewProjectDialog* open()
+    {
+        ShowNewProjectDialog(*window);
+        return qobject_cast<NewProjectDialog*>(window->newProjectDialog.data());
+    }
+
+    // Types the name, picks the kind and presses "新建工程" as a user would.
+    void create(NewProjectDialog* dialog, const QString& name, int kind)
+    {
+        dialog->编辑框1->setText(name);
+        dialog->组合框1->setCurrentIndex(kind);
+        dialog->组合框1->setFocus();
+        QTest::mouseClick(dialog->按钮1, Qt::LeftButton);
+    }
+
+    static QByteArray bytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+TEST_F(NewProjectTest, ClickProjectHoldsOnlyItsKind)
+{
+    window->c.颜色选择器_t1->setColour(0x123456);
+    const QPointer<NewProjectDialog> dialog = open();
+    ASSERT_TRUE(dialog);
+    create(dialog, QStringLiteral("b"), 1);
+
+    const QString path = QDir(window->state.ClickFolder).filePath(QStringLiteral("b.ini"));
+    EXPECT_EQ(bytes(path), *ToGbk(QStringLiteral("[类型]\r\n1=1\r\n")));
+    EXPECT_EQ(window->c.高级选择夹6->currentIndex(), 1);
+    EXPECT_EQ(window->state.DesignMode, 1);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
+    // The design itself is left as it was, for the next save to write.
+    EXPECT_EQ(window->c.颜色选择器_t1->colour(), 0x123456);
+    // The dialog goes once its own click is over.
+    EXPECT_FALSE(window->newProjectDialog);
+    EXPECT_FALSE(dialog->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(NewProjectTest, EmptyOrEscapingNamesKeepTheDialogOpen)
+{
+    NewProjectDialog* dialog = open();
+    ASSERT_TRUE(dialog);
+    const char* names[] = {"", "..", ".", "../b", "a/b", "a\\b"};
+    for (const char* name : names) {
+        create(dialog, QString::fromUtf8(name), 2);
+        EXPECT_EQ(window->newProjectDialog, dialog) << name;
+        EXPECT_TRUE(dialog->isVisible()) << name;
+        EXPECT_EQ(dialog->focusWidget(), dialog->编辑框1) << name;
+    }
+    QDirIterator files(temp.path(), QDir::Files, QDirIterator::Subdirectories);
+    EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
+    EXPECT_EQ(window->state.DesignMode, 0);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1"));
+}
+
+TEST_F(NewProjectTest, ExistingFileKeepsItsOtherEntries)
+{
+    const QString path = QDir(window->state.RippleFolder).filePath(QStringLiteral("r.ini"));
+    ASSERT_TRUE(WriteProfileString(path, QStringLiteral("类型"), QStringLiteral("1"), QStringLiteral("0")));
+    ASSERT_TRUE(WriteProfileString(path, QStringLiteral("xml_1"), QStringLiteral("1"), QStringLiteral("255")));
+    create(open(), QStringLiteral("r"), 2);
+    EXPECT_EQ(bytes(path), *ToGbk(QStringLiteral("[类型]\r\n1=2\r\n[xml_1]\r\n1=255\r\n")));
+    EXPECT_EQ(window->c.高级选择夹6->currentIndex(), 2);
+    EXPECT_EQ(window->state.DesignMode, 2);
+}
