@@ -1,0 +1,185 @@
+#include "app/toolbar_dispatch.h"
+#include "preview/background_preview.h"
+#include "preview/click_ripple_preview.h"
+#include "preview/preview_fixture.h"
+
+#include <QTest>
+#include <set>
+
+namespace {
+
+constexpr ColourValue White = 0xFFFFFF;
+
+} // namespace
+
+class ClickPreview : public PreviewTest {
+  protected:
+    void SetUp() override
+    {
+        PreviewTest::SetUp();
+        // The button shape: 105 columns put the middle colour exactly on column 52.
+        c().组合框11->setCurrentIndex(3);
+        c().颜色选择器_t1->setColour(0x000011);
+        c().颜色选择器_t2->setColour(0x000022);
+        c().颜色选择器_t3->setColour(0x000033);
+        c().颜色选择器_a1->setColour(0x001100);
+        c().颜色选择器_a2->setColour(0x002200);
+        c().颜色选择器_a3->setColour(0x003300);
+        c().颜色选择器_b1->setColour(0x440000);
+        c().颜色选择器_b2->setColour(0x550000);
+        showPage(1);
+    }
+
+    // The three gradient colours along the middle row: left edge, middle, right edge.
+    std::vector<ColourValue> gradient()
+    {
+        return {canvas().pixel(0, 16), canvas().pixel(52, 16), canvas().pixel(104, 16)};
+    }
+    ColourValue topMiddle() { return canvas().pixel(52, 0); }
+
+    void pressOnCanvas() { QTest::mousePress(c().画板_xml, Qt::LeftButton, {}, {50, 10}); }
+    void releaseOnCanvas() { QTest::mouseRelease(c().画板_xml, Qt::LeftButton, {}, {50, 10}); }
+};
+
+TEST_F(ClickPreview, HoldingTheButtonShowsThePressedStateUntilReleased)
+{
+    PaintClickPreview(*window, false);
+    EXPECT_EQ(gradient(), (std::vector<ColourValue>{0x000011, 0x000022, 0x000033}));
+    pressOnCanvas();
+    EXPECT_EQ(gradient(), (std::vector<ColourValue>{0x001100, 0x002200, 0x003300}));
+    releaseOnCanvas();
+    EXPECT_EQ(gradient(), (std::vector<ColourValue>{0x000011, 0x000022, 0x000033}));
+}
+
+TEST_F(ClickPreview, EachStateHasItsOwnBorderColour)
+{
+    c().选择框_点击边框->setChecked(true);
+    pressOnCanvas();
+    EXPECT_EQ(topMiddle(), 0x550000);
+    releaseOnCanvas();
+    EXPECT_EQ(topMiddle(), 0x440000);
+    c().选择框_点击边框->setChecked(false);
+    pressOnCanvas();
+    EXPECT_EQ(topMiddle(), 0x002200); // the pressed middle colour, no border over it
+    releaseOnCanvas();
+}
+
+TEST_F(ClickPreview, OnTheOtherPagesPressAndReleaseChangeNothing)
+{
+    for (int page : {0, 2}) {
+        showPage(page);
+        markCanvas();
+        pressOnCanvas();
+        EXPECT_TRUE(canvasStillMarked()) << page;
+        releaseOnCanvas();
+        EXPECT_TRUE(canvasStillMarked()) << page;
+    }
+}
+
+TEST_F(ClickPreview, AReleaseOutsideTheCanvasStillRestoresTheNormalState)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QWindow* handle = window->windowHandle();
+    const QPoint onCanvas = c().画板_xml->mapTo(window.get(), QPoint(50, 10));
+    const QPoint elsewhere(20, 250); // left of the canvas, over the window's own background
+    ASSERT_FALSE(c().画板_xml->geometry().contains(elsewhere));
+    QTest::mousePress(handle, Qt::LeftButton, {}, onCanvas);
+    EXPECT_EQ(gradient()[0], 0x001100);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, elsewhere);
+    EXPECT_EQ(gradient()[0], 0x000011);
+}
+
+TEST_F(ClickPreview, ReadsRadiusCornerSetAndDirectionForBothStates)
+{
+    c().组合框14->setCurrentIndex(4);        // "20"
+    c().组合框_点击角度->setCurrentIndex(8); // bottom-right only
+    c().组合框_渐变方向->setCurrentIndex(2); // top to bottom
+    for (bool pressed : {false, true}) {
+        PaintClickPreview(*window, pressed);
+        // Square corners where the outline was pushed off the canvas, so the start colour reaches them.
+        EXPECT_EQ(canvas().pixel(0, 0), pressed ? 0x001100 : 0x000011);
+        EXPECT_EQ(canvas().pixel(103, 0), pressed ? 0x001100 : 0x000011);
+        EXPECT_NE(canvas().pixel(0, 30), White);
+        // The rounded corner's sides: the bottom row and the right column.
+        EXPECT_EQ(canvas().pixel(104, 31), White);
+        EXPECT_EQ(canvas().pixel(0, 31), White);
+        EXPECT_EQ(canvas().pixel(104, 16), White);
+        EXPECT_EQ(canvas().pixel(102, 29), White);
+    }
+}
+
+TEST_F(ClickPreview, WithoutADirectionBothStatesLeaveTheCanvasCleared)
+{
+    c().组合框_渐变方向->setCurrentIndex(-1);
+    for (bool pressed : {false, true}) {
+        markCanvas();
+        PaintClickPreview(*window, pressed);
+        EXPECT_EQ(canvas().pixel(52, 16), White);
+        EXPECT_EQ(canvas().pixel(0, 0), White);
+    }
+}
+
+class RipplePreview : public PreviewTest {
+  protected:
+    std::set<ColourValue> colours()
+    {
+        std::set<ColourValue> seen;
+        for (int y = 0; y < canvas().height(); ++y)
+            for (int x = 0; x < canvas().width(); ++x)
+                seen.insert(canvas().pixel(x, y));
+        return seen;
+    }
+};
+
+TEST_F(RipplePreview, IsOneFlatColourThatTheRippleColourNeverChanges)
+{
+    c().颜色选择器_水波背景色->setColour(0x336699);
+    c().组合框_水波角度->setCurrentIndex(4); // "20"
+    showPage(2);
+    PaintRipplePreview(*window);
+    EXPECT_EQ(colours(), (std::set<ColourValue>{0x336699, White}));
+    EXPECT_EQ(canvas().pixel(0, 0), White);
+    const QImage before = canvas().image().copy();
+    c().颜色选择器_水波色->setColour(0x0000FF);
+    PaintRipplePreview(*window);
+    EXPECT_EQ(canvas().image(), before);
+}
+
+TEST_F(RipplePreview, ItsBorderInItsOwnColourFollowsThePageOnShow)
+{
+    c().颜色选择器_水波背景色->setColour(0x336699);
+    c().组合框_水波角度->setCurrentIndex(4);
+    const struct {
+        int page;
+        bool backgroundBorder;
+        bool clickBorder;
+        bool drawn;
+    } cases[] = {
+        {2, false, true, true}, {2, true, false, false}, {1, false, true, true},
+        {0, true, false, true}, {0, false, true, false},
+    };
+    for (const auto& test : cases) {
+        c().选择框6->setChecked(test.backgroundBorder);
+        c().选择框_点击边框->setChecked(test.clickBorder);
+        showPage(test.page);
+        PaintRipplePreview(*window);
+        // The top row is white where the corner pass left it, the colour where the border ran.
+        EXPECT_EQ(canvas().pixel(80, 0), test.drawn ? 0x336699 : White) << test.page;
+    }
+}
+
+TEST_F(RipplePreview, TheToolbarPreviewPaintsTheKindOfTheDesignMode)
+{
+    c().颜色选择器_水波背景色->setColour(0x336699);
+    const struct {
+        int mode;
+        ColourValue leftEdge;
+    } cases[] = {{2, 0x336699}, {1, 0xFF0000}, {0, 0x00FF00}};
+    for (const auto& test : cases) {
+        window->state.DesignMode = test.mode;
+        markCanvas();
+        ToolbarButtonClicked(*window, 6);
+        EXPECT_EQ(canvas().pixel(0, 100), test.leftEdge) << test.mode;
+    }
+}
