@@ -46,12 +46,13 @@ void CreateProject(MainWindow& window)
         return;
     const QString name = dialog->编辑框1->text();
     const int kind = dialog->组合框1->currentIndex();
+    const QString folder = ProjectFolder(window.state, kind);
     // A name that would leave the kind's folder is refused like an empty one.
-    if (!IsProjectName(name) || ProjectEntries(kind).empty()) {
+    if (ProjectEntries(kind).empty() || !IsProjectName(folder, name)) {
         dialog->编辑框1->setFocus();
         return;
     }
-    const QString path = ProjectPath(ProjectFolder(window.state, kind), name);
+    const QString path = ProjectPath(folder, name);
     // Not checked: a failed write still starts the project, and its first
     // save reports the failure.
     WriteProfileString(path, QStringLiteral("类型"), QStringLiteral("1"), QString::number(kind));

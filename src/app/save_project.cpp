@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -77,10 +78,12 @@ QString ProjectFolder(const DesignState& state, int kind)
     }
 }
 
-bool IsProjectName(const QString& name)
+bool IsProjectName(const QString& folder, const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return false;
+    return QFileInfo(ProjectPath(folder, name)).absolutePath() == QDir(folder).absolutePath();
 }
 
 QString ProjectPath(const QString& folder, const QString& name)
@@ -112,8 +115,8 @@ void SaveProject(MainWindow& window)
     const int kind = window.state.DesignMode;
     if (ProjectEntries(kind).empty())
         return;
-    const bool saved =
-        IsProjectName(*name) && WriteProject(window, kind, ProjectPath(ProjectFolder(window.state, kind), *name));
+    const QString folder = ProjectFolder(window.state, kind);
+    const bool saved = IsProjectName(folder, *name) && WriteProject(window, kind, ProjectPath(folder, *name));
     const QString title = QStringLiteral("温馨提示:");
     if (!saved)
         window.platform.showMessage(&window, title, QStringLiteral("导出xml失败！"), MessageIcon::Error);

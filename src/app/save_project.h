@@ -30,9 +30,9 @@ std::span<const ProjectEntry> ProjectEntries(int kind);
 // The folder of a kind's project files; empty for a kind outside 0..2.
 QString ProjectFolder(const DesignState& state, int kind);
 
-// A typed name that would put the file outside its folder ("a/b", "..") is
-// refused, as is an empty one.
-bool IsProjectName(const QString& name);
+// A typed name that would put the file outside the folder ("a/b", "..", a
+// drive-relative "C:x" on Windows) is refused, as is an empty one.
+bool IsProjectName(const QString& folder, const QString& name);
 
 // The file of project name in folder: the name as typed, ".ini" appended.
 QString ProjectPath(const QString& folder, const QString& name);
