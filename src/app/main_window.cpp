@@ -4,6 +4,7 @@
 #include "app/start_up.h"
 #include "app/toolbar_dispatch.h"
 #include "app/window_frame.h"
+#include "colour/eyedropper.h"
 #include "platform/canvas_widget.h"
 #include "platform/colour_picker.h"
 #include "preview/background_preview.h"
@@ -42,6 +43,11 @@ MainWindow::~MainWindow()
 {
     // The worker may be waiting on a call that uses our controls.
     paletteWorker.stopAndJoin();
+    // Our children outlive this destructor by a little and signal while they
+    // go; nothing may reach the handlers of a window that is half torn down.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
+    DisconnectColourTools(*this);
 }
 
 QSize MainWindow::ClientSize()
@@ -70,6 +76,7 @@ void MainWindow::connectHandlers()
     connect(c.组合框_渐变类型, &QComboBox::activated, this, [this] { OnGradientTypeChanged(*this); });
     connect(c.画板_xml, &CanvasWidget::leftPressed, this, [this] { PreviewCanvasPressed(*this); });
     connect(c.画板_xml, &CanvasWidget::leftReleased, this, [this] { PreviewCanvasReleased(*this); });
+    ConnectColourTools(*this);
     connect(c.颜色选择器_xml_6, &ColourPicker::colourChanged, this,
             [this](ColourValue colour) { SetWindowBackgroundColour(*this, colour); });
 }

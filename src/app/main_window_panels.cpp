@@ -21,6 +21,17 @@
 
 namespace {
 
+// A toolbar that draws no panel of its own: the window paints its band, and
+// the controls the layout puts over the toolbar's lower part stand on the
+// window's colour.
+class BandToolBar final : public QToolBar {
+public:
+    using QToolBar::QToolBar;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 // Keeps a toolbar button without a tooltip of its own from showing its caption as one.
 class NoToolTip final : public QObject {
 public:
@@ -32,7 +43,7 @@ public:
 
 void MainWindow::buildToolbarAndStatusBar()
 {
-    auto* toolbar = new QToolBar(this);
+    auto* toolbar = new BandToolBar(this);
     toolbar->setObjectName(QStringLiteral("工具条1"));
     toolbar->setGeometry(0, 0, 698, 49);
     toolbar->setIconSize({24, 24});
@@ -40,8 +51,8 @@ void MainWindow::buildToolbarAndStatusBar()
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setPalette(QApplication::palette(toolbar));
-    toolbar->setStyleSheet(QStringLiteral("QToolBar { background: transparent; border: none; spacing: 1px; }"
-                                          "QToolButton { padding: 0px 1px; font-size: 8pt; }"));
+    // Eight captions side by side in the window's width.
+    toolbar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px 1px; font-size: 8pt; }"));
     auto* noToolTip = new NoToolTip(toolbar);
     for (const ToolbarItem& item : ToolbarItems) {
         if (item.separator) {

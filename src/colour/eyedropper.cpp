@@ -21,17 +21,21 @@ QCursor DropperCursor()
     return QCursor(QPixmap::fromImage(ArtImage(QStringLiteral("eyedropper-cursor"), 32, 32)), 8, 22);
 }
 
+constexpr char GrabWatchName[] = "eyedropper-grab-watch";
+
 // Ends a drag whose grab went away without a release reaching the button.
 class GrabWatch final : public QObject {
 public:
-    GrabWatch(MainWindow& window) : QObject(&window), window_(window) {}
+    explicit GrabWatch(MainWindow& window) : QObject(window.c.画板5), window_(window)
+    {
+        setObjectName(QLatin1String(GrabWatchName));
+    }
 
     bool eventFilter(QObject*, QEvent* event) override
     {
         const bool escape =
             event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
-        if (window_.EyedropperActive && (escape || event->type() == QEvent::UngrabMouse ||
-                                         event->type() == QEvent::Hide)) {
+        if (window_.EyedropperActive && (escape || event->type() == QEvent::UngrabMouse)) {
             OnEyedropperReleased(window_);
             return escape;
         }
@@ -105,4 +109,11 @@ void ConnectColourTools(MainWindow& window)
                      [&window] { OnPaletteCurrentCellChanged(window); });
     QObject::connect(c.高级表格1, &QTableWidget::cellClicked, &window,
                      [&window](int row, int column) { OnPaletteCellClicked(window, row, column); });
+}
+
+void DisconnectColourTools(MainWindow& window)
+{
+    window.EyedropperActive = false;
+    delete window.c.画板5->findChild<QObject*>(QLatin1String(GrabWatchName), Qt::FindDirectChildrenOnly);
+    QObject::disconnect(qGuiApp, nullptr, &window, nullptr);
 }

@@ -15,3 +15,5 @@ void OnShadePicked(MainWindow& window, int x);
 // ends a drag whose mouse grab is lost (Escape, another application) as a
 // release would, so the eyedropper never stays stuck.
 void ConnectColourTools(MainWindow& window);
+// Before the window goes: nothing may reach its handlers while it is torn down.
+void DisconnectColourTools(MainWindow& window);

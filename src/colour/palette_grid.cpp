@@ -7,6 +7,7 @@
 #include "platform/status_bar.h"
 #include "preview/background_preview.h"
 
+#include <QMetaObject>
 #include <QTableWidget>
 #include <optional>
 
@@ -40,14 +41,24 @@ void FillPaletteGrid(MainWindow& window, PaletteWorker& worker)
         return;
     const std::vector<QStringList> rows = PaletteRows(PaletteText());
     QTableWidget& grid = *window.c.高级表格1;
-    // One waiting call per row: the rows still appear one after another, at a
-    // fraction of the cost of a call per cell.
-    for (std::size_t n = 0; n < rows.size(); ++n) {
+    // The rows arrive far faster than a screen refreshes, and repainting the
+    // visible cells after each one would cost most of the start-up time: the
+    // grid is painted once the rows are in. Clicks reach the rows meanwhile.
+    worker.runOnGui([&grid] { grid.setUpdatesEnabled(false); });
+    // One waiting call per row, at a fraction of the cost of a call per cell.
+    bool filled = true;
+    for (std::size_t n = 0; n < rows.size() && filled; ++n) {
         const int row = static_cast<int>(n) + 1;
-        if (!worker.runOnGui([&grid, row, &pieces = rows[n]] { AddPaletteRow(grid, row, pieces); }))
-            return;
+        filled = worker.runOnGui([&grid, row, &pieces = rows[n]] { AddPaletteRow(grid, row, pieces); });
     }
-    worker.runOnGui([&window] { window.c.状态条1->setPaneText(1, QStringLiteral("完毕！")); });
+    const auto finish = [&window, &grid, filled] {
+        grid.setUpdatesEnabled(true);
+        if (filled)
+            window.c.状态条1->setPaneText(1, QStringLiteral("完毕！"));
+    };
+    // A stopped fill still gives the grid its painting back.
+    if (!worker.runOnGui(finish))
+        QMetaObject::invokeMethod(&grid, finish, Qt::QueuedConnection);
 }
 
 void OnPaletteCurrentCellChanged(MainWindow& window)

@@ -5,12 +5,29 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+namespace {
+
+// A slim tab strip for a panel that leaves little room below its controls.
+class CompactTabBar final : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        const QSize natural = QTabBar::tabSizeHint(index);
+        return {natural.width(), 16};
+    }
+};
+
+} // namespace
+
 TabControl::TabControl(Strip strip, QWidget* parent) : QTabWidget(parent)
 {
     setDocumentMode(true);
     if (strip == Strip::CompactBottom) {
+        setTabBar(new CompactTabBar(this));
         setTabPosition(QTabWidget::South);
-        tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { height: 15px; padding: 0 10px; font-size: 8pt; }"));
     }
     // Pages take the system colours even on the main window's dark ground.
     setPalette(QApplication::palette(this));
