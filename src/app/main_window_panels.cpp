@@ -47,6 +47,8 @@ void MainWindow::buildToolbarAndStatusBar()
     toolbar->setObjectName(QStringLiteral("工具条1"));
     toolbar->setGeometry(0, 0, 698, 49);
     toolbar->setIconSize({24, 24});
+    // Buttons and separators keep to the band above the palette panel.
+    toolbar->setContentsMargins(0, 0, 0, 49 - ToolbarBandHeight);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
