@@ -10,16 +10,6 @@ namespace {
 // Keeps the squared corner sizes within 64-bit arithmetic; no screen is this wide.
 constexpr int LargestEllipse = 32767;
 
-std::int64_t IntegerSquareRoot(std::int64_t n)
-{
-    auto root = static_cast<std::int64_t>(std::sqrt(static_cast<double>(n)));
-    while (root > 0 && root * root > n)
-        --root;
-    while ((root + 1) * (root + 1) <= n)
-        ++root;
-    return root;
-}
-
 // One channel of a blend, num / den of the way from a to b, rounded half away from a.
 int BlendChannel(int a, int b, int num, int den)
 {
@@ -45,7 +35,10 @@ RoundRectShape::RoundRectShape(const PixelRect& rect, int ellipseWidth, int elli
     ellipseHeight_ = std::clamp(ellipseHeight, 0, std::min(rect.height(), LargestEllipse));
     if (ellipseWidth_ == 0 || ellipseHeight_ == 0)
         ellipseWidth_ = ellipseHeight_ = 0;
-    cornerRows_ = (ellipseHeight_ + 1) / 2;
+    const int cornerRows = (ellipseHeight_ + 1) / 2;
+    cornerInsets_.reserve(static_cast<std::size_t>(cornerRows));
+    for (int row = 0; row < cornerRows; ++row)
+        cornerInsets_.push_back(cornerInset(row));
 }
 
 int RoundRectShape::cornerInset(int rowFromEdge) const
@@ -56,7 +49,12 @@ int RoundRectShape::cornerInset(int rowFromEdge) const
     const std::int64_t h = ellipseHeight_;
     const std::int64_t dy = 2 * static_cast<std::int64_t>(rowFromEdge) + 1 - h;
     const std::int64_t room = w * w * (h * h - dy * dy);
-    std::int64_t span = IntegerSquareRoot(room / (h * h)); // largest |2x+1-w| allowed
+    // The largest |2x+1-w| allowed: the root in floating point, then made exact.
+    std::int64_t span = static_cast<std::int64_t>(std::sqrt(static_cast<double>(room)) / static_cast<double>(h));
+    while (span > 0 && span * span * h * h > room)
+        --span;
+    while ((span + 1) * (span + 1) * h * h <= room)
+        ++span;
     if ((span - (w - 1)) % 2 != 0)
         --span;
     return static_cast<int>(std::max<std::int64_t>(0, (w - 1 - span) / 2));
@@ -68,11 +66,12 @@ int RoundRectShape::inset(int y) const
         return -1;
     const int fromTop = y - rect_.top;
     const int fromBottom = rect_.bottom - 1 - y;
+    const int cornerRows = static_cast<int>(cornerInsets_.size());
     int result = 0;
-    if (fromTop < cornerRows_)
-        result = cornerInset(fromTop);
-    if (fromBottom < cornerRows_)
-        result = std::max(result, cornerInset(fromBottom));
+    if (fromTop < cornerRows)
+        result = cornerInsets_[static_cast<std::size_t>(fromTop)];
+    if (fromBottom < cornerRows)
+        result = std::max(result, cornerInsets_[static_cast<std::size_t>(fromBottom)]);
     return result;
 }
 
@@ -164,6 +163,16 @@ void Canvas::penRun(int y, int first, int last)
     std::fill(row + first, row + last + 1, penPixel_);
 }
 
+void Canvas::penColumn(int x, int first, int last)
+{
+    if (x < 0 || x >= width_)
+        return;
+    first = std::max(first, 0);
+    last = std::min(last, height_ - 1);
+    for (int y = first; y <= last; ++y)
+        rgb_[static_cast<std::size_t>(y) * width_ + x] = penPixel_;
+}
+
 void Canvas::fillGradient(const PixelRect& rect, GradientDirection direction, ColourValue start,
                           std::optional<ColourValue> centre, ColourValue end)
 {
@@ -211,17 +220,28 @@ void Canvas::roundRect(const PixelRect& rect, int ellipseWidth, int ellipseHeigh
     const RoundRectShape shape(rect, ellipseWidth, ellipseHeight);
     if (shape.empty())
         return;
-    const int top = std::max(rect.top, 0);
-    const int bottom = std::min(rect.bottom, height_);
-    for (int y = top; y < bottom; ++y) {
-        const OutlineRow row = shape.outlineRow(y);
-        if (row.leftLast + 1 >= row.rightFirst) {
-            penRun(y, row.leftFirst, row.rightLast);
-        } else {
-            penRun(y, row.leftFirst, row.leftLast);
-            penRun(y, row.rightFirst, row.rightLast);
+    const auto outlineRows = [&](int from, int to) {
+        for (int y = std::max(from, 0); y < std::min(to, height_); ++y) {
+            const OutlineRow row = shape.outlineRow(y);
+            if (row.leftLast + 1 >= row.rightFirst) {
+                penRun(y, row.leftFirst, row.rightLast);
+            } else {
+                penRun(y, row.leftFirst, row.leftLast);
+                penRun(y, row.rightFirst, row.rightLast);
+            }
         }
+    };
+    // Between the corner bands the outline is the two sides.
+    const int middleTop = rect.top + shape.cornerBand();
+    const int middleBottom = rect.bottom - shape.cornerBand();
+    if (middleTop >= middleBottom) {
+        outlineRows(rect.top, rect.bottom);
+        return;
     }
+    outlineRows(rect.top, middleTop);
+    penColumn(rect.left, middleTop, middleBottom - 1);
+    penColumn(rect.right - 1, middleTop, middleBottom - 1);
+    outlineRows(middleBottom, rect.bottom);
 }
 
 void Canvas::line(int x1, int y1, int x2, int y2)
@@ -231,6 +251,13 @@ void Canvas::line(int x1, int y1, int x2, int y2)
             penRun(y1, x1, x2 - 1);
         else if (x1 > x2)
             penRun(y1, x2 + 1, x1);
+        return;
+    }
+    if (x1 == x2) {
+        if (y1 < y2)
+            penColumn(x1, y1, y2 - 1);
+        else
+            penColumn(x1, y2 + 1, y1);
         return;
     }
     // Steps along the longer axis; the other coordinate is rounded half away from the start.

@@ -63,6 +63,9 @@ class RoundRectShape {
     // The outline is every pixel of the shape with a neighbour above, below, left
     // or right outside it. Only for rows inside the rectangle.
     OutlineRow outlineRow(int y) const;
+    // Rows at the top, and as many at the bottom, whose outline can be more than
+    // the row's first and last pixel: the corner rows and the row next to them.
+    int cornerBand() const { return empty() ? 0 : static_cast<int>(cornerInsets_.size()) + 1; }
 
   private:
     int cornerInset(int rowFromEdge) const;
@@ -70,7 +73,7 @@ class RoundRectShape {
     PixelRect rect_;
     int ellipseWidth_ = 0;
     int ellipseHeight_ = 0;
-    int cornerRows_ = 0; // rows at the top, and at the bottom, that the corner arcs span
+    std::vector<int> cornerInsets_; // inset of each corner row, counted from the top or bottom edge
 };
 
 // A pixel buffer that keeps what is drawn on it until it is cleared, with a
@@ -122,8 +125,9 @@ class Canvas {
     static std::uint32_t ToRgb32(ColourValue colour);
     void updatePenPixel();
     void plot(int x, int y);
-    // Pen pixels from first to last inclusive on row y, clipped.
+    // Pen pixels from first to last inclusive on row y, or down column x; clipped.
     void penRun(int y, int first, int last);
+    void penColumn(int x, int first, int last);
 
     int width_ = 0;
     int height_ = 0;

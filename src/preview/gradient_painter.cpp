@@ -82,17 +82,28 @@ void SweepCorners(Canvas& canvas, const PixelRect& outline, int radius)
     const RoundRectShape largest(outline, radius, radius);
     if (largest.empty())
         return;
-    const int top = std::max(outline.top, 0);
-    const int bottom = std::min(outline.bottom, canvas.height());
-    for (int y = top; y < bottom; ++y) {
-        if (y == outline.top || y == outline.bottom - 1) {
-            canvas.line(outline.left, y, outline.right, y);
-            continue;
+    const auto sweepRows = [&](int from, int to) {
+        for (int y = std::max(from, 0); y < std::min(to, canvas.height()); ++y) {
+            if (y == outline.top || y == outline.bottom - 1) {
+                canvas.line(outline.left, y, outline.right, y);
+                continue;
+            }
+            const OutlineRow row = largest.outlineRow(y);
+            canvas.line(outline.left, y, row.leftLast + 1, y);
+            canvas.line(row.rightFirst, y, outline.right, y);
         }
-        const OutlineRow row = largest.outlineRow(y);
-        canvas.line(outline.left, y, row.leftLast + 1, y);
-        canvas.line(row.rightFirst, y, outline.right, y);
+    };
+    // Between the corner bands every outline is just the two sides.
+    const int middleTop = outline.top + largest.cornerBand();
+    const int middleBottom = outline.bottom - largest.cornerBand();
+    if (middleTop >= middleBottom) {
+        sweepRows(outline.top, outline.bottom);
+        return;
     }
+    sweepRows(outline.top, middleTop);
+    canvas.line(outline.left, middleTop, outline.left, middleBottom);
+    canvas.line(outline.right - 1, middleTop, outline.right - 1, middleBottom);
+    sweepRows(middleBottom, outline.bottom);
 }
 
 void PaintGradientShape(Canvas& canvas, const GradientShape& shape, bool borderWanted, CornerPass cornerPass)
