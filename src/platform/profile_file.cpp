@@ -100,10 +100,19 @@ std::optional<ProfileFile> ProfileFile::load(const QString& path)
     if (!info.exists())
         return ProfileFile();
     QFile file(path);
-    if (!info.isFile() || info.size() > MaxFileSize || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.read(MaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxFileSize)
+    // In pieces: the file may have grown since it was measured, and a buffer
+    // of the largest allowed size up front would cost every small file.
+    QByteArray bytes;
+    char piece[16 * 1024];
+    qint64 count = 0;
+    while ((count = file.read(piece, sizeof piece)) > 0) {
+        bytes.append(piece, count);
+        if (bytes.size() > MaxFileSize)
+            return std::nullopt;
+    }
+    if (count < 0)
         return std::nullopt;
     return fromBytes(bytes);
 }
