@@ -107,18 +107,32 @@ TEST_F(OpenProjectTest, CancelChangesNothing)
 TEST_F(OpenProjectTest, TheOpenedBorderIsPaintedOnTheOpenedTab)
 {
     settle();
-    // Green edge to edge with a red border on square corners.
-    const QString path = writeProject("border.ini", {{"类型", "1", "0"},
-                                                     {"边框", "1", "1"},
-                                                     {"xml_1", "1", "65280"},
-                                                     {"xml_3", "1", "65280"},
-                                                     {"xml_4", "1", "255"}});
-    // The click page is on show and its border box is off.
-    window->c.高级选择夹6->setCurrentIndex(1);
-    openFromToolbar(path);
-    const Canvas& canvas = window->c.画板_xml->canvas();
-    EXPECT_EQ(canvas.pixel(0, canvas.height() / 2), 0x0000FF);
-    EXPECT_EQ(canvas.pixel(canvas.width() / 2, canvas.height() / 2), 0x00FF00);
+    // Green edge to edge with a red border on square corners, opened while the
+    // other kind's page, whose border box is off, is on show.
+    const QString background = writeProject("border0.ini", {{"类型", "1", "0"},
+                                                            {"边框", "1", "1"},
+                                                            {"xml_1", "1", "65280"},
+                                                            {"xml_3", "1", "65280"},
+                                                            {"xml_4", "1", "255"}});
+    const QString click = writeProject("border1.ini", {{"类型", "1", "1"},
+                                                       {"边框", "1", "1"},
+                                                       {"xml_1", "1", "65280"},
+                                                       {"xml_1", "2", "65280"},
+                                                       {"xml_1", "3", "65280"},
+                                                       {"xml_3", "1", "255"}});
+    const struct {
+        QString path;
+        int otherTab;
+    } cases[] = {{background, 1}, {click, 0}};
+    for (const auto& c : cases) {
+        window->c.选择框6->setChecked(false);
+        window->c.选择框_点击边框->setChecked(false);
+        window->c.高级选择夹6->setCurrentIndex(c.otherTab);
+        openFromToolbar(c.path);
+        const Canvas& canvas = window->c.画板_xml->canvas();
+        EXPECT_EQ(canvas.pixel(0, canvas.height() / 2), 0x0000FF) << c.path.toStdString();
+        EXPECT_EQ(canvas.pixel(canvas.width() / 2, canvas.height() / 2), 0x00FF00) << c.path.toStdString();
+    }
 }
 
 TEST_F(OpenProjectTest, UnknownKindChangesTitleAndModeOnly)
