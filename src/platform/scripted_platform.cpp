@@ -5,9 +5,12 @@
 template <typename T>
 static std::optional<T> TakeFront(std::deque<std::optional<T>>& queue)
 {
-    if (queue.empty())
+    if (queue.empty() || !queue.front()) {
+        if (!queue.empty())
+            queue.pop_front();
         return std::nullopt;
-    std::optional<T> answer = queue.front();
+    }
+    T answer = std::move(*queue.front());
     queue.pop_front();
     return answer;
 }

@@ -7,7 +7,7 @@
 TEST(DesignOptions, DirectionDegreesAsAndroidTakesThem)
 {
     const std::pair<int, int> table[] = {{0, 0}, {1, 180}, {2, 270}, {3, 90}, {-1, 0}, {4, 0}, {99, 0}};
-    for (const auto [index, degrees] : table)
+    for (const auto& [index, degrees] : table)
         EXPECT_EQ(DirectionDegrees(index), degrees) << index;
 }
 
@@ -16,7 +16,7 @@ TEST(DesignOptions, GradientTypeWords)
     const std::pair<int, const char*> table[] = {
         {0, "linear"}, {1, "radial"}, {2, "sweep"}, {-1, "radial"}, {3, "radial"},
     };
-    for (const auto [index, word] : table)
+    for (const auto& [index, word] : table)
         EXPECT_EQ(GradientTypeFor(index), QString::fromLatin1(word)) << index;
 }
 

@@ -196,8 +196,9 @@ protected:
         EXPECT_EQ(w->geometry(), r.geometry);
         EXPECT_EQ(w->isEnabled(), r.enabled);
         EXPECT_FALSE(w->isHidden());
-        if (r.kind == Kind::Label || r.kind == Kind::Check || r.kind == Kind::Button)
+        if (r.kind == Kind::Label || r.kind == Kind::Check || r.kind == Kind::Button) {
             EXPECT_EQ(Caption(w), QString::fromUtf8(r.caption));
+        }
         if (auto* box = qobject_cast<QComboBox*>(w)) {
             QStringList items;
             for (int i = 0; i < box->count(); ++i)
@@ -206,15 +207,17 @@ protected:
             EXPECT_EQ(box->currentIndex(), r.selected);
             EXPECT_FALSE(box->isEditable());
         }
-        if (auto* check = qobject_cast<QCheckBox*>(w))
+        if (auto* check = qobject_cast<QCheckBox*>(w)) {
             EXPECT_EQ(check->isChecked(), r.checked);
+        }
         if (auto* picker = qobject_cast<ColourPicker*>(w)) {
             ASSERT_TRUE(r.colour.has_value());
             EXPECT_EQ(picker->colour(), *r.colour);
         }
         EXPECT_EQ(w->font().bold(), r.blueBold);
-        if (r.blueBold)
+        if (r.blueBold) {
             EXPECT_EQ(w->palette().color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 255));
+        }
     }
 };
 

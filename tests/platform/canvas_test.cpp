@@ -197,7 +197,7 @@ TEST(Canvas, LinesIncludeTheStartAndExcludeTheEnd)
 TEST(Canvas, TheBottomEdgeLineKeepsToTheLastRowAcrossTheCanvas)
 {
     // A line half a pixel deep over twice the width stays on its first row up to the width.
-    for (const auto [w, h] : {std::pair{160, 232}, {105, 32}, {7, 3}}) {
+    for (const auto& [w, h] : {std::pair{160, 232}, {105, 32}, {7, 3}}) {
         Canvas canvas(w, h);
         canvas.line(0, h - 1, 2 * w, h);
         Pixels row;
@@ -241,7 +241,7 @@ TEST(Canvas, OutlineIsClosedAndLeavesItsInsideAlone)
         todo.pop_back();
         if (x == 0 || y == 0 || x == 59 || y == 49)
             escaped = true;
-        for (const auto [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}})
+        for (const auto& [nx, ny] : {std::pair{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}})
             if (nx >= 0 && ny >= 0 && nx < 60 && ny < 50 && canvas.pixel(nx, ny) == 0 && seen.insert({nx, ny}).second)
                 todo.push_back({nx, ny});
     }

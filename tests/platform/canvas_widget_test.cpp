@@ -33,7 +33,7 @@ TEST(CanvasWidget, KeepsItsPixelsAcrossWindowRepaints)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.repaint();
     const QImage shown = widget->grab().toImage();
-    for (const auto [x, y] : {std::pair{0, 0}, {20, 15}, {39, 29}})
+    for (const auto& [x, y] : {std::pair{0, 0}, {20, 15}, {39, 29}})
         EXPECT_EQ(FromQColor(shown.pixelColor(x, y)), widget->canvas().pixel(x, y)) << x << "," << y;
     EXPECT_EQ(FromQColor(shown.pixelColor(0, 0)), 0x0000FF);
 }

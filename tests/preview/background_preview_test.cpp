@@ -137,7 +137,7 @@ TEST_F(BackgroundPreview, WithoutADirectionTheCanvasStaysCleared)
     markCanvas();
     c().组合框_渐变角度->setCurrentIndex(-1);
     PaintBackgroundPreview(*window);
-    for (const auto [x, y] : {std::pair{0, 0}, {80, 116}, {159, 231}})
+    for (const auto& [x, y] : {std::pair{0, 0}, {80, 116}, {159, 231}})
         EXPECT_EQ(canvas().pixel(x, y), White);
 }
 

@@ -31,7 +31,7 @@ void ExpectSamePictures(int width, int height, int radius, int cornerSet)
 TEST(CornerPass, SweptPaintsTheLiteralSweepsPixelsOnThePreviewCanvases)
 {
     const std::pair<int, int> sizes[] = {{160, 232}, {176, 232}, {176, 96}, {176, 32}, {105, 32}};
-    for (const auto [width, height] : sizes)
+    for (const auto& [width, height] : sizes)
         for (int cornerSet = -1; cornerSet <= 9; ++cornerSet)
             for (int radius : {0, 1, 5, 20, 50})
                 ASSERT_NO_FATAL_FAILURE(ExpectSamePictures(width, height, radius, cornerSet));
@@ -41,7 +41,7 @@ TEST(CornerPass, SweptPaintsTheLiteralSweepsPixelsForEveryRadiusOnSmallCanvases)
 {
     // Odd and even radii, corners clamped in one direction or both.
     const std::pair<int, int> sizes[] = {{1, 1}, {2, 3}, {7, 5}, {16, 16}, {9, 30}, {30, 9}};
-    for (const auto [width, height] : sizes)
+    for (const auto& [width, height] : sizes)
         for (int cornerSet = 0; cornerSet <= 8; ++cornerSet)
             for (int radius = 0; radius <= 24; ++radius)
                 ASSERT_NO_FATAL_FAILURE(ExpectSamePictures(width, height, radius, cornerSet));

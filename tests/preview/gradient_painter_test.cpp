@@ -192,10 +192,11 @@ TEST(GradientPainter, LeavesTheGradientAloneOutsideTheCornersAndTheOuterRing)
             ASSERT_EQ(white, canvas.pixel(x, H - 1 - y) == White) << x << "," << y;
             const bool ring = x == 0 || y == 0 || x == W - 1 || y == H - 1;
             const bool cornerBox = (x < 10 || x >= W - 10) && (y < 10 || y >= H - 10);
-            if (ring)
+            if (ring) {
                 ASSERT_TRUE(white) << x << "," << y;
-            else if (!cornerBox)
+            } else if (!cornerBox) {
                 ASSERT_EQ(canvas.pixel(x, y), gradient.pixel(x, y)) << x << "," << y;
+            }
         }
     }
 }
