@@ -5,8 +5,9 @@
 set -euo pipefail
 build=${1:-build-bench}
 empty="$build/bench/empty_window"
+label="$build/bench/label_window"
 tinterra="$build/src/tinterra"
-for program in "$empty" "$tinterra"; do
+for program in "$empty" "$label" "$tinterra"; do
     [ -x "$program" ] || { echo "missing $program: cmake -B $build -DTINTERRA_BENCHMARKS=ON && cmake --build $build" >&2; exit 1; }
 done
 command -v hyperfine >/dev/null || { echo "hyperfine is needed: apt-get install hyperfine" >&2; exit 1; }
@@ -18,18 +19,21 @@ trap 'rm -rf "$runs"' EXIT
 cp "$tinterra" "$runs/tinterra"
 
 hyperfine --warmup 3 --runs 20 --export-json "$runs/times.json" \
-    -n empty "$empty" -n tinterra "$runs/tinterra --quit-when-ready"
+    -n empty "$empty" -n label "$label" -n tinterra "$runs/tinterra --quit-when-ready"
 
 peak() { /usr/bin/time -v "$@" 2>&1 >/dev/null | awk -F': ' '/Maximum resident set size/ {print $2}'; }
 best_peak() { local best=; for _ in 1 2 3 4 5; do p=$(peak "$@"); [ -z "$best" ] || [ "$p" -lt "$best" ] && best=$p; done; echo "$best"; }
 empty_kb=$(best_peak "$empty")
+label_kb=$(best_peak "$label")
 tinterra_kb=$(best_peak "$runs/tinterra" --quit-when-ready)
 
-python3 - "$runs/times.json" "$empty_kb" "$tinterra_kb" <<'PY'
+python3 - "$runs/times.json" "$empty_kb" "$label_kb" "$tinterra_kb" <<'PY'
 import json, sys
 results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-empty, tinterra = results["empty"]["mean"], results["tinterra"]["mean"]
-empty_kb, tinterra_kb = int(sys.argv[2]), int(sys.argv[3])
+empty, label, tinterra = (results[n]["mean"] for n in ("empty", "label", "tinterra"))
+empty_kb, label_kb, tinterra_kb = (int(v) for v in sys.argv[2:5])
 print(f"start-up: empty {empty*1000:.1f} ms, tinterra {tinterra*1000:.1f} ms, ratio {tinterra/empty:.2f} (goal <= 1.5)")
 print(f"peak memory: empty {empty_kb/1024:.1f} MB, tinterra {tinterra_kb/1024:.1f} MB, ratio {tinterra_kb/empty_kb:.2f} (goal <= 1.5)")
+print(f"against a window that paints one Chinese label ({label*1000:.1f} ms, {label_kb/1024:.1f} MB): "
+      f"time {tinterra/label:.2f}, memory {tinterra_kb/label_kb:.2f}")
 PY
