@@ -22,8 +22,8 @@ QIcon ArtIcon(const QString& name)
 QIcon ToolbarImage(int index)
 {
     static const std::array<const char*, ToolbarImageCount> names = {
-        "tool-help", "tool-recent", "tool-open", "tool-preview",
-        "tool-generate", "tool-new", "tool-save", "tool-version",
+        "tool-help",     "tool-recent", "tool-open", "tool-preview",
+        "tool-generate", "tool-new",    "tool-save", "tool-version",
     };
     if (index < 0 || index >= ToolbarImageCount)
         return {};

@@ -7,8 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-template <typename Control>
-static Control* Place(Control* control, const QString& name, QRect geometry)
+template <typename Control> static Control* Place(Control* control, const QString& name, QRect geometry)
 {
     control->setObjectName(name);
     control->setGeometry(geometry);
@@ -22,8 +21,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
     return label;
 }
 
-QComboBox* MakeComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items,
-                        int selected)
+QComboBox* MakeComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items, int selected)
 {
     auto* box = Place(new QComboBox(parent), name, geometry);
     box->addItems(items);
@@ -31,8 +29,7 @@ QComboBox* MakeComboBox(QWidget* parent, const QString& name, QRect geometry, co
     return box;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
-                        bool checked)
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, QRect geometry, const QString& caption, bool checked)
 {
     auto* box = Place(new QCheckBox(caption, parent), name, geometry);
     box->setChecked(checked);

@@ -17,10 +17,8 @@ class QWidget;
 // Small makers for the controls of the windows: each places the control at its
 // layout geometry under its object name, with its caption and initial state.
 QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QString& caption);
-QComboBox* MakeComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items,
-                        int selected);
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, QRect geometry, const QString& caption,
-                        bool checked);
+QComboBox* MakeComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items, int selected);
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, QRect geometry, const QString& caption, bool checked);
 QPushButton* MakeButton(QWidget* parent, const QString& name, QRect geometry, const QString& caption);
 ColourPicker* MakeColourPicker(Platform& platform, QWidget* parent, const QString& name, QRect geometry,
                                ColourValue colour);

@@ -15,9 +15,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QPainter>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolBar>
 

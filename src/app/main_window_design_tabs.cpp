@@ -34,7 +34,7 @@ void MainWindow::buildBackgroundPage(QWidget* page)
     c.组合框_渐变角度 = MakeComboBox(page, QStringLiteral("组合框_渐变角度"), {55, 40, 85, 20}, DirectionItems(), 0);
     c.标签92 = MakeLabel(page, QStringLiteral("标签92"), {20, 64, 32, 24}, QStringLiteral("类型"));
     c.组合框_渐变类型 = MakeComboBox(page, QStringLiteral("组合框_渐变类型"), {55, 64, 112, 20},
-                                      {"线性linear", "放射渐变radial", "扫描线性渐变"}, 1);
+                                     {"线性linear", "放射渐变radial", "扫描线性渐变"}, 1);
     c.组合框_渐变类型->setEnabled(false);
 
     c.选择框6 = MakeCheckBox(page, QStringLiteral("选择框6"), {8, 88, 48, 24}, QStringLiteral("边框"), false);
@@ -65,27 +65,27 @@ void MainWindow::buildClickPage(QWidget* page)
 {
     Platform& p = platform;
     c.标签116 = MakeLabel(page, QStringLiteral("标签116"), {8, 10, 64, 24}, QStringLiteral("通常背景色"));
-    c.颜色选择器_t1 = MakeColourPicker(p, page, QStringLiteral("颜色选择器_t1"), {76, 10, 75, 24},
-                                       ColourFromRgb(0x00, 0x00, 0xFF));
-    c.颜色选择器_t2 = MakeColourPicker(p, page, QStringLiteral("颜色选择器_t2"), {151, 10, 75, 24},
-                                       ColourFromRgb(0x00, 0x88, 0xFF));
-    c.颜色选择器_t3 = MakeColourPicker(p, page, QStringLiteral("颜色选择器_t3"), {226, 10, 75, 24},
-                                       ColourFromRgb(0x00, 0x60, 0xC0));
+    c.颜色选择器_t1 =
+        MakeColourPicker(p, page, QStringLiteral("颜色选择器_t1"), {76, 10, 75, 24}, ColourFromRgb(0x00, 0x00, 0xFF));
+    c.颜色选择器_t2 =
+        MakeColourPicker(p, page, QStringLiteral("颜色选择器_t2"), {151, 10, 75, 24}, ColourFromRgb(0x00, 0x88, 0xFF));
+    c.颜色选择器_t3 =
+        MakeColourPicker(p, page, QStringLiteral("颜色选择器_t3"), {226, 10, 75, 24}, ColourFromRgb(0x00, 0x60, 0xC0));
     c.标签117 = MakeLabel(page, QStringLiteral("标签117"), {8, 42, 64, 24}, QStringLiteral("按下背景色"));
-    c.颜色选择器_a1 = MakeColourPicker(p, page, QStringLiteral("颜色选择器_a1"), {76, 42, 75, 24},
-                                       ColourFromRgb(0x00, 0xFF, 0x00));
-    c.颜色选择器_a2 = MakeColourPicker(p, page, QStringLiteral("颜色选择器_a2"), {151, 42, 75, 24},
-                                       ColourFromRgb(0x80, 0xE0, 0x00));
-    c.颜色选择器_a3 = MakeColourPicker(p, page, QStringLiteral("颜色选择器_a3"), {226, 42, 75, 24},
-                                       ColourFromRgb(0x00, 0xE0, 0x80));
+    c.颜色选择器_a1 =
+        MakeColourPicker(p, page, QStringLiteral("颜色选择器_a1"), {76, 42, 75, 24}, ColourFromRgb(0x00, 0xFF, 0x00));
+    c.颜色选择器_a2 =
+        MakeColourPicker(p, page, QStringLiteral("颜色选择器_a2"), {151, 42, 75, 24}, ColourFromRgb(0x80, 0xE0, 0x00));
+    c.颜色选择器_a3 =
+        MakeColourPicker(p, page, QStringLiteral("颜色选择器_a3"), {226, 42, 75, 24}, ColourFromRgb(0x00, 0xE0, 0x80));
 
-    c.选择框_点击边框 = MakeCheckBox(page, QStringLiteral("选择框_点击边框"), {3, 74, 69, 24},
-                                     QStringLiteral("通常边框"), false);
+    c.选择框_点击边框 =
+        MakeCheckBox(page, QStringLiteral("选择框_点击边框"), {3, 74, 69, 24}, QStringLiteral("通常边框"), false);
     c.颜色选择器_b1 = MakeColourPicker(p, page, QStringLiteral("颜色选择器_b1"), {76, 74, 75, 24}, 0x000000);
     c.颜色选择器_b1->setEnabled(false);
     c.标签118 = MakeLabel(page, QStringLiteral("标签118"), {161, 74, 56, 24}, QStringLiteral("按下边框"));
-    c.颜色选择器_b2 = MakeColourPicker(p, page, QStringLiteral("颜色选择器_b2"), {226, 74, 75, 24},
-                                       ColourFromRgb(0x00, 0x00, 0xFF));
+    c.颜色选择器_b2 =
+        MakeColourPicker(p, page, QStringLiteral("颜色选择器_b2"), {226, 74, 75, 24}, ColourFromRgb(0x00, 0x00, 0xFF));
     c.颜色选择器_b2->setEnabled(false);
 
     c.标签119 = MakeLabel(page, QStringLiteral("标签119"), {8, 106, 64, 24}, QStringLiteral("角度"));
@@ -114,6 +114,5 @@ void MainWindow::buildRipplePage(QWidget* page)
     c.颜色选择器_水波背景色 =
         MakeColourPicker(p, page, QStringLiteral("颜色选择器_水波背景色"), {135, 81, 85, 24}, 0x000000);
     c.标签3 = MakeLabel(page, QStringLiteral("标签3"), {24, 116, 88, 24}, QStringLiteral("点击动态水波色"));
-    c.颜色选择器_水波色 =
-        MakeColourPicker(p, page, QStringLiteral("颜色选择器_水波色"), {135, 113, 85, 24}, 0xC0C0C0);
+    c.颜色选择器_水波色 = MakeColourPicker(p, page, QStringLiteral("颜色选择器_水波色"), {135, 113, 85, 24}, 0xC0C0C0);
 }

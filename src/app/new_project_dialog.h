@@ -15,10 +15,10 @@ public:
     explicit NewProjectDialog(MainWindow& owner);
 
     QLabel* 标签1;
-    QLineEdit* 编辑框1;  // project name
+    QLineEdit* 编辑框1; // project name
     QLabel* 标签2;
-    QComboBox* 组合框1;  // project kind
-    QPushButton* 按钮1;  // create
+    QComboBox* 组合框1; // project kind
+    QPushButton* 按钮1; // create
 };
 
 // Toolbar "新建工程": loads the dialog, owned by the main window, not modal.

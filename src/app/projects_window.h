@@ -10,7 +10,7 @@ class TabControl;
 // "xml工程": the saved projects of each kind, one list per tab.
 class ProjectsWindow final : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit ProjectsWindow(MainWindow& owner);
 
     TabControl* 高级选择夹1;
@@ -20,11 +20,11 @@ class ProjectsWindow final : public QWidget {
 
     QTreeWidget* list(int kind) const;
 
-  protected:
+protected:
     // The lists' double-clicks, seen on their viewports.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     // Opens the current row of the kind's list, if it has one.
     void openCurrentRow(int kind);
 

@@ -2,9 +2,9 @@
 
 #include "app/help.h"
 #include "app/main_window.h"
+#include "app/new_project_dialog.h"
 #include "app/open_project.h"
 #include "app/projects_window.h"
-#include "app/new_project_dialog.h"
 #include "app/save_project.h"
 #include "preview/background_preview.h"
 #include "preview/click_ripple_preview.h"

@@ -49,7 +49,7 @@ struct OutlineRow {
 // rounded-rectangle outline. A corner ellipse wider or higher than the
 // rectangle is clamped to the rectangle's width or height; 0 gives square corners.
 class RoundRectShape {
-  public:
+public:
     RoundRectShape(const PixelRect& rect, int ellipseWidth, int ellipseHeight);
 
     const PixelRect& rect() const { return rect_; }
@@ -67,7 +67,7 @@ class RoundRectShape {
     // the row's first and last pixel: the corner rows and the row next to them.
     int cornerBand() const { return empty() ? 0 : static_cast<int>(cornerInsets_.size()) + 1; }
 
-  private:
+private:
     int cornerInset(int rowFromEdge) const;
 
     PixelRect rect_;
@@ -81,7 +81,7 @@ class RoundRectShape {
 // nothing of widgets, so the pictures painted on it can be checked pixel by
 // pixel without a display.
 class Canvas {
-  public:
+public:
     Canvas(int width = 0, int height = 0, ColourValue background = 0xFFFFFF);
 
     int width() const { return width_; }
@@ -121,7 +121,7 @@ class Canvas {
     QImage image() const;
     bool savePng(const QString& path) const;
 
-  private:
+private:
     static std::uint32_t ToRgb32(ColourValue colour);
     void updatePenPixel();
     void plot(int x, int y);

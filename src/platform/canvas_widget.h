@@ -11,7 +11,7 @@
 // press is always followed by leftReleased, even when the pointer has left.
 class CanvasWidget final : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit CanvasWidget(QWidget* parent, ColourValue background = 0xFFFFFF);
 
     // The canvas at the widget's current size, also before the widget was first shown.
@@ -24,19 +24,19 @@ class CanvasWidget final : public QWidget {
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
 
-  signals:
+signals:
     void leftPressed(QPoint at);
     void leftReleased(QPoint at);
     void mouseMoved(QPoint at);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-  private:
+private:
     void matchSize() const;
 
     mutable Canvas canvas_; // follows the widget's size, which Qt reports late for hidden widgets

@@ -68,7 +68,7 @@ void ColourPicker::paintEvent(QPaintEvent*)
         arrow.lineTo(centre + QPointF(3.5, -2));
         arrow.lineTo(centre + QPointF(0, 2));
         arrow.closeSubpath();
-        painter.fillPath(arrow, palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                                QPalette::ButtonText));
+        painter.fillPath(arrow,
+                         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     }
 }

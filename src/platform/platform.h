@@ -13,7 +13,7 @@ enum class FileDialogKind { Open, Save };
 // and inherits the rest from the previous use, so this is kept between uses.
 struct FileDialogSettings {
     FileDialogKind kind = FileDialogKind::Open;
-    QString filter;           // "description|pattern", as the callers write it
+    QString filter; // "description|pattern", as the callers write it
     QString initialFolder;
     QString defaultExtension; // without the dot
     QString fileName;         // last chosen path

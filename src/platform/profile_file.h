@@ -15,7 +15,7 @@
 // this program does not write, comments and foreign entries included, keep
 // their bytes.
 class ProfileFile {
-  public:
+public:
     // An empty file, as a missing one reads.
     ProfileFile() = default;
 
@@ -40,7 +40,7 @@ class ProfileFile {
     // The folder must exist.
     bool save(const QString& path) const;
 
-  private:
+private:
     enum class Kind { Other, Section, Entry };
     struct Line {
         Kind kind = Kind::Other;

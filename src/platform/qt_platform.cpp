@@ -124,8 +124,7 @@ QString ChooseRunDirectory(const QString& executableFolder, const QString& fallb
 
 QString QtPlatform::runDirectory()
 {
-    static const QString folder =
-        ChooseRunDirectory(QCoreApplication::applicationDirPath(),
-                           QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    static const QString folder = ChooseRunDirectory(
+        QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
     return folder;
 }

@@ -2,8 +2,7 @@
 
 #include <QDir>
 
-template <typename T>
-static std::optional<T> TakeFront(std::deque<std::optional<T>>& queue)
+template <typename T> static std::optional<T> TakeFront(std::deque<std::optional<T>>& queue)
 {
     if (queue.empty() || !queue.front()) {
         if (!queue.empty())

@@ -12,7 +12,7 @@
 // The export and render commands, run as a script would, on projects that
 // the window saved.
 class ExportRenderCommands : public WindowTest {
-  protected:
+protected:
     void SetUp() override
     {
         WindowTest::SetUp();

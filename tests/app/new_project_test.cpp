@@ -13,7 +13,7 @@
 #include <QTest>
 
 class NewProjectTest : public WindowTest {
-  protected:
+protected:
     NewProjectDialog* open()
     {
         ShowNewProjectDialog(*window);

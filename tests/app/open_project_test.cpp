@@ -46,7 +46,7 @@ QStringList ValuesOf(const MainControls& c, int kind)
 } // namespace
 
 class OpenProjectTest : public WindowTest {
-  protected:
+protected:
     QString writeProject(const char* name, std::initializer_list<std::array<const char*, 3>> entries)
     {
         const QString path = QDir(temp.path()).filePath(QString::fromUtf8(name));

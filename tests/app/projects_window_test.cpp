@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 
 class ProjectsWindowTest : public WindowTest {
-  protected:
+protected:
     void SetUp() override
     {
         WindowTest::SetUp();

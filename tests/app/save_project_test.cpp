@@ -32,7 +32,7 @@ QStringList FilesUnder(const QString& folder)
 } // namespace
 
 class SaveProjectTest : public WindowTest {
-  protected:
+protected:
     QString background(const char* name) const
     {
         return QDir(window->state.BackgroundFolder).filePath(QString::fromUtf8(name));

@@ -22,9 +22,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTest>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <optional>
@@ -41,10 +41,10 @@ struct Record {
     Kind kind;
     Parent parent;
     QRect geometry;
-    const char* caption = "";       // label, check box, button
-    QStringList items = {};         // combo box
-    int selected = -1;              // combo box
-    bool checked = false;           // check box
+    const char* caption = ""; // label, check box, button
+    QStringList items = {};   // combo box
+    int selected = -1;        // combo box
+    bool checked = false;     // check box
     bool enabled = true;
     std::optional<ColourValue> colour = std::nullopt; // picker, as 0x00BBGGRR
     bool blueBold = false;
@@ -61,8 +61,13 @@ constexpr ColourValue Rgb(unsigned rrggbb)
 }
 
 const std::vector<Record> MainWindowRecord = {
-    {"组合框11", Kind::Combo, Parent::Window, {72, 44, 128, 20}, "",
-     {"预览-长方形演示", "预览-矩形演示", "预览-编辑框演示", "预览-按钮演示"}, 0},
+    {"组合框11",
+     Kind::Combo,
+     Parent::Window,
+     {72, 44, 128, 20},
+     "",
+     {"预览-长方形演示", "预览-矩形演示", "预览-编辑框演示", "预览-按钮演示"},
+     0},
     {"画板_xml", Kind::Canvas, Parent::Window, {73, 72, 160, 232}},
     {"外形框1", Kind::Frame, Parent::Window, {311, 36, 387, 445}},
     {"画板2", Kind::Canvas, Parent::Window, {382, 86, 312, 42}},
@@ -70,8 +75,17 @@ const std::vector<Record> MainWindowRecord = {
     {"高级选择夹6", Kind::Tabs, Parent::Window, {0, 312, 520, 168}},
 
     {"画板5", Kind::Canvas, Parent::Panel, {19, 8, 32, 32}},
-    {"组合框12", Kind::Combo, Parent::Panel, {73, 18, 128, 20}, "",
-     {"选中-渐变颜色一", "选中-渐变颜色二", "选中-渐变颜色三"}, 0, false, true, std::nullopt, true},
+    {"组合框12",
+     Kind::Combo,
+     Parent::Panel,
+     {73, 18, 128, 20},
+     "",
+     {"选中-渐变颜色一", "选中-渐变颜色二", "选中-渐变颜色三"},
+     0,
+     false,
+     true,
+     std::nullopt,
+     true},
     {"画板4", Kind::Canvas, Parent::Panel, {8, 50, 56, 42}},
     {"高级表格1", Kind::Grid, Parent::Panel, {1, 94, 384, 348}},
 
@@ -81,8 +95,15 @@ const std::vector<Record> MainWindowRecord = {
     {"标签7", Kind::Label, Parent::Page0, {20, 40, 32, 24}, "方向"},
     {"组合框_渐变角度", Kind::Combo, Parent::Page0, {55, 40, 85, 20}, "", Directions, 0},
     {"标签92", Kind::Label, Parent::Page0, {20, 64, 32, 24}, "类型"},
-    {"组合框_渐变类型", Kind::Combo, Parent::Page0, {55, 64, 112, 20}, "",
-     {"线性linear", "放射渐变radial", "扫描线性渐变"}, 1, false, false},
+    {"组合框_渐变类型",
+     Kind::Combo,
+     Parent::Page0,
+     {55, 64, 112, 20},
+     "",
+     {"线性linear", "放射渐变radial", "扫描线性渐变"},
+     1,
+     false,
+     false},
     {"选择框6", Kind::Check, Parent::Page0, {8, 88, 48, 24}, "边框", {}, -1, false},
     {"颜色选择器_xml_4", Kind::Picker, Parent::Page0, {55, 88, 85, 24}, "", {}, -1, false, false, Rgb(0x000000)},
     {"选择框9", Kind::Check, Parent::Page0, {176, 88, 48, 24}, "阴影", {}, -1, false},
@@ -397,8 +418,13 @@ TEST_F(WindowRecord, NewProjectDialog)
         {"标签1", Kind::Label, Parent::Window, {8, 8, 80, 24}, "工程_文件名"},
         {"编辑框1", Kind::Edit, Parent::Window, {88, 8, 280, 20}},
         {"标签2", Kind::Label, Parent::Window, {8, 40, 64, 24}, "工程类型"},
-        {"组合框1", Kind::Combo, Parent::Window, {88, 40, 136, 20}, "",
-         {"工程_xml静态背景", "工程_xml点击渐变", "工程_xml水波特效"}, 0},
+        {"组合框1",
+         Kind::Combo,
+         Parent::Window,
+         {88, 40, 136, 20},
+         "",
+         {"工程_xml静态背景", "工程_xml点击渐变", "工程_xml水波特效"},
+         0},
         {"按钮1", Kind::Button, Parent::Window, {272, 80, 96, 32}, "新建工程"},
     };
     for (const Record& r : record)

@@ -33,9 +33,10 @@ protected:
     std::vector<ColourPicker*> designPickers() const
     {
         const MainControls& c = window->c;
-        return {c.颜色选择器_xml_1, c.颜色选择器_xml_2, c.颜色选择器_xml_3, c.颜色选择器_xml_4, c.颜色选择器_xml_5,
-                c.颜色选择器_t1,    c.颜色选择器_t2,    c.颜色选择器_t3,    c.颜色选择器_a1,    c.颜色选择器_a2,
-                c.颜色选择器_a3,    c.颜色选择器_b1,    c.颜色选择器_b2,    c.颜色选择器_水波背景色, c.颜色选择器_水波色};
+        return {c.颜色选择器_xml_1, c.颜色选择器_xml_2,      c.颜色选择器_xml_3, c.颜色选择器_xml_4,
+                c.颜色选择器_xml_5, c.颜色选择器_t1,         c.颜色选择器_t2,    c.颜色选择器_t3,
+                c.颜色选择器_a1,    c.颜色选择器_a2,         c.颜色选择器_a3,    c.颜色选择器_b1,
+                c.颜色选择器_b2,    c.颜色选择器_水波背景色, c.颜色选择器_水波色};
     }
     std::vector<ColourValue> pickerColours() const
     {
@@ -78,10 +79,12 @@ TEST_F(ColourTools, RoutingTable)
         ColourPicker* target;
         bool repaints;
     } table[] = {
-        {0, 0, c.颜色选择器_xml_1, true}, {0, 1, c.颜色选择器_xml_2, true}, {0, 2, c.颜色选择器_xml_3, true},
-        {0, -1, nullptr, true},           {1, 0, c.颜色选择器_t1, true},    {1, 1, c.颜色选择器_t2, true},
-        {1, 2, c.颜色选择器_t3, true},    {1, 3, nullptr, true},            {1, 4, c.颜色选择器_a1, true},
-        {1, 5, c.颜色选择器_a2, true},    {1, 6, c.颜色选择器_a3, true},    {1, -1, nullptr, true},
+        {0, 0, c.颜色选择器_xml_1, true}, {0, 1, c.颜色选择器_xml_2, true},
+        {0, 2, c.颜色选择器_xml_3, true}, {0, -1, nullptr, true},
+        {1, 0, c.颜色选择器_t1, true},    {1, 1, c.颜色选择器_t2, true},
+        {1, 2, c.颜色选择器_t3, true},    {1, 3, nullptr, true},
+        {1, 4, c.颜色选择器_a1, true},    {1, 5, c.颜色选择器_a2, true},
+        {1, 6, c.颜色选择器_a3, true},    {1, -1, nullptr, true},
         {2, -1, nullptr, false},
     };
     const ColourValue picked = 0x3366CC;
@@ -96,7 +99,8 @@ TEST_F(ColourTools, RoutingTable)
         const std::vector<ColourValue> after = pickerColours();
         const std::vector<ColourPicker*> pickers = designPickers();
         for (std::size_t i = 0; i < pickers.size(); ++i)
-            EXPECT_EQ(after[i], pickers[i] == row.target ? picked : before[i]) << pickers[i]->objectName().toStdString();
+            EXPECT_EQ(after[i], pickers[i] == row.target ? picked : before[i])
+                << pickers[i]->objectName().toStdString();
         EXPECT_EQ(previewRepainted(), row.repaints);
         if (row.target)
             row.target->setColour(before[std::find(pickers.begin(), pickers.end(), row.target) - pickers.begin()]);
@@ -168,10 +172,9 @@ TEST_F(ColourTools, TheFilledGrid)
         int row;
         const char* first;
         const char* last;
-    } rows[] = {{1, "000000", "0000FF"},  {12, "00FF00", "00FFFF"}, {20, "888800", "8888FF"},
-                {52, "FFFF00", "FFFFFF"}, {53, "FF1000", "FF10FF"}, {70, "908090", "9090FF"},
-                {71, "f9f4dc", "fed71a"}, {72, "f7de98", "f6dead"}, {156, "e2d849", "f8f4ed"},
-                {157, "fffef9", "bbb5ac"}};
+    } rows[] = {{1, "000000", "0000FF"},   {12, "00FF00", "00FFFF"}, {20, "888800", "8888FF"}, {52, "FFFF00", "FFFFFF"},
+                {53, "FF1000", "FF10FF"},  {70, "908090", "9090FF"}, {71, "f9f4dc", "fed71a"}, {72, "f7de98", "f6dead"},
+                {156, "e2d849", "f8f4ed"}, {157, "fffef9", "bbb5ac"}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.row);
         EXPECT_EQ(grid.item(r.row, 0)->text(), QString::fromLatin1(r.first));

@@ -13,7 +13,7 @@ constexpr ColourValue White = 0xFFFFFF;
 } // namespace
 
 class ClickPreview : public PreviewTest {
-  protected:
+protected:
     void SetUp() override
     {
         PreviewTest::SetUp();
@@ -121,7 +121,7 @@ TEST_F(ClickPreview, WithoutADirectionBothStatesLeaveTheCanvasCleared)
 }
 
 class RipplePreview : public PreviewTest {
-  protected:
+protected:
     std::set<ColourValue> colours()
     {
         std::set<ColourValue> seen;

@@ -11,7 +11,7 @@
 // A main window whose palette worker has finished (so that its first preview
 // cannot land in the middle of a test), with the preview canvas at hand.
 class PreviewTest : public WindowTest {
-  protected:
+protected:
     void SetUp() override
     {
         WindowTest::SetUp();

@@ -27,6 +27,6 @@ ProgramRun RunProgramIn(const QString& folder, const QStringList& arguments, int
         process.waitForFinished();
         return {-1, process.readAllStandardOutput(), "timed out\n" + process.readAllStandardError()};
     }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
 }

@@ -32,11 +32,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    template <typename T>
-    T* control(const QString& name) const
-    {
-        return window->findChild<T*>(name);
-    }
+    template <typename T> T* control(const QString& name) const { return window->findChild<T*>(name); }
 
     QTemporaryDir temp;
     ScriptedPlatform platform;

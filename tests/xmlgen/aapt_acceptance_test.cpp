@@ -22,7 +22,7 @@ const QString Aapt = QStringLiteral("/usr/bin/aapt");
 const QString FrameworkRes = QStringLiteral("/usr/share/android-framework-res/framework-res.apk");
 
 class AaptAcceptance : public WindowTest {
-  protected:
+protected:
     void SetUp() override
     {
         if (!QFileInfo::exists(Aapt))

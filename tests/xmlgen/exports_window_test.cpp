@@ -42,7 +42,7 @@ QString ReadDrawable(const QString& path)
 }
 
 class ExportTest : public WindowTest {
-  protected:
+protected:
     void SetUp() override
     {
         WindowTest::SetUp();
