@@ -28,7 +28,7 @@ public:
     QPointer<QWidget> projectsWindow;
     QPointer<QWidget> newProjectDialog;
 
-    // The window as the record lays it out, without a desktop frame around it.
+    // The window as its layout gives it, without a desktop frame around it.
     static QSize ClientSize();
     // The visible toolbar ends where the palette panel begins.
     static constexpr int ToolbarBandHeight = 36;
