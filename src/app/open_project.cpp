@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -107,7 +108,9 @@ void ShowDesignTab(MainWindow& window, int kind)
     RebuildPickTargets(window, kind);
 }
 
-void OpenProject(MainWindow& window, int kind, const QString& path)
+// Opens the project at path; `loaded` is its file when the caller has read it
+// already, so that the open command reads the file once.
+static void OpenProjectFrom(MainWindow& window, int kind, const QString& path, const ProfileFile* loaded)
 {
     if (QWidget* projects = window.projectsWindow) {
         // Opening may run inside the projects window's own double-click, so
@@ -122,7 +125,8 @@ void OpenProject(MainWindow& window, int kind, const QString& path)
     if (entries.empty())
         return;
 
-    const ProfileFile file = LoadOrEmpty(path);
+    std::optional<ProfileFile> readHere;
+    const ProfileFile& file = loaded ? *loaded : readHere.emplace(LoadOrEmpty(path));
     for (const ProjectEntry& entry : entries)
         LoadEntry(window.c, file, entry);
     // Enable rules and the gradient angles follow the loaded controls, so an
@@ -131,6 +135,11 @@ void OpenProject(MainWindow& window, int kind, const QString& path)
     // The tab first: the preview's border goes by the page on show.
     ShowDesignTab(window, kind);
     PaintPreviewOf(window, kind);
+}
+
+void OpenProject(MainWindow& window, int kind, const QString& path)
+{
+    OpenProjectFrom(window, kind, path, nullptr);
 }
 
 void RunOpenProjectCommand(MainWindow& window)
@@ -143,6 +152,7 @@ void RunOpenProjectCommand(MainWindow& window)
     const std::optional<QString> path = dialog.show();
     if (!path)
         return;
-    OpenProject(window, ReadKind(LoadOrEmpty(*path)), *path);
+    const ProfileFile file = LoadOrEmpty(*path);
+    OpenProjectFrom(window, ReadKind(file), *path, &file);
     window.setWindowTitle(window.state.TitlePrefix + *path);
 }

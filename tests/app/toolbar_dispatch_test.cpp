@@ -46,6 +46,13 @@ TEST_F(Toolbar, GenerateFollowsTheDesignModeNotTheTabOnShow)
     window->c.高级选择夹6->setCurrentIndex(1);
     EXPECT_EQ(ToolbarActionFor(7, window->state.DesignMode), ToolbarAction::ExportBackground);
     EXPECT_EQ(ToolbarActionFor(6, window->state.DesignMode), ToolbarAction::PreviewBackground);
+
+    // Pressed for real: the background export's save dialog, which starts on the desktop.
+    press(7);
+    ASSERT_EQ(platform.fileDialogs.size(), 1u);
+    EXPECT_EQ(platform.fileDialogs[0].settings.kind, FileDialogKind::Save);
+    EXPECT_EQ(platform.fileDialogs[0].settings.initialFolder, platform.desktop);
+    EXPECT_TRUE(platform.inputs.empty());
 }
 
 TEST_F(Toolbar, VersionButtonOpensTheReleasesPage)
