@@ -4,11 +4,13 @@
 #include "app/open_project.h"
 #include "app/product_info.h"
 #include "app/toolbar_dispatch.h"
+#include "app/toolkit_language.h"
 #include "platform/canvas_widget.h"
 #include "platform/profile_file.h"
 #include "platform/qt_platform.h"
 #include "platform/scripted_platform.h"
 #include "platform/tab_control.h"
+#include "preview/background_preview.h"
 #include "preview/click_ripple_preview.h"
 
 #include <QApplication>
@@ -64,6 +66,7 @@ int Screenshot(int argc, char** argv, const QString& output, int tab)
 {
     UseOffscreenUnlessChosen();
     QApplication app(argc, argv);
+    UseChineseToolkitTexts();
     QtPlatform platform;
     MainWindow window(platform);
     window.show();
@@ -79,6 +82,7 @@ int Screenshot(int argc, char** argv, const QString& output, int tab)
 int Window(int argc, char** argv, bool quitWhenReady)
 {
     QApplication app(argc, argv);
+    UseChineseToolkitTexts();
     QtPlatform platform;
     MainWindow window(platform);
     window.show();
@@ -209,8 +213,12 @@ int RenderProject(int argc, char** argv, const QString& project, const QString& 
     HeadlessWindow headless(QFileInfo(output).absolutePath());
     // The shape first, as a user picks it: the canvas takes its size and the
     // project is then painted onto it.
-    if (shape)
+    if (shape) {
         headless.window->c.组合框11->setCurrentIndex(*shape);
+        // Shape 0 is the list's first item, so choosing it changes no selection;
+        // its row of the shape table applies all the same.
+        headless.window->c.画板_xml->setGeometry(PreviewShapeGeometry(*shape));
+    }
     if (!headless.open(project))
         return Fail(UnknownKind(project, headless.kind()));
     if (pressed) {

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolBar>
@@ -34,6 +35,10 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
     buildPreviewArea();
     buildDesignTabs();
     buildPalettePanel(); // over the hidden right part of the design tabs
+    // The strip and its marker lie inside the palette panel's area but are the
+    // window's own children: they must stand above the panel to be seen and clicked.
+    c.画板2->raise();
+    c.图片框_倒三角->raise();
     connectHandlers();
 
     OnMainWindowCreated(*this);

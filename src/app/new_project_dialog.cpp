@@ -5,6 +5,7 @@
 #include "app/open_project.h"
 #include "app/save_project.h"
 #include "app/window_frame.h"
+#include "app/window_placement.h"
 #include "platform/profile_file.h"
 
 #include <QComboBox>
@@ -12,13 +13,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-NewProjectDialog::NewProjectDialog(MainWindow& owner) : QWidget(&owner, Qt::Window)
+NewProjectDialog::NewProjectDialog(MainWindow& owner) : QDialog(&owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
     setObjectName(QStringLiteral("新建工程文件"));
     setWindowTitle(QStringLiteral("新建工程文件"));
-    move(50, 50);
     setFixedSize(ClientSizeFor({380, 145}));
+    PlaceOwnedWindow(*this, owner);
 
     标签1 = MakeLabel(this, QStringLiteral("标签1"), {8, 8, 80, 24}, QStringLiteral("工程_文件名"));
     编辑框1 = new QLineEdit(this);
@@ -28,7 +30,14 @@ NewProjectDialog::NewProjectDialog(MainWindow& owner) : QWidget(&owner, Qt::Wind
     组合框1 = MakeComboBox(this, QStringLiteral("组合框1"), {88, 40, 136, 20},
                            {"工程_xml静态背景", "工程_xml点击渐变", "工程_xml水波特效"}, 0);
     按钮1 = MakeButton(this, QStringLiteral("按钮1"), {272, 80, 96, 32}, QStringLiteral("新建工程"));
+    按钮1->setDefault(true);
     connect(按钮1, &QPushButton::clicked, this, [&owner] { CreateProject(owner); });
+    // Esc rejects; the dialog then goes as a close would take it.
+    connect(this, &QDialog::rejected, this, [&owner, this] {
+        if (owner.newProjectDialog == this)
+            owner.newProjectDialog = nullptr;
+        deleteLater();
+    });
 }
 
 void ShowNewProjectDialog(MainWindow& window)

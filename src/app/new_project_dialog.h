@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class MainWindow;
 class QComboBox;
@@ -8,8 +8,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// "新建工程文件": a name and a kind for a new project file.
-class NewProjectDialog final : public QWidget {
+// "新建工程文件": a name and a kind for a new project file. Not modal; Enter
+// presses "新建工程" and Esc closes it.
+class NewProjectDialog final : public QDialog {
     Q_OBJECT
 public:
     explicit NewProjectDialog(MainWindow& owner);

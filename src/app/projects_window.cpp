@@ -6,10 +6,12 @@
 #include "app/open_project.h"
 #include "app/save_project.h"
 #include "app/window_frame.h"
+#include "app/window_placement.h"
 #include "platform/tab_control.h"
 
 #include <QDir>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
@@ -33,8 +35,8 @@ ProjectsWindow::ProjectsWindow(MainWindow& owner) : QWidget(&owner, Qt::Window),
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("xml工程"));
     setWindowTitle(QStringLiteral("xml工程"));
-    move(50, 50);
     setFixedSize(ClientSizeFor({380, 393}));
+    PlaceOwnedWindow(*this, owner);
 
     高级选择夹1 = new TabControl(TabControl::Strip::Top, this);
     高级选择夹1->setObjectName(QStringLiteral("高级选择夹1"));
@@ -44,26 +46,40 @@ ProjectsWindow::ProjectsWindow(MainWindow& owner) : QWidget(&owner, Qt::Window),
     超级列表框2 = MakeProjectList(高级选择夹1->addPage(captions[1]), QStringLiteral("超级列表框2"));
     超级列表框3 = MakeProjectList(高级选择夹1->addPage(captions[2]), QStringLiteral("超级列表框3"));
     高级选择夹1->setCurrentIndex(0);
-    for (int kind = 0; kind < 3; ++kind)
+    for (int kind = 0; kind < 3; ++kind) {
         list(kind)->viewport()->installEventFilter(this);
+        list(kind)->installEventFilter(this);
+    }
 }
 
 bool ProjectsWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int kind = 0; kind < 3; ++kind) {
-            if (watched == list(kind)->viewport()) {
-                openCurrentRow(kind);
-                return true;
-            }
+    for (int kind = 0; kind < 3; ++kind) {
+        QTreeWidget* projects = list(kind);
+        if (event->type() == QEvent::MouseButtonDblClick && watched == projects->viewport()) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton)
+                break;
+            // The row under the pointer: Qt keeps a current row after a click
+            // on empty space and gives one to a list that merely got focus,
+            // and neither is a row the user chose.
+            openRow(kind, projects->itemAt(mouse->position().toPoint()));
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && watched == projects) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter)
+                break;
+            const QList<QTreeWidgetItem*> chosen = projects->selectedItems();
+            openRow(kind, chosen.isEmpty() ? nullptr : chosen.first());
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void ProjectsWindow::openCurrentRow(int kind)
+void ProjectsWindow::openRow(int kind, const QTreeWidgetItem* row)
 {
-    const QTreeWidgetItem* row = list(kind)->currentItem();
     if (!row)
         return;
     if (owner_.isMinimized())

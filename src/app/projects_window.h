@@ -5,6 +5,7 @@
 class MainWindow;
 class QEvent;
 class QTreeWidget;
+class QTreeWidgetItem;
 class TabControl;
 
 // "xml工程": the saved projects of each kind, one list per tab.
@@ -21,12 +22,12 @@ public:
     QTreeWidget* list(int kind) const;
 
 protected:
-    // The lists' double-clicks, seen on their viewports.
+    // The lists' double-clicks, seen on their viewports, and Enter on a list.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Opens the current row of the kind's list, if it has one.
-    void openCurrentRow(int kind);
+    // Opens the row of the kind's list; no row opens nothing.
+    void openRow(int kind, const QTreeWidgetItem* row);
 
     MainWindow& owner_;
 };

@@ -80,11 +80,18 @@ void OnEyedropperReleased(MainWindow& window)
     button.setPicture(ArtImage(QStringLiteral("eyedropper-idle"), 32, 32));
 }
 
-void OnShadePicked(MainWindow& window, int x)
+void OnShadePicked(MainWindow& window, QPoint at)
 {
-    const ColourValue shade = window.platform.screenPixelUnderPointer();
+    // Qt sends the release to the strip wherever the pointer went after the
+    // press: only a release over the strip picks, so the marker never leaves it.
+    const Canvas& strip = window.c.画板2->canvas();
+    if (at.x() < 0 || at.y() < 0 || at.x() >= strip.width() || at.y() >= strip.height())
+        return;
+    // The strip's own pixels are what the screen shows there, and reading them
+    // needs no screen access.
+    const ColourValue shade = strip.pixel(at.x(), at.y());
     QLabel& marker = *window.c.图片框_倒三角;
-    marker.move(window.c.画板2->x() + x - 4, marker.y());
+    marker.move(window.c.画板2->x() + at.x() - 4, marker.y());
     window.c.画板4->setBackgroundColour(shade);
     RoutePickedColour(window, shade);
 }
@@ -101,7 +108,7 @@ void ConnectColourTools(MainWindow& window)
             OnEyedropperReleased(window);
     });
     QObject::connect(c.画板2, &CanvasWidget::leftReleased, &window,
-                     [&window](QPoint at) { OnShadePicked(window, at.x()); });
+                     [&window](QPoint at) { OnShadePicked(window, at); });
 
     QObject::connect(c.高级选择夹6, &QTabWidget::currentChanged, &window,
                      [&window](int page) { RebuildPickTargets(window, page); });

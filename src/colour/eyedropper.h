@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+
 class MainWindow;
 
 // The screen eyedropper on 画板5: press to start a drag that samples the
@@ -8,8 +10,9 @@ void OnEyedropperPressed(MainWindow& window);
 void OnEyedropperMoved(MainWindow& window);
 void OnEyedropperReleased(MainWindow& window);
 
-// A release over the shade strip 画板2 at x picks the shade under the pointer.
-void OnShadePicked(MainWindow& window, int x);
+// A release over the shade strip 画板2 at a point of the strip picks the shade
+// there; a release that ends outside the strip picks nothing.
+void OnShadePicked(MainWindow& window, QPoint at);
 
 // Wires the eyedropper, the strip and the palette grid to their handlers, and
 // ends a drag whose mouse grab is lost (Escape, another application) as a

@@ -77,6 +77,22 @@ TEST_F(ExportRenderCommands, BackgroundProject)
     ASSERT_TRUE(flat.load(output("flat.png")));
     EXPECT_LT(flat.height(), tall.height());
     EXPECT_EQ(centreOf(flat), QColor(255, 0, 0));
+
+    // Every explicit shape takes its row's size, the list's first item included;
+    // without --shape the canvas keeps the window's own 160 x 232.
+    const struct {
+        const char* shape;
+        QSize size;
+    } shapes[] = {{"0", {176, 232}}, {"1", {176, 96}}, {"2", {176, 32}}, {"3", {105, 32}}};
+    for (const auto& row : shapes) {
+        const ProgramRun shaped = run({QStringLiteral("render"), project, output("shaped.png"),
+                                       QStringLiteral("--shape"), QString::fromUtf8(row.shape)});
+        ASSERT_EQ(shaped.exitCode, 0) << row.shape << shaped.err.toStdString();
+        QImage image;
+        ASSERT_TRUE(image.load(output("shaped.png")));
+        EXPECT_EQ(image.size(), row.size) << row.shape;
+    }
+    EXPECT_EQ(tall.size(), QSize(160, 232));
 }
 
 TEST_F(ExportRenderCommands, ClickProjectInBothStates)

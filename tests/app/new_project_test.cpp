@@ -84,3 +84,32 @@ TEST_F(NewProjectTest, ExistingFileKeepsItsOtherEntries)
     EXPECT_EQ(window->c.高级选择夹6->currentIndex(), 2);
     EXPECT_EQ(window->state.DesignMode, 2);
 }
+
+TEST_F(NewProjectTest, EnterCreatesAndEscCloses)
+{
+    const QPointer<NewProjectDialog> dialog = open();
+    ASSERT_TRUE(dialog);
+    dialog->show();
+    dialog->编辑框1->setFocus();
+    QTest::keyClicks(dialog->编辑框1, QStringLiteral("typed"));
+    QTest::keyClick(dialog->编辑框1, Qt::Key_Return);
+    const QString path = QDir(window->state.BackgroundFolder).filePath(QStringLiteral("typed.ini"));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
+    EXPECT_FALSE(window->newProjectDialog);
+
+    // Esc closes the next one without creating anything; it opens afresh after.
+    const QPointer<NewProjectDialog> second = open();
+    ASSERT_TRUE(second);
+    second->show();
+    second->编辑框1->setText(QStringLiteral("never"));
+    QTest::keyClick(second->编辑框1, Qt::Key_Escape);
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_FALSE(window->newProjectDialog);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(QFileInfo::exists(QDir(window->state.BackgroundFolder).filePath(QStringLiteral("never.ini"))));
+    NewProjectDialog* third = open();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->编辑框1->text(), QString());
+}

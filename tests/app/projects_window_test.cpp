@@ -89,6 +89,61 @@ TEST_F(ProjectsWindowTest, DoubleClickOnEmptySpaceDoesNothing)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1"));
 }
 
+// Qt leaves a current row behind in both cases; neither is a row the user chose.
+TEST_F(ProjectsWindowTest, DoubleClickOnEmptySpaceOpensNothingAfterADeselectOrAFocus)
+{
+    project(window->state.BackgroundFolder, "a.ini", "0");
+    project(window->state.BackgroundFolder, "b.ini", "0");
+    const struct {
+        const char* how;
+        void (*leaveCurrentRow)(QTreeWidget*);
+    } cases[] = {
+        {"row clicked, then deselected by a click on empty space",
+         [](QTreeWidget* list) {
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                               list->visualItemRect(list->topLevelItem(0)).center());
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
+         }},
+        {"row clicked, then deselected with Ctrl",
+         [](QTreeWidget* list) {
+             const QPoint row = list->visualItemRect(list->topLevelItem(1)).center();
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, row);
+         }},
+        {"list merely got the focus", [](QTreeWidget* list) { list->setFocus(Qt::TabFocusReason); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ProjectsWindow* projects = pressRecent();
+        QTreeWidget* list = projects->超级列表框1;
+        c.leaveCurrentRow(list);
+        ASSERT_TRUE(list->selectedItems().isEmpty());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
+        // Enter with nothing selected opens nothing either.
+        QTest::keyClick(list, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window->projectsWindow, projects);
+        EXPECT_TRUE(projects->isVisible());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1"));
+    }
+}
+
+TEST_F(ProjectsWindowTest, EnterOpensTheSelectedRow)
+{
+    project(window->state.ClickFolder, "a.ini", "1");
+    const QString b = project(window->state.ClickFolder, "b.ini", "1");
+    ProjectsWindow* projects = pressRecent();
+    projects->高级选择夹1->setCurrentIndex(1);
+    QTreeWidget* list = projects->超级列表框2;
+    QTreeWidgetItem* row = list->findItems(QStringLiteral("b.ini"), Qt::MatchExactly).value(0);
+    ASSERT_TRUE(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + b);
+    EXPECT_EQ(window->state.DesignMode, 1);
+    EXPECT_FALSE(window->projectsWindow);
+}
+
 TEST_F(ProjectsWindowTest, DoubleClickOpensTheRowWithTheListsKindAndClosesTheWindow)
 {
     // The ripple list's kind wins over the file's own entry.

@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -188,6 +190,27 @@ QString Caption(QWidget* control)
     return {};
 }
 
+// Whether an owned window, shown, hides any part of the main window's toolbar.
+bool CoversTheToolbar(QWidget& owned, MainWindow& main)
+{
+    main.show();
+    owned.show();
+    QCoreApplication::processEvents();
+    const QRect band(main.mapToGlobal(QPoint(0, 0)), QSize(main.width(), MainWindow::ToolbarBandHeight));
+    return owned.frameGeometry().intersects(band);
+}
+
+// Where a control draws what the user must see: a label's text, any other control's whole box.
+QRect ShownRect(const QWidget& control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&control); label && label->pixmap().isNull()) {
+        const QSize text = label->fontMetrics().boundingRect(label->text()).size();
+        return QStyle::alignedRect(label->layoutDirection(), label->alignment(), text.boundedTo(label->size()),
+                                   label->rect());
+    }
+    return control.rect();
+}
+
 class WindowRecord : public WindowTest {
 protected:
     QWidget* parentOf(Parent parent) const
@@ -269,6 +292,61 @@ TEST_F(WindowRecord, DesignPagesPlaceTheirControlsRelativeToTheTabControl)
     }
     auto* label = control<QLabel>(QStringLiteral("标签116"));
     EXPECT_EQ(label->mapTo(window.get(), QPoint(0, 0)), QPoint(8, 312 + 10));
+}
+
+// Asks the window itself what lies at each recorded control's place, so that a
+// control covered by a later sibling (or by the tab strip) is caught.
+TEST_F(WindowRecord, EveryVisibleControlIsWhatTheWindowShowsAtItsPlace)
+{
+    window->show();
+    settle();
+    for (const Record& r : MainWindowRecord) {
+        SCOPED_TRACE(r.name);
+        QWidget* parent = parentOf(r.parent);
+        auto* w = parent->findChild<QWidget*>(QString::fromUtf8(r.name));
+        ASSERT_NE(w, nullptr);
+        if (r.parent == Parent::Page0 || r.parent == Parent::Page1 || r.parent == Parent::Page2) {
+            window->c.高级选择夹6->setCurrentWidget(parent);
+            QCoreApplication::processEvents();
+        }
+        // The four page buttons lie below the visible height of the tabs by design.
+        const QRect shown = ShownRect(*w).intersected(w->visibleRegion().boundingRect());
+        if (r.kind == Kind::Button) {
+            EXPECT_TRUE(shown.isEmpty());
+            continue;
+        }
+        // The tab control's right part lies under the palette panel by design; its
+        // visible part is checked through the pages' controls.
+        const QRect probe = r.kind == Kind::Tabs ? QRect(ShownRect(*w).center(), QSize(1, 1)) : ShownRect(*w);
+        const QRect inner = probe.adjusted(1, 1, -1, -1).isValid() ? probe.adjusted(1, 1, -1, -1) : probe;
+        for (const QPoint at :
+             {inner.center(), inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
+            QWidget* found = window->childAt(w->mapTo(window.get(), at));
+            EXPECT_TRUE(found == w || (found && w->isAncestorOf(found)))
+                << "at " << at.x() << "," << at.y() << " the window shows "
+                << (found ? found->objectName().toStdString() + " (" + found->metaObject()->className() + ")"
+                          : std::string("nothing"));
+        }
+    }
+}
+
+TEST_F(WindowRecord, DesignTabCaptionsFitTheirStrip)
+{
+    window->show();
+    settle();
+    QTabBar* strip = window->c.高级选择夹6->tabBar();
+    const QFontMetrics metrics = strip->fontMetrics();
+    for (int tab = 0; tab < strip->count(); ++tab) {
+        // The caption's ink, whole, with a pixel to spare.
+        const QRect ink = metrics.tightBoundingRect(strip->tabText(tab));
+        EXPECT_LE(ink.height() + 1, strip->tabRect(tab).height()) << tab;
+        EXPECT_LE(metrics.horizontalAdvance(strip->tabText(tab)), strip->tabRect(tab).width()) << tab;
+        EXPECT_TRUE(strip->rect().contains(strip->tabRect(tab))) << tab;
+    }
+    // The strip keeps to the tab control's visible part, left of the palette panel.
+    const QRect onWindow(strip->mapTo(window.get(), QPoint(0, 0)), strip->size());
+    EXPECT_LE(onWindow.right(), window->c.外形框1->x() - 1);
+    EXPECT_EQ(onWindow.bottom(), window->c.高级选择夹6->geometry().bottom());
 }
 
 TEST_F(WindowRecord, MainWindowItself)
@@ -377,7 +455,7 @@ TEST_F(WindowRecord, ProjectsWindow)
     EXPECT_EQ(projects->parentWidget(), window.get());
     EXPECT_TRUE(projects->isWindow());
     EXPECT_FALSE(projects->isModal());
-    EXPECT_EQ(projects->pos(), QPoint(50, 50));
+    EXPECT_FALSE(CoversTheToolbar(*projects, *window));
     EXPECT_EQ(projects->size(), QSize(374, 366));
 
     auto* tabs = projects->findChild<QTabWidget*>(QStringLiteral("高级选择夹1"));
@@ -411,7 +489,7 @@ TEST_F(WindowRecord, NewProjectDialog)
     EXPECT_EQ(dialog->parentWidget(), window.get());
     EXPECT_TRUE(dialog->isWindow());
     EXPECT_FALSE(dialog->isModal());
-    EXPECT_EQ(dialog->pos(), QPoint(50, 50));
+    EXPECT_FALSE(CoversTheToolbar(*dialog, *window));
     EXPECT_EQ(dialog->size(), QSize(374, 118));
 
     const std::vector<Record> record = {

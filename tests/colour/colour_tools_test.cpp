@@ -286,23 +286,47 @@ TEST_F(ColourTools, ALostGrabEndsTheDrag)
 
 TEST_F(ColourTools, AShadePickMovesTheMarkerAndRoutesTheShade)
 {
+    // The shade comes from the strip as painted, not from a fresh screen read.
     platform.screen = [] { return ColourValue{0x0A0B0C}; };
+    ShowSample(*window, ColourFromRgb(0x20, 0x80, 0xC0));
+    const Canvas& strip = window->c.画板2->canvas();
     dirtyPreview();
     QTest::mouseClick(window->c.画板2, Qt::LeftButton, {}, {0, 20});
     EXPECT_EQ(window->c.图片框_倒三角->geometry(), QRect(382 - 4, 74, 10, 10));
-    EXPECT_EQ(window->c.画板4->canvas().background(), 0x0A0B0C);
-    EXPECT_EQ(window->c.颜色选择器_xml_1->colour(), 0x0A0B0C);
+    EXPECT_EQ(window->c.画板4->canvas().background(), 0xFFFFFF);
+    EXPECT_EQ(window->c.颜色选择器_xml_1->colour(), 0xFFFFFF);
     EXPECT_TRUE(previewRepainted());
 
     // With the "-" target on the click page: marker and swatch move, no picker changes.
     window->c.高级选择夹6->setCurrentIndex(1);
     window->c.组合框12->setCurrentIndex(3);
     const std::vector<ColourValue> before = pickerColours();
-    platform.screen = [] { return ColourValue{0x0D0E0F}; };
+    const ColourValue shade = strip.pixel(100, 20);
+    ASSERT_NE(shade, 0xFFFFFF);
     QTest::mouseClick(window->c.画板2, Qt::LeftButton, {}, {100, 20});
     EXPECT_EQ(window->c.图片框_倒三角->x(), 382 + 100 - 4);
-    EXPECT_EQ(window->c.画板4->canvas().background(), 0x0D0E0F);
+    EXPECT_EQ(window->c.画板4->canvas().background(), shade);
     EXPECT_EQ(pickerColours(), before);
+}
+
+TEST_F(ColourTools, APressOnTheStripReleasedElsewherePicksNothing)
+{
+    ShowSample(*window, ColourFromRgb(0x20, 0x80, 0xC0));
+    QTest::mouseClick(window->c.画板2, Qt::LeftButton, {}, {50, 20});
+    const QRect marker = window->c.图片框_倒三角->geometry();
+    const ColourValue swatch = window->c.画板4->canvas().background();
+    const std::vector<ColourValue> before = pickerColours();
+    // Qt delivers the release to the strip that got the press, wherever the pointer is.
+    for (const QPoint outside : {QPoint(-30, 20), QPoint(400, 20), QPoint(50, -5), QPoint(50, 42), QPoint(312, 41)}) {
+        QTest::mousePress(window->c.画板2, Qt::LeftButton, {}, {50, 20});
+        QTest::mouseRelease(window->c.画板2, Qt::LeftButton, {}, outside);
+        EXPECT_EQ(window->c.图片框_倒三角->geometry(), marker) << outside.x() << "," << outside.y();
+        EXPECT_EQ(window->c.画板4->canvas().background(), swatch);
+        EXPECT_EQ(pickerColours(), before);
+    }
+    // The last pixel of the strip is still on it.
+    QTest::mouseClick(window->c.画板2, Qt::LeftButton, {}, {311, 41});
+    EXPECT_EQ(window->c.图片框_倒三角->x(), 382 + 311 - 4);
 }
 
 TEST_F(ColourTools, TheWindowColourPickerRecoloursTheWindow)
