@@ -6,6 +6,7 @@
 #include "platform/tab_control.h"
 #include "preview/click_ripple_preview.h"
 #include "preview/gradient_painter.h"
+#include "preview/preview_canvas.h"
 #include "preview/preview_inputs.h"
 
 #include <QCheckBox>

@@ -5,6 +5,7 @@
 #include "platform/colour_picker.h"
 #include "platform/tab_control.h"
 #include "preview/gradient_painter.h"
+#include "preview/preview_canvas.h"
 #include "preview/preview_inputs.h"
 
 #include <QCheckBox>
