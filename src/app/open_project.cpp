@@ -5,6 +5,7 @@
 #include "app/save_project.h"
 #include "app/start_up.h"
 #include "colour/pick_targets.h"
+#include "design/project_format.h"
 #include "platform/colour_picker.h"
 #include "platform/common_file_dialog.h"
 #include "platform/profile_file.h"
@@ -79,24 +80,6 @@ void PaintPreviewOf(MainWindow& window, int kind)
 }
 
 } // namespace
-
-long long ProjectNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < trimmed.size() && (trimmed[i] == QLatin1Char('-') || trimmed[i] == QLatin1Char('+')))
-        negative = trimmed[i++] == QLatin1Char('-');
-    unsigned long long magnitude = 0;
-    constexpr unsigned long long Limit = static_cast<unsigned long long>(LLONG_MAX);
-    // Digits after a decimal point only add a fraction, which truncation drops.
-    for (; i < trimmed.size() && trimmed[i] >= QLatin1Char('0') && trimmed[i] <= QLatin1Char('9'); ++i) {
-        const unsigned digit = trimmed[i].unicode() - u'0';
-        magnitude = magnitude > (Limit - digit) / 10 ? Limit : magnitude * 10 + digit;
-    }
-    const long long value = static_cast<long long>(magnitude);
-    return negative ? -value : value;
-}
 
 void ShowDesignTab(MainWindow& window, int kind)
 {

@@ -184,31 +184,6 @@ TEST_F(OpenProjectTest, IndicesOutsideTheirListLoadAsZero)
     EXPECT_EQ(c.颜色选择器_t3->colour(), 0xFFFFFF);
 }
 
-TEST(ProjectNumber, DecimalTextTruncatedTowardZero)
-{
-    const struct {
-        const char* text;
-        long long value;
-    } cases[] = {
-        {"", 0},
-        {"0", 0},
-        {"42", 42},
-        {" 7 ", 7},
-        {"-3", -3},
-        {"+5", 5},
-        {"2.9", 2},
-        {"-2.9", -2},
-        {"12abc", 12},
-        {"abc", 0},
-        {"-", 0},
-        {".5", 0},
-        {"99999999999999999999", 9223372036854775807LL},
-        {"-99999999999999999999", -9223372036854775807LL},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ProjectNumber(QString::fromUtf8(c.text)), c.value) << c.text;
-}
-
 TEST_F(OpenProjectTest, OptionsFollowTheOpenedControls)
 {
     settle();
