@@ -1,6 +1,7 @@
 #include "app/design_options.h"
 
 #include "app/main_window.h"
+#include "design/design_choices.h"
 #include "platform/colour_picker.h"
 #include "preview/background_preview.h"
 #include "preview/click_ripple_preview.h"
@@ -39,15 +40,7 @@ void ApplyClickBorderColourUse(MainControls& c)
 
 int DirectionDegrees(int index)
 {
-    if (index == 0)
-        return 0; // "从左到右"
-    if (index == 1)
-        return 180; // "从右到左"
-    if (index == 2)
-        return 270; // "从上到下"
-    if (index == 3)
-        return 90; // "从下到上"
-    return 0;
+    return GradientAngle(DirectionFromIndex(index).value_or(Direction::LeftToRight));
 }
 
 QString GradientTypeFor(int index)

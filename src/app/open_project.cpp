@@ -1,19 +1,17 @@
 #include "app/open_project.h"
 
+#include "app/design_controls.h"
 #include "app/design_options.h"
 #include "app/main_window.h"
-#include "app/save_project.h"
 #include "app/start_up.h"
 #include "colour/pick_targets.h"
-#include "platform/colour_picker.h"
+#include "design/project_format.h"
 #include "platform/common_file_dialog.h"
 #include "platform/profile_file.h"
 #include "platform/tab_control.h"
 #include "preview/background_preview.h"
 #include "preview/click_ripple_preview.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <climits>
@@ -23,49 +21,13 @@ namespace {
 
 int ReadKind(const ProfileFile& file)
 {
-    const long long kind = ProjectNumber(file.read(QStringLiteral("类型"), QStringLiteral("1"), QString()));
-    return int(std::clamp<long long>(kind, INT_MIN, INT_MAX));
+    return int(std::clamp<long long>(ReadProjectKind(file), INT_MIN, INT_MAX));
 }
 
 ProfileFile LoadOrEmpty(const QString& path)
 {
     // An unreadable file opens like one with every entry missing.
     return ProfileFile::load(path).value_or(ProfileFile());
-}
-
-void LoadEntry(MainControls& c, const ProfileFile& file, const ProjectEntry& entry)
-{
-    const QString section = QString::fromUtf8(entry.section);
-    const QString key = QString::fromUtf8(entry.key);
-    struct Loader {
-        MainControls& c;
-        const ProfileFile& file;
-        const QString& section;
-        const QString& key;
-        void operator()(QComboBox* MainControls::*member) const
-        {
-            QComboBox* list = c.*member;
-            // An index the list does not have loads like a missing one.
-            long long index = ProjectNumber(file.read(section, key, QString()));
-            if (index < 0 || index >= list->count())
-                index = 0;
-            // Only the refresh after loading may run the option handlers.
-            const QSignalBlocker quiet(list);
-            list->setCurrentIndex(int(index));
-        }
-        void operator()(QCheckBox* MainControls::*member) const
-        {
-            QCheckBox* box = c.*member;
-            const QSignalBlocker quiet(box);
-            box->setChecked(file.read(section, key, QStringLiteral("0")) == QLatin1String("1"));
-        }
-        void operator()(ColourPicker* MainControls::*member) const
-        {
-            const long long value = ProjectNumber(file.read(section, key, QString()));
-            (c.*member)->setColour(ColourValue(static_cast<unsigned long long>(value) & 0xFFFFFF));
-        }
-    };
-    std::visit(Loader{c, file, section, key}, entry.control);
 }
 
 void PaintPreviewOf(MainWindow& window, int kind)
@@ -79,24 +41,6 @@ void PaintPreviewOf(MainWindow& window, int kind)
 }
 
 } // namespace
-
-long long ProjectNumber(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < trimmed.size() && (trimmed[i] == QLatin1Char('-') || trimmed[i] == QLatin1Char('+')))
-        negative = trimmed[i++] == QLatin1Char('-');
-    unsigned long long magnitude = 0;
-    constexpr unsigned long long Limit = static_cast<unsigned long long>(LLONG_MAX);
-    // Digits after a decimal point only add a fraction, which truncation drops.
-    for (; i < trimmed.size() && trimmed[i] >= QLatin1Char('0') && trimmed[i] <= QLatin1Char('9'); ++i) {
-        const unsigned digit = trimmed[i].unicode() - u'0';
-        magnitude = magnitude > (Limit - digit) / 10 ? Limit : magnitude * 10 + digit;
-    }
-    const long long value = static_cast<long long>(magnitude);
-    return negative ? -value : value;
-}
 
 void ShowDesignTab(MainWindow& window, int kind)
 {
@@ -121,16 +65,24 @@ static void OpenProjectFrom(MainWindow& window, int kind, const QString& path, c
     }
     window.setWindowTitle(window.state.TitlePrefix + path);
     window.state.DesignMode = kind;
-    const std::span<const ProjectEntry> entries = ProjectEntries(kind);
-    if (entries.empty())
+    const std::optional<DesignKind> design = DesignKindFromNumber(kind);
+    if (!design)
         return;
 
     std::optional<ProfileFile> readHere;
     const ProfileFile& file = loaded ? *loaded : readHere.emplace(LoadOrEmpty(path));
-    for (const ProjectEntry& entry : entries)
-        LoadEntry(window.c, file, entry);
-    // Enable rules and the gradient angles follow the loaded controls, so an
-    // export right after opening writes the opened direction.
+    switch (*design) {
+    case DesignKind::Background:
+        ApplyBackgroundDesign(window.c, ReadBackgroundProject(file));
+        break;
+    case DesignKind::Click:
+        ApplyClickDesign(window.c, ReadClickProject(file));
+        break;
+    case DesignKind::Ripple:
+        ApplyRippleDesign(window.c, ReadRippleProject(file));
+        break;
+    }
+    // Enable rules and the kept gradient angles follow the loaded controls.
     RefreshDesignOptions(window);
     // The tab first: the preview's border goes by the page on show.
     ShowDesignTab(window, kind);

@@ -8,10 +8,5 @@ void RunOpenProjectCommand(MainWindow& window);
 // Loads the project file at path into the controls of the given kind.
 void OpenProject(MainWindow& window, int kind, const QString& path);
 
-// A project file's numeric text as a number: the leading decimal number,
-// truncated toward zero; an empty or non-numeric text gives 0. Values beyond
-// the range saturate rather than wrap.
-long long ProjectNumber(const QString& text);
-
 // Shows design tab kind and gives the colour tools the targets of that page.
 void ShowDesignTab(MainWindow& window, int kind);

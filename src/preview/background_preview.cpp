@@ -1,14 +1,13 @@
 #include "preview/background_preview.h"
 
+#include "app/design_controls.h"
 #include "app/main_window.h"
+#include "design/painter_input.h"
 #include "platform/canvas_widget.h"
-#include "platform/colour_picker.h"
 #include "platform/tab_control.h"
 #include "preview/click_ripple_preview.h"
-#include "preview/gradient_painter.h"
-#include "preview/preview_inputs.h"
+#include "preview/preview_canvas.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QRect>
 #include <array>
@@ -39,22 +38,11 @@ void PaintBackgroundPreview(MainWindow& window)
     canvas.clear();
     c.画板_xml->update();
 
-    GradientShape shape;
-    shape.radius = RadiusFromList(*c.组合框13);
-    if (c.选择框5->isChecked())
-        shape.centre = c.颜色选择器_xml_2->colour();
-    shape.cornerSet = c.组合框_xml边角->currentIndex();
-    // Whether the border is drawn is the painter's decision, by the page on show.
-    shape.border = c.选择框6->isChecked() || shape.cornerSet != 0 ? c.颜色选择器_xml_4->colour() : 0;
-    const std::optional<GradientDirection> direction = DirectionFromIndex(c.组合框_渐变角度->currentIndex());
-    if (!direction)
+    // A direction list without a selection, which only the program can make, paints nothing.
+    if (c.组合框_渐变角度->currentIndex() < 0)
         return;
-    shape.direction = *direction;
-    shape.width = canvas.width();
-    shape.height = canvas.height();
-    shape.start = c.颜色选择器_xml_1->colour();
-    shape.end = c.颜色选择器_xml_3->colour();
-    PaintGradientShape(window, shape);
+    // Whether the border is drawn is decided by the page on show.
+    PaintGradientShape(window, BackgroundShape(ReadBackgroundDesign(c), QSize(canvas.width(), canvas.height())));
 }
 
 void ChangePreviewShape(MainWindow& window)

@@ -4,8 +4,6 @@
 
 #include <optional>
 
-class MainWindow;
-
 // What one preview hands to the painter: a design state as plain values.
 struct GradientShape {
     int width = 0; // the canvas's current size
@@ -46,9 +44,3 @@ void SweepCornersLiterally(Canvas& canvas, const PixelRect& outline, int radius)
 // borderWanted. The pen and draw mode are left as the last step set them.
 void PaintGradientShape(Canvas& canvas, const GradientShape& shape, bool borderWanted,
                         CornerPass cornerPass = CornerPass::Swept);
-
-// The border check box of the design page on show: the background page's on
-// page 0, the click page's on any other page.
-bool BorderWantedOnPage(MainWindow& window);
-// Paints onto the preview canvas, the border decided by the page on show.
-void PaintGradientShape(MainWindow& window, const GradientShape& shape);

@@ -1,26 +1,14 @@
 #include "xmlgen/ripple_export.h"
 
+#include "app/design_controls.h"
 #include "app/main_window.h"
-#include "platform/colour_picker.h"
+#include "design/drawable_document.h"
 #include "platform/platform.h"
 #include "xmlgen/export_common.h"
-#include "xmlgen/export_documents.h"
 #include "xmlgen/utf8_writer.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-
-static RippleDesign ReadRippleDesign(const MainWindow& window, const QString& name)
-{
-    const MainControls& c = window.c;
-    RippleDesign design;
-    design.rippleColour = c.颜色选择器_水波色->colour();
-    design.backgroundColour = c.颜色选择器_水波背景色->colour();
-    design.radiusItem = c.组合框_水波角度->currentText();
-    design.name = name;
-    return design;
-}
 
 void ExportRipple(MainWindow& window)
 {
@@ -33,7 +21,7 @@ void ExportRipple(MainWindow& window)
         ShowExportFailed(window);
         return;
     }
-    const RippleDocuments documents = BuildRippleDocuments(ReadRippleDesign(window, *name));
+    const RippleDocuments documents = RippleDocumentsFor(ReadRippleDesign(window.c), *name);
     const QDir desktop(window.platform.desktopFolder());
     const QString ripplePath = desktop.filePath(*name + QStringLiteral(".xml"));
     const QString shapePath = desktop.filePath(*name + QStringLiteral("2.xml"));

@@ -14,31 +14,49 @@
 
 namespace {
 
+// The controls whose values a kind's project stores, in the order of its entries.
+std::vector<QWidget*> ProjectControls(const MainControls& c, int kind)
+{
+    std::vector<QWidget*> controls;
+    if (kind == 0)
+        controls = {c.组合框13,         c.组合框_xml边角,   c.组合框_渐变角度,  c.选择框6,
+                    c.选择框9,          c.选择框5,          c.颜色选择器_xml_1, c.颜色选择器_xml_2,
+                    c.颜色选择器_xml_3, c.颜色选择器_xml_4, c.颜色选择器_xml_5};
+    else if (kind == 1)
+        controls = {c.组合框14,      c.组合框_点击角度, c.组合框_渐变方向, c.选择框_点击边框,
+                    c.颜色选择器_t1, c.颜色选择器_t2,   c.颜色选择器_t3,   c.颜色选择器_a1,
+                    c.颜色选择器_a2, c.颜色选择器_a3,   c.颜色选择器_b1,   c.颜色选择器_b2};
+    else if (kind == 2)
+        controls = {c.组合框_水波角度, c.颜色选择器_水波色, c.颜色选择器_水波背景色};
+    EXPECT_EQ(controls.size(), ProjectEntries(kind).size()) << "kind " << kind;
+    return controls;
+}
+
 // A value for each control of a kind that none of them starts with.
 void SetDistinctValues(MainControls& c, int kind, int seed)
 {
     int n = seed;
-    for (const ProjectEntry& entry : ProjectEntries(kind)) {
+    for (QWidget* control : ProjectControls(c, kind)) {
         ++n;
-        if (auto* list = std::get_if<QComboBox * MainControls::*>(&entry.control))
-            (c.*(*list))->setCurrentIndex(1 + n % ((c.*(*list))->count() - 1));
-        else if (auto* box = std::get_if<QCheckBox * MainControls::*>(&entry.control))
-            (c.*(*box))->setChecked(n % 2 == 0);
-        else if (auto* picker = std::get_if<ColourPicker * MainControls::*>(&entry.control))
-            (c.*(*picker))->setColour(ColourValue(0x010203 * n));
+        if (auto* list = qobject_cast<QComboBox*>(control))
+            list->setCurrentIndex(1 + n % (list->count() - 1));
+        else if (auto* box = qobject_cast<QCheckBox*>(control))
+            box->setChecked(n % 2 == 0);
+        else if (auto* picker = qobject_cast<ColourPicker*>(control))
+            picker->setColour(ColourValue(0x010203 * n));
     }
 }
 
 QStringList ValuesOf(const MainControls& c, int kind)
 {
     QStringList values;
-    for (const ProjectEntry& entry : ProjectEntries(kind)) {
-        if (auto* list = std::get_if<QComboBox * MainControls::*>(&entry.control))
-            values << QStringLiteral("index %1").arg((c.*(*list))->currentIndex());
-        else if (auto* box = std::get_if<QCheckBox * MainControls::*>(&entry.control))
-            values << QStringLiteral("checked %1").arg((c.*(*box))->isChecked());
-        else if (auto* picker = std::get_if<ColourPicker * MainControls::*>(&entry.control))
-            values << QStringLiteral("colour %1").arg((c.*(*picker))->colour());
+    for (QWidget* control : ProjectControls(c, kind)) {
+        if (auto* list = qobject_cast<QComboBox*>(control))
+            values << QStringLiteral("index %1").arg(list->currentIndex());
+        else if (auto* box = qobject_cast<QCheckBox*>(control))
+            values << QStringLiteral("checked %1").arg(box->isChecked());
+        else if (auto* picker = qobject_cast<ColourPicker*>(control))
+            values << QStringLiteral("colour %1").arg(picker->colour());
     }
     return values;
 }
@@ -182,31 +200,6 @@ TEST_F(OpenProjectTest, IndicesOutsideTheirListLoadAsZero)
     EXPECT_EQ(c.颜色选择器_t1->colour(), 0xFFFFFF);
     EXPECT_EQ(c.颜色选择器_t2->colour(), 0xFF0000);
     EXPECT_EQ(c.颜色选择器_t3->colour(), 0xFFFFFF);
-}
-
-TEST(ProjectNumber, DecimalTextTruncatedTowardZero)
-{
-    const struct {
-        const char* text;
-        long long value;
-    } cases[] = {
-        {"", 0},
-        {"0", 0},
-        {"42", 42},
-        {" 7 ", 7},
-        {"-3", -3},
-        {"+5", 5},
-        {"2.9", 2},
-        {"-2.9", -2},
-        {"12abc", 12},
-        {"abc", 0},
-        {"-", 0},
-        {".5", 0},
-        {"99999999999999999999", 9223372036854775807LL},
-        {"-99999999999999999999", -9223372036854775807LL},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ProjectNumber(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST_F(OpenProjectTest, OptionsFollowTheOpenedControls)

@@ -2,11 +2,12 @@
 // template, filled through the real export handlers, must compile.
 #include "support/window_fixture.h"
 
+#include "app/design_controls.h"
+#include "design/drawable_document.h"
 #include "platform/colour_picker.h"
 #include "xmlgen/background_export.h"
 #include "xmlgen/click_export.h"
 #include "xmlgen/drawable_templates.h"
-#include "xmlgen/export_documents.h"
 #include "xmlgen/ripple_export.h"
 #include "xmlgen/utf8_writer.h"
 
@@ -73,11 +74,11 @@ TEST_F(AaptAcceptance, CompilesEveryExportedTemplate)
     std::set<DrawableTemplate> compiled;
     MainControls& c = window->c;
     const QStringList radii = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("25"), QStringLiteral("50")};
-    const int angles[] = {0, 90, 180, 270};
     int row = 0;
 
     // Every background template: all four corners with each option mix, then
-    // every per-corner set, and a set only a hand-edited project can hold.
+    // every per-corner set, and a value outside the corner sets, which only a
+    // cast can make and no list can show, written straight from the design.
     for (int cornerSet : {0, 1, 2, 3, 4, 5, 6, 7, 8, -1}) {
         for (int flags = 0; flags < 8; ++flags) {
             const bool shadow = flags & 1, border = flags & 2, centre = flags & 4;
@@ -89,12 +90,19 @@ TEST_F(AaptAcceptance, CompilesEveryExportedTemplate)
             c.选择框5->setChecked(centre);
             c.组合框13->setCurrentText(radii[row % radii.size()]);
             c.颜色选择器_xml_1->setColour(ColourFromRgb(row, 0x10, 0xFF));
-            window->state.BackgroundGradientAngle = angles[row % 4];
-            const DrawableTemplate chosen = ChooseBackgroundTemplate(cornerSet, shadow, border, centre);
+            c.组合框_渐变角度->setCurrentIndex(row % 4);
+            const DrawableTemplate chosen = ChooseBackgroundTemplate(CornerSet(cornerSet), shadow, border, centre);
             compiled.insert(chosen);
-            exportBackground(QStringLiteral("bg_%1_%2.xml")
-                                 .arg(TemplateName(chosen).toLower())
-                                 .arg(cornerSet < 0 ? QStringLiteral("none") : QString::number(cornerSet)));
+            const QString fileName = QStringLiteral("bg_%1_%2.xml")
+                                         .arg(TemplateName(chosen).toLower())
+                                         .arg(cornerSet < 0 ? QStringLiteral("none") : QString::number(cornerSet));
+            if (cornerSet >= 0) {
+                exportBackground(fileName);
+            } else {
+                BackgroundDesign design = ReadBackgroundDesign(c);
+                design.corners = CornerSet(cornerSet);
+                ASSERT_TRUE(WriteUtf8Document(drawable(fileName), BackgroundDocument(design)));
+            }
             ++row;
         }
     }
@@ -104,8 +112,8 @@ TEST_F(AaptAcceptance, CompilesEveryExportedTemplate)
             c.组合框_点击角度->setCurrentIndex(cornerSet);
             c.选择框_点击边框->setChecked(border);
             c.组合框14->setCurrentText(radii[row % radii.size()]);
-            window->state.ClickGradientAngle = angles[row % 4];
-            const DrawableTemplate chosen = ChooseClickTemplate(cornerSet, border);
+            c.组合框_渐变方向->setCurrentIndex(row % 4);
+            const DrawableTemplate chosen = ChooseClickTemplate(CornerSet(cornerSet), border);
             compiled.insert(chosen);
             platform.fileDialogAnswers.push_back(
                 drawable(QStringLiteral("click_%1_%2.xml").arg(TemplateName(chosen).toLower()).arg(cornerSet)));

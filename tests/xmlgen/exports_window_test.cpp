@@ -103,8 +103,8 @@ TEST_F(ExportTest, BackgroundReadsThePanelAsItIsWhenItRuns)
     c().颜色选择器_xml_4->setColour(ColourFromRgb(0x44, 0x00, 0x04));
     c().组合框13->setCurrentText(QStringLiteral("20"));
     c().组合框14->setCurrentText(QStringLiteral("45")); // the click radius has no say here
-    window->state.BackgroundGradientAngle = 270;        // 从上到下
-    window->state.ClickGradientAngle = 90;
+    c().组合框_渐变角度->setCurrentIndex(2);            // 从上到下
+    c().组合框_渐变方向->setCurrentIndex(3);            // the click direction has no say here
     window->state.GradientTypeName = QStringLiteral("radial");
     platform.fileDialogAnswers.push_back(out(QStringLiteral("bg.xml")));
     ExportBackground(*window);
@@ -231,8 +231,8 @@ TEST_F(ExportTest, ClickReadsThePanelAsItIsWhenItRuns)
     c().颜色选择器_t3->setColour(ColourFromRgb(0xB3, 0, 0));
     c().颜色选择器_b1->setColour(ColourFromRgb(0xC1, 0, 0));
     c().颜色选择器_b2->setColour(ColourFromRgb(0xC2, 0, 0));
-    window->state.ClickGradientAngle = 180; // 从右到左
-    window->state.BackgroundGradientAngle = 90;
+    c().组合框_渐变方向->setCurrentIndex(1); // 从右到左
+    c().组合框_渐变角度->setCurrentIndex(3); // the background direction has no say here
     platform.fileDialogAnswers.push_back(out(QStringLiteral("click.xml")));
     ExportClick(*window);
 

@@ -1,5 +1,5 @@
-#include "xml_outline.h"
-#include "xmlgen/export_documents.h"
+#include "design/drawable_document.h"
+#include "xmlgen/xml_outline.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -13,6 +13,9 @@ std::string Name(DrawableTemplate which)
     return TemplateName(which).toStdString();
 }
 
+// Every corner set, and values outside the enum that only a cast can make.
+const int CornerSetsAndStrays[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, -1, 9};
+
 BackgroundDesign SampleBackground()
 {
     BackgroundDesign d;
@@ -21,24 +24,20 @@ BackgroundDesign SampleBackground()
     d.endColour = ColourFromRgb(0xA3, 0x00, 0x03);
     d.borderColour = ColourFromRgb(0xA4, 0x00, 0x04);
     d.shadowColour = ColourFromRgb(0xA5, 0x00, 0x05);
-    d.radiusItem = QStringLiteral("20");
-    d.angle = 90;
+    d.radiusDp = 20;
+    d.direction = Direction::BottomToTop;
     return d;
 }
 
 ClickDesign SampleClick()
 {
     ClickDesign d;
-    d.pressedStart = ColourFromRgb(0xA1, 0, 0);
-    d.pressedCentre = ColourFromRgb(0xA2, 0, 0);
-    d.pressedEnd = ColourFromRgb(0xA3, 0, 0);
-    d.normalStart = ColourFromRgb(0xB1, 0, 0);
-    d.normalCentre = ColourFromRgb(0xB2, 0, 0);
-    d.normalEnd = ColourFromRgb(0xB3, 0, 0);
-    d.normalBorder = ColourFromRgb(0xC1, 0, 0);
-    d.pressedBorder = ColourFromRgb(0xC2, 0, 0);
-    d.radiusItem = QStringLiteral("5");
-    d.angle = 0;
+    d.pressed = {ColourFromRgb(0xA1, 0, 0), ColourFromRgb(0xA2, 0, 0), ColourFromRgb(0xA3, 0, 0),
+                 ColourFromRgb(0xC2, 0, 0)};
+    d.normal = {ColourFromRgb(0xB1, 0, 0), ColourFromRgb(0xB2, 0, 0), ColourFromRgb(0xB3, 0, 0),
+                ColourFromRgb(0xC1, 0, 0)};
+    d.radiusDp = 5;
+    d.direction = Direction::LeftToRight;
     return d;
 }
 
@@ -82,9 +81,10 @@ TEST(ChooseBackgroundTemplate, FollowsTheChoiceTable)
         {false, false, false, T::BackgroundPlain, T::BackgroundCorners},
     };
     for (const auto& c : cases) {
-        for (int cornerSet : {0, 1, 2, 3, 4, 5, 6, 7, 8, -1, 9}) {
+        for (int cornerSet : CornerSetsAndStrays) {
             const T expected = cornerSet == 0 ? c.allCorners : c.someCorners;
-            EXPECT_EQ(Name(ChooseBackgroundTemplate(cornerSet, c.shadow, c.border, c.centre)), Name(expected))
+            EXPECT_EQ(Name(ChooseBackgroundTemplate(CornerSet(cornerSet), c.shadow, c.border, c.centre)),
+                      Name(expected))
                 << "corner set " << cornerSet << " shadow " << c.shadow << " border " << c.border << " centre "
                 << c.centre;
         }
@@ -95,41 +95,42 @@ TEST(ChooseClickTemplate, FollowsTheChoiceTable)
 {
     const struct {
         bool border;
-        int cornerSet;
+        CornerSet corners;
         T expected;
     } cases[] = {
-        {true, 0, T::ClickBorder},
-        {true, 4, T::ClickCornersBorder},
-        {false, 0, T::ClickPlain},
-        {false, 8, T::ClickCorners},
+        {true, CornerSet::All, T::ClickBorder},
+        {true, CornerSet::BottomLeftBottomRight, T::ClickCornersBorder},
+        {false, CornerSet::All, T::ClickPlain},
+        {false, CornerSet::BottomRight, T::ClickCorners},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Name(ChooseClickTemplate(c.cornerSet, c.border)), Name(c.expected)) << c.border << c.cornerSet;
+        EXPECT_EQ(Name(ChooseClickTemplate(c.corners, c.border)), Name(c.expected))
+            << c.border << CornerSetIndex(c.corners);
 }
 
-TEST(BuildBackgroundDocument, EveryChoiceIsFilledCompletely)
+TEST(BackgroundDocument, EveryChoiceIsFilledCompletely)
 {
-    for (int cornerSet : {0, 1, 2, 3, 4, 5, 6, 7, 8, -1, 9})
+    for (int cornerSet : CornerSetsAndStrays)
         for (int flags = 0; flags < 8; ++flags) {
             BackgroundDesign d = SampleBackground();
-            d.cornerSet = cornerSet;
+            d.corners = CornerSet(cornerSet);
             d.shadow = flags & 1;
             d.border = flags & 2;
             d.centre = flags & 4;
-            ExpectCompletelyFilled(BuildBackgroundDocument(d),
+            ExpectCompletelyFilled(BackgroundDocument(d),
                                    "corner set " + std::to_string(cornerSet) + " flags " + std::to_string(flags));
         }
 }
 
-TEST(BuildBackgroundDocument, RadiusReachesEveryOneRadiusCornersShadowLayersIncluded)
+TEST(BackgroundDocument, RadiusReachesEveryOneRadiusCornersShadowLayersIncluded)
 {
     for (int flags = 0; flags < 8; ++flags) {
         BackgroundDesign d = SampleBackground();
         d.shadow = flags & 1;
         d.border = flags & 2;
         d.centre = flags & 4;
-        d.radiusItem = QStringLiteral("0");
-        const QString document = BuildBackgroundDocument(d);
+        d.radiusDp = 0;
+        const QString document = BackgroundDocument(d);
         const std::vector<XmlElement> corners = ParseXml(document).named(QStringLiteral("corners"));
         const size_t expectedCount = d.shadow ? 3 : d.border ? 2 : 1;
         EXPECT_EQ(corners.size(), expectedCount) << "flags " << flags;
@@ -139,12 +140,12 @@ TEST(BuildBackgroundDocument, RadiusReachesEveryOneRadiusCornersShadowLayersIncl
     }
 }
 
-TEST(BuildBackgroundDocument, CentreColourFillsSolidAndGradientOfTheShadowTemplate)
+TEST(BackgroundDocument, CentreColourFillsSolidAndGradientOfTheShadowTemplate)
 {
     BackgroundDesign d = SampleBackground();
     d.shadow = true;
     d.centre = true;
-    const ParsedXml parsed = ParseXml(BuildBackgroundDocument(d));
+    const ParsedXml parsed = ParseXml(BackgroundDocument(d));
     const std::vector<XmlElement> solids = parsed.named(QStringLiteral("solid"));
     ASSERT_EQ(solids.size(), 3u);
     EXPECT_EQ(solids[0].attribute(QStringLiteral("android:color")), QStringLiteral("#55000000"));
@@ -157,18 +158,18 @@ TEST(BuildBackgroundDocument, CentreColourFillsSolidAndGradientOfTheShadowTempla
 
     // Without the centre colour the top layer's solid still carries it.
     d.centre = false;
-    const ParsedXml plain = ParseXml(BuildBackgroundDocument(d));
+    const ParsedXml plain = ParseXml(BackgroundDocument(d));
     EXPECT_EQ(plain.named(QStringLiteral("solid")).at(2).attribute(QStringLiteral("android:color")),
               QStringLiteral("#A20002"));
     EXPECT_EQ(plain.named(QStringLiteral("gradient")).at(0).attribute(QStringLiteral("android:centerColor")),
               QStringLiteral("<absent>"));
 }
 
-TEST(BuildBackgroundDocument, BorderColourIsTheStrokeOfTheSecondLayer)
+TEST(BackgroundDocument, BorderColourIsTheStrokeOfTheSecondLayer)
 {
     BackgroundDesign d = SampleBackground();
     d.border = true;
-    const ParsedXml parsed = ParseXml(BuildBackgroundDocument(d));
+    const ParsedXml parsed = ParseXml(BackgroundDocument(d));
     const std::vector<XmlElement> items = parsed.named(QStringLiteral("item"));
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0].attribute(QStringLiteral("android:right")), QStringLiteral("0dp"));
@@ -179,12 +180,12 @@ TEST(BuildBackgroundDocument, BorderColourIsTheStrokeOfTheSecondLayer)
     EXPECT_EQ(strokes[0].attribute(QStringLiteral("android:width")), QStringLiteral("1dp"));
 }
 
-TEST(BuildBackgroundDocument, PerCornerSetDropsShadowAndRoundsOnlyItsCorners)
+TEST(BackgroundDocument, PerCornerSetDropsShadowAndRoundsOnlyItsCorners)
 {
     BackgroundDesign d = SampleBackground();
-    d.cornerSet = 3; // 右上右下
+    d.corners = CornerSet::TopRightBottomRight;
     d.shadow = d.border = d.centre = true;
-    const QString document = BuildBackgroundDocument(d);
+    const QString document = BackgroundDocument(d);
     EXPECT_FALSE(document.contains(QStringLiteral("#55000000")));
     EXPECT_FALSE(document.contains(QStringLiteral("#A50005")));
     const ParsedXml parsed = ParseXml(document);
@@ -197,48 +198,57 @@ TEST(BuildBackgroundDocument, PerCornerSetDropsShadowAndRoundsOnlyItsCorners)
               QStringLiteral("#A40004"));
 }
 
-TEST(BuildBackgroundDocument, CornerSetOutsideTheListGivesSquareCorners)
+TEST(BackgroundDocument, CornerSetOutsideTheListGivesSquareCorners)
 {
     // Only a hand-edited project reaches this; the preview rounds nothing then.
     for (int cornerSet : {-1, 9, 42}) {
         BackgroundDesign d = SampleBackground();
-        d.cornerSet = cornerSet;
-        const XmlElement corners = ParseXml(BuildBackgroundDocument(d)).named(QStringLiteral("corners")).at(0);
+        d.corners = CornerSet(cornerSet);
+        const XmlElement corners = ParseXml(BackgroundDocument(d)).named(QStringLiteral("corners")).at(0);
         for (const char* key : {"android:topLeftRadius", "android:topRightRadius", "android:bottomLeftRadius",
                                 "android:bottomRightRadius"})
             EXPECT_EQ(corners.attribute(QString::fromLatin1(key)), QStringLiteral("0dp")) << cornerSet << key;
     }
 }
 
-TEST(BuildBackgroundDocument, AngleIsWrittenAsDegrees)
+TEST(BackgroundDocument, DirectionIsWrittenAsDegrees)
 {
-    for (int angle : {0, 90, 180, 270}) {
+    const struct {
+        Direction direction;
+        const char* angle;
+    } cases[] = {
+        {Direction::LeftToRight, "0"},
+        {Direction::RightToLeft, "180"},
+        {Direction::TopToBottom, "270"},
+        {Direction::BottomToTop, "90"},
+    };
+    for (const auto& c : cases) {
         BackgroundDesign d = SampleBackground();
         d.shadow = true; // the gradient sits in the third layer
-        d.angle = angle;
-        EXPECT_EQ(ParseXml(BuildBackgroundDocument(d))
+        d.direction = c.direction;
+        EXPECT_EQ(ParseXml(BackgroundDocument(d))
                       .named(QStringLiteral("gradient"))
                       .at(0)
                       .attribute(QStringLiteral("android:angle")),
-                  QString::number(angle));
+                  QString::fromLatin1(c.angle));
     }
 }
 
-TEST(BuildClickDocument, EveryChoiceIsFilledCompletely)
+TEST(ClickDocument, EveryChoiceIsFilledCompletely)
 {
-    for (int cornerSet : {0, 1, 2, 3, 4, 5, 6, 7, 8, -1, 9})
+    for (int cornerSet : CornerSetsAndStrays)
         for (bool border : {false, true}) {
             ClickDesign d = SampleClick();
-            d.cornerSet = cornerSet;
+            d.corners = CornerSet(cornerSet);
             d.border = border;
-            ExpectCompletelyFilled(BuildClickDocument(d),
+            ExpectCompletelyFilled(ClickDocument(d),
                                    "corner set " + std::to_string(cornerSet) + " border " + std::to_string(border));
         }
 }
 
-TEST(BuildClickDocument, BorderlessStatesTakePressedThenNormalColours)
+TEST(ClickDocument, BorderlessStatesTakePressedThenNormalColours)
 {
-    const ParsedXml parsed = ParseXml(BuildClickDocument(SampleClick()));
+    const ParsedXml parsed = ParseXml(ClickDocument(SampleClick()));
     EXPECT_TRUE(parsed.named(QStringLiteral("stroke")).empty());
     const std::vector<XmlElement> gradients = parsed.named(QStringLiteral("gradient"));
     ASSERT_EQ(gradients.size(), 2u);
@@ -253,11 +263,11 @@ TEST(BuildClickDocument, BorderlessStatesTakePressedThenNormalColours)
               QStringLiteral("true"));
 }
 
-TEST(BuildClickDocument, BorderedStatesTakeTheirOwnBorderColours)
+TEST(ClickDocument, BorderedStatesTakeTheirOwnBorderColours)
 {
     ClickDesign d = SampleClick();
     d.border = true;
-    const ParsedXml parsed = ParseXml(BuildClickDocument(d));
+    const ParsedXml parsed = ParseXml(ClickDocument(d));
     const std::vector<XmlElement> strokes = parsed.named(QStringLiteral("stroke"));
     ASSERT_EQ(strokes.size(), 2u);
     EXPECT_EQ(strokes[0].branch, 0); // pressed
@@ -274,13 +284,13 @@ TEST(BuildClickDocument, BorderedStatesTakeTheirOwnBorderColours)
     EXPECT_EQ(gradients[1].attribute(QStringLiteral("android:endColor")), QStringLiteral("#B30000"));
 }
 
-TEST(BuildClickDocument, BorderedPerCornerKeepsBothCornersInEachState)
+TEST(ClickDocument, BorderedPerCornerKeepsBothCornersInEachState)
 {
     ClickDesign d = SampleClick();
     d.border = true;
-    d.cornerSet = 6; // 左下
-    d.radiusItem = QStringLiteral("50");
-    const std::vector<XmlElement> corners = ParseXml(BuildClickDocument(d)).named(QStringLiteral("corners"));
+    d.corners = CornerSet::BottomLeft;
+    d.radiusDp = 50;
+    const std::vector<XmlElement> corners = ParseXml(ClickDocument(d)).named(QStringLiteral("corners"));
     ASSERT_EQ(corners.size(), 4u);
     for (int state = 0; state < 2; ++state) {
         const XmlElement& afterStroke = corners[state * 2];
@@ -295,14 +305,14 @@ TEST(BuildClickDocument, BorderedPerCornerKeepsBothCornersInEachState)
     }
 }
 
-TEST(BuildClickDocument, RadiusAndAngleReachBothStates)
+TEST(ClickDocument, RadiusAndAngleReachBothStates)
 {
     for (bool border : {false, true}) {
         ClickDesign d = SampleClick();
         d.border = border;
-        d.radiusItem = QStringLiteral("50");
-        d.angle = 180;
-        const ParsedXml parsed = ParseXml(BuildClickDocument(d));
+        d.radiusDp = 50;
+        d.direction = Direction::RightToLeft;
+        const ParsedXml parsed = ParseXml(ClickDocument(d));
         const std::vector<XmlElement> corners = parsed.named(QStringLiteral("corners"));
         EXPECT_EQ(corners.size(), border ? 4u : 2u);
         for (const XmlElement& e : corners)
@@ -312,14 +322,13 @@ TEST(BuildClickDocument, RadiusAndAngleReachBothStates)
     }
 }
 
-TEST(BuildRippleDocuments, ColoursGoCrosswiseToThePlaceholderNames)
+TEST(RippleDocumentsFor, ColoursGoCrosswiseToThePlaceholderNames)
 {
     RippleDesign d;
     d.rippleColour = ColourFromRgb(0x12, 0x34, 0x56);
     d.backgroundColour = ColourFromRgb(0xAB, 0xCD, 0xEF);
-    d.radiusItem = QStringLiteral("10");
-    d.name = QStringLiteral("btn_bg");
-    const RippleDocuments docs = BuildRippleDocuments(d);
+    d.radiusDp = 10;
+    const RippleDocuments docs = RippleDocumentsFor(d, QStringLiteral("btn_bg"));
     ExpectCompletelyFilled(docs.ripple, "ripple");
     ExpectCompletelyFilled(docs.shape, "shape");
 
@@ -340,18 +349,18 @@ TEST(BuildRippleDocuments, ColoursGoCrosswiseToThePlaceholderNames)
     EXPECT_FALSE(docs.shape.contains(QStringLiteral("#123456")));
 }
 
-TEST(BuildRippleDocuments, AnyTypedNameGivesAWellFormedReference)
+TEST(RippleDocumentsFor, AnyTypedNameGivesAWellFormedReference)
 {
     const char* names[] = {"a.xml", "按钮背景", "a\"b&c<d>'e", "&amp;", "角度", "文件名", " spaced "};
     for (const char* typed : names) {
         RippleDesign d;
-        d.radiusItem = QStringLiteral("0");
-        d.name = QString::fromUtf8(typed);
-        const ParsedXml ripple = ParseXml(BuildRippleDocuments(d).ripple);
+        d.radiusDp = 0;
+        const QString name = QString::fromUtf8(typed);
+        const ParsedXml ripple = ParseXml(RippleDocumentsFor(d, name).ripple);
         EXPECT_EQ(ripple.error.toStdString(), "") << typed;
         // A parser reads back exactly the typed name followed by "2".
         EXPECT_EQ(ripple.named(QStringLiteral("item")).at(1).attribute(QStringLiteral("android:drawable")),
-                  QStringLiteral("@drawable/") + d.name + QStringLiteral("2"))
+                  QStringLiteral("@drawable/") + name + QStringLiteral("2"))
             << typed;
         EXPECT_EQ(ripple.named(QStringLiteral("corners")).at(0).attribute(QStringLiteral("android:radius")),
                   QStringLiteral("0dp"))

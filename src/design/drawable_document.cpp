@@ -1,4 +1,4 @@
-#include "xmlgen/export_documents.h"
+#include "design/drawable_document.h"
 
 #include "xmlgen/colour_text.h"
 #include "xmlgen/placeholders.h"
@@ -13,7 +13,7 @@ bool Matches(Need need, bool value)
 }
 
 struct BackgroundChoice {
-    bool allCorners; // corner set 0
+    bool allCorners;
     Need shadow;
     Need border;
     Need centre;
@@ -37,14 +37,15 @@ const BackgroundChoice BackgroundChoices[] = {
     {false, Need::Any, Need::Clear, Need::Clear, DrawableTemplate::BackgroundCorners},
 };
 
-// Corner sets 1 to 8 fill the corner placeholders by their table. Any other
-// index other than 0 can only come from a hand-edited project; the preview
-// rounds no corner then, so the file gets square corners to match instead of
-// keeping placeholders no drawable parser accepts.
-QString FillCorners(const QString& document, int cornerSet, const QString& radius)
+// The per-corner sets fill the corner placeholders by their table. A value
+// outside the enum can only be made by a cast; the preview rounds no corner
+// then, so the file gets square corners to match instead of keeping
+// placeholders no drawable parser accepts.
+QString FillCorners(const QString& document, CornerSet corners, const QString& radius)
 {
-    if (cornerSet == 0)
+    if (corners == CornerSet::All)
         return document;
+    const int cornerSet = CornerSetIndex(corners);
     if (CornerSetCorners(cornerSet))
         return ApplyCornerSet(document, cornerSet, radius);
     QString filled = document;
@@ -55,29 +56,29 @@ QString FillCorners(const QString& document, int cornerSet, const QString& radiu
 
 } // namespace
 
-DrawableTemplate ChooseBackgroundTemplate(int cornerSet, bool shadow, bool border, bool centre)
+DrawableTemplate ChooseBackgroundTemplate(CornerSet corners, bool shadow, bool border, bool centre)
 {
     for (const BackgroundChoice& row : BackgroundChoices) {
-        if (row.allCorners == (cornerSet == 0) && Matches(row.shadow, shadow) && Matches(row.border, border) &&
-            Matches(row.centre, centre))
+        if (row.allCorners == (corners == CornerSet::All) && Matches(row.shadow, shadow) &&
+            Matches(row.border, border) && Matches(row.centre, centre))
             return row.result;
     }
     Q_UNREACHABLE(); // the rows cover every combination
     return DrawableTemplate::BackgroundPlain;
 }
 
-DrawableTemplate ChooseClickTemplate(int cornerSet, bool border)
+DrawableTemplate ChooseClickTemplate(CornerSet corners, bool border)
 {
-    if (cornerSet == 0)
+    if (corners == CornerSet::All)
         return border ? DrawableTemplate::ClickBorder : DrawableTemplate::ClickPlain;
     return border ? DrawableTemplate::ClickCornersBorder : DrawableTemplate::ClickCorners;
 }
 
-QString BuildBackgroundDocument(const BackgroundDesign& design)
+QString BackgroundDocument(const BackgroundDesign& design)
 {
-    const QString radius = RadiusText(design.radiusItem);
+    const QString radius = RadiusText(QString::number(design.radiusDp));
     QString document =
-        TemplateText(ChooseBackgroundTemplate(design.cornerSet, design.shadow, design.border, design.centre));
+        TemplateText(ChooseBackgroundTemplate(design.corners, design.shadow, design.border, design.centre));
     // Every fill is made whatever the template; one it does not hold is simply not found.
     document = FillPlaceholder(document, QStringLiteral("颜色值1"), ColourToText(design.startColour));
     document = FillPlaceholder(document, QStringLiteral("颜色值2"), ColourToText(design.centreColour));
@@ -85,37 +86,37 @@ QString BuildBackgroundDocument(const BackgroundDesign& design)
     document = FillPlaceholder(document, QStringLiteral("颜色值4"), ColourToText(design.borderColour));
     document = FillPlaceholder(document, QStringLiteral("4dp"), radius);
     document = FillPlaceholder(document, QStringLiteral("阴影色"), ColourToText(design.shadowColour));
-    document = FillPlaceholder(document, QStringLiteral("渐变角度"), QString::number(design.angle));
-    return FillCorners(document, design.cornerSet, radius);
+    document = FillPlaceholder(document, QStringLiteral("渐变角度"), QString::number(GradientAngle(design.direction)));
+    return FillCorners(document, design.corners, radius);
 }
 
-QString BuildClickDocument(const ClickDesign& design)
+QString ClickDocument(const ClickDesign& design)
 {
-    const QString radius = RadiusText(design.radiusItem);
-    QString document = TemplateText(ChooseClickTemplate(design.cornerSet, design.border));
-    document = FillPlaceholder(document, QStringLiteral("颜色值1"), ColourToText(design.pressedStart));
-    document = FillPlaceholder(document, QStringLiteral("颜色值2"), ColourToText(design.pressedCentre));
-    document = FillPlaceholder(document, QStringLiteral("颜色值3"), ColourToText(design.pressedEnd));
+    const QString radius = RadiusText(QString::number(design.radiusDp));
+    QString document = TemplateText(ChooseClickTemplate(design.corners, design.border));
+    document = FillPlaceholder(document, QStringLiteral("颜色值1"), ColourToText(design.pressed.start));
+    document = FillPlaceholder(document, QStringLiteral("颜色值2"), ColourToText(design.pressed.centre));
+    document = FillPlaceholder(document, QStringLiteral("颜色值3"), ColourToText(design.pressed.end));
     if (design.border) {
         // The bordered templates number the normal colours from 5.
-        document = FillPlaceholder(document, QStringLiteral("边框颜色2"), ColourToText(design.normalBorder));
-        document = FillPlaceholder(document, QStringLiteral("颜色值5"), ColourToText(design.normalStart));
-        document = FillPlaceholder(document, QStringLiteral("颜色值6"), ColourToText(design.normalCentre));
-        document = FillPlaceholder(document, QStringLiteral("颜色值7"), ColourToText(design.normalEnd));
-        document = FillPlaceholder(document, QStringLiteral("边框颜色1"), ColourToText(design.pressedBorder));
+        document = FillPlaceholder(document, QStringLiteral("边框颜色2"), ColourToText(design.normal.border));
+        document = FillPlaceholder(document, QStringLiteral("颜色值5"), ColourToText(design.normal.start));
+        document = FillPlaceholder(document, QStringLiteral("颜色值6"), ColourToText(design.normal.centre));
+        document = FillPlaceholder(document, QStringLiteral("颜色值7"), ColourToText(design.normal.end));
+        document = FillPlaceholder(document, QStringLiteral("边框颜色1"), ColourToText(design.pressed.border));
     } else {
-        document = FillPlaceholder(document, QStringLiteral("颜色值4"), ColourToText(design.normalStart));
-        document = FillPlaceholder(document, QStringLiteral("颜色值5"), ColourToText(design.normalCentre));
-        document = FillPlaceholder(document, QStringLiteral("颜色值6"), ColourToText(design.normalEnd));
+        document = FillPlaceholder(document, QStringLiteral("颜色值4"), ColourToText(design.normal.start));
+        document = FillPlaceholder(document, QStringLiteral("颜色值5"), ColourToText(design.normal.centre));
+        document = FillPlaceholder(document, QStringLiteral("颜色值6"), ColourToText(design.normal.end));
     }
     document = FillPlaceholder(document, QStringLiteral("4dp"), radius);
-    document = FillPlaceholder(document, QStringLiteral("渐变角度"), QString::number(design.angle));
-    return FillCorners(document, design.cornerSet, radius);
+    document = FillPlaceholder(document, QStringLiteral("渐变角度"), QString::number(GradientAngle(design.direction)));
+    return FillCorners(document, design.corners, radius);
 }
 
-RippleDocuments BuildRippleDocuments(const RippleDesign& design)
+RippleDocuments RippleDocumentsFor(const RippleDesign& design, const QString& name)
 {
-    const QString radius = RadiusText(design.radiusItem);
+    const QString radius = RadiusText(QString::number(design.radiusDp));
     const QString background = ColourToText(design.backgroundColour);
     // The placeholder names run crosswise to their meaning: "背景色" sits on
     // the ripple element and takes the ripple colour, "水波色" sits in the
@@ -124,7 +125,7 @@ RippleDocuments BuildRippleDocuments(const RippleDesign& design)
     ripple = FillPlaceholder(ripple, QStringLiteral("水波色"), background);
     ripple = FillPlaceholder(ripple, QStringLiteral("背景色"), ColourToText(design.rippleColour));
     ripple = FillPlaceholder(ripple, QStringLiteral("角度"), radius);
-    ripple = FillPlaceholder(ripple, QStringLiteral("文件名"), XmlEscaped(design.name + QLatin1Char('2')));
+    ripple = FillPlaceholder(ripple, QStringLiteral("文件名"), XmlEscaped(name + QLatin1Char('2')));
 
     QString shape = TemplateText(DrawableTemplate::RippleShape);
     shape = FillPlaceholder(shape, QStringLiteral("水波色"), background);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "design/design_choices.h"
+#include "platform/colour_value.h"
+
+// What the user chose for each design, as values. The defaults are the
+// choices a fresh window shows.
+
+struct BackgroundDesign {
+    int radiusDp = 0;
+    CornerSet corners = CornerSet::All;
+    Direction direction = Direction::LeftToRight;
+    bool border = false;
+    bool shadow = false; // only drawn with all four corners rounded
+    bool centre = false; // a centre colour in the gradient
+    ColourValue startColour = ColourFromRgb(0x00, 0xFF, 0x00);
+    ColourValue centreColour = ColourFromRgb(0x80, 0xE0, 0x00);
+    ColourValue endColour = ColourFromRgb(0x00, 0xE0, 0x80);
+    ColourValue borderColour = ColourFromRgb(0x00, 0x00, 0x00);
+    ColourValue shadowColour = ColourFromRgb(0xC0, 0xC0, 0xC0);
+
+    bool operator==(const BackgroundDesign&) const = default;
+};
+
+// One state of a click design: its gradient and the colour of its border.
+struct ClickState {
+    ColourValue start = 0;
+    ColourValue centre = 0;
+    ColourValue end = 0;
+    ColourValue border = 0;
+
+    bool operator==(const ClickState&) const = default;
+};
+
+struct ClickDesign {
+    int radiusDp = 0;
+    CornerSet corners = CornerSet::All;
+    Direction direction = Direction::LeftToRight;
+    bool border = false; // both states get a border
+    ClickState normal = {ColourFromRgb(0x00, 0x00, 0xFF), ColourFromRgb(0x00, 0x88, 0xFF),
+                         ColourFromRgb(0x00, 0x60, 0xC0), ColourFromRgb(0x00, 0x00, 0x00)};
+    ClickState pressed = {ColourFromRgb(0x00, 0xFF, 0x00), ColourFromRgb(0x80, 0xE0, 0x00),
+                          ColourFromRgb(0x00, 0xE0, 0x80), ColourFromRgb(0x00, 0x00, 0xFF)};
+
+    bool operator==(const ClickDesign&) const = default;
+};
+
+struct RippleDesign {
+    int radiusDp = 0;
+    ColourValue backgroundColour = ColourFromRgb(0x00, 0x00, 0x00); // the shape under the ripple
+    ColourValue rippleColour = ColourFromRgb(0xC0, 0xC0, 0xC0);
+
+    bool operator==(const RippleDesign&) const = default;
+};

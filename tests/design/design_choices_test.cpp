@@ -1,0 +1,73 @@
+#include "app/design_lists.h"
+#include "design/design_choices.h"
+#include "design/design_kind.h"
+
+#include <gtest/gtest.h>
+
+TEST(DesignChoices, ListPositionsMeanWhatTheWindowsListsShow)
+{
+    // The radius list shows the dp values; the corner-set and direction lists
+    // hold as many items as their enums, in the enums' order.
+    const QStringList radii = RadiusItems();
+    ASSERT_EQ(radii.size(), static_cast<qsizetype>(RadiusChoicesDp.size()));
+    for (qsizetype i = 0; i < radii.size(); ++i)
+        EXPECT_EQ(radii[i], QString::number(RadiusChoicesDp[static_cast<std::size_t>(i)])) << i;
+    EXPECT_EQ(CornerSetItems().size(), CornerSetCount);
+    EXPECT_EQ(CornerSetItems().at(CornerSetIndex(CornerSet::TopRightBottomRight)), QStringLiteral("右上右下"));
+    EXPECT_EQ(CornerSetItems().at(CornerSetIndex(CornerSet::BottomLeft)), QStringLiteral("左下"));
+    EXPECT_EQ(DirectionItems().size(), DirectionCount);
+    EXPECT_EQ(DirectionItems().at(DirectionIndex(Direction::TopToBottom)), QStringLiteral("从上到下"));
+    EXPECT_EQ(DirectionItems().at(DirectionIndex(Direction::BottomToTop)), QStringLiteral("从下到上"));
+}
+
+TEST(DesignChoices, DirectionAsAngleAndAsCanvasFill)
+{
+    const struct {
+        Direction direction;
+        int angle;
+        GradientDirection canvas;
+    } cases[] = {
+        {Direction::LeftToRight, 0, GradientDirection::LeftToRight},
+        {Direction::RightToLeft, 180, GradientDirection::RightToLeft},
+        {Direction::TopToBottom, 270, GradientDirection::TopToBottom},
+        {Direction::BottomToTop, 90, GradientDirection::BottomToTop},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GradientAngle(c.direction), c.angle) << DirectionIndex(c.direction);
+        EXPECT_EQ(CanvasDirection(c.direction), c.canvas) << DirectionIndex(c.direction);
+    }
+}
+
+TEST(DesignChoices, PositionsOutsideTheListsHaveNoChoice)
+{
+    for (long long index : {-1LL, 11LL, 1LL << 40})
+        EXPECT_FALSE(RadiusFromIndex(index)) << index;
+    for (long long index : {-1LL, 9LL})
+        EXPECT_FALSE(CornerSetFromIndex(index)) << index;
+    for (long long index : {-1LL, 4LL})
+        EXPECT_FALSE(DirectionFromIndex(index)) << index;
+    for (int dp : {-5, 2, 15, 51})
+        EXPECT_FALSE(RadiusIndex(dp)) << dp;
+}
+
+TEST(DesignChoices, PositionAndChoiceConvertBothWays)
+{
+    for (int i = 0; i < static_cast<int>(RadiusChoicesDp.size()); ++i)
+        EXPECT_EQ(RadiusIndex(*RadiusFromIndex(i)), i);
+    EXPECT_EQ(RadiusFromIndex(4), 20);
+    for (int i = 0; i < CornerSetCount; ++i)
+        EXPECT_EQ(CornerSetIndex(*CornerSetFromIndex(i)), i);
+    for (int i = 0; i < DirectionCount; ++i)
+        EXPECT_EQ(DirectionIndex(*DirectionFromIndex(i)), i);
+}
+
+TEST(DesignKind, StoredNumbers)
+{
+    EXPECT_EQ(DesignKindFromNumber(0), DesignKind::Background);
+    EXPECT_EQ(DesignKindFromNumber(1), DesignKind::Click);
+    EXPECT_EQ(DesignKindFromNumber(2), DesignKind::Ripple);
+    for (long long number : {-1LL, 3LL, 7LL, 1LL << 40})
+        EXPECT_FALSE(DesignKindFromNumber(number)) << number;
+    for (DesignKind kind : {DesignKind::Background, DesignKind::Click, DesignKind::Ripple})
+        EXPECT_EQ(DesignKindFromNumber(DesignKindNumber(kind)), kind);
+}
