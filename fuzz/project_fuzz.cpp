@@ -80,7 +80,7 @@ void FuzzProfile(const Input& input)
     }
 }
 
-void FuzzOpen(const QByteArray& bytes, int listKind)
+void FuzzOpen(const QByteArray& bytes, DesignKind listKind)
 {
     {
         QFile file(session->project);
@@ -120,6 +120,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzProfile(Split(data, size));
-    FuzzOpen(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), int(size % 3));
+    FuzzOpen(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), static_cast<DesignKind>(size % 3));
     return 0;
 }

@@ -1,20 +1,17 @@
 #include "app/command_line.h"
 
 #include "app/main_window.h"
-#include "app/open_project.h"
 #include "app/product_info.h"
-#include "app/toolbar_dispatch.h"
 #include "app/toolkit_language.h"
-#include "platform/canvas_widget.h"
+#include "design/drawable_files.h"
+#include "design/painter_input.h"
+#include "design/project_format.h"
 #include "platform/profile_file.h"
 #include "platform/qt_platform.h"
-#include "platform/scripted_platform.h"
 #include "platform/tab_control.h"
-#include "preview/background_preview.h"
-#include "preview/click_ripple_preview.h"
+#include "preview/preview_shapes.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -27,7 +24,8 @@
 
 namespace {
 
-constexpr int GenerateButton = 7; // the toolbar's "生成xml"
+// The preview canvas of a fresh window, before any preview shape is chosen.
+constexpr QSize PreviewCanvasSize(160, 232);
 
 constexpr char Usage[] =
     "Usage: tinterra [COMMAND]\n"
@@ -71,7 +69,7 @@ int Screenshot(int argc, char** argv, const QString& output, int tab)
     MainWindow window(platform);
     window.show();
     WaitForPalette(window);
-    window.c.高级选择夹6->setCurrentIndex(tab);
+    window.c.designTabs->setCurrentIndex(tab);
     QCoreApplication::processEvents();
     QSaveFile file(output);
     if (!file.open(QIODevice::WriteOnly) || !window.grab().save(&file, "PNG") || !file.commit())
@@ -112,8 +110,7 @@ std::optional<QString> ProjectFileProblem(const QString& project)
     return std::nullopt;
 }
 
-// Nothing is written into a folder the command would have to make: the
-// scripted desktop would make it without a word.
+// A missing folder is named as such, rather than as a write that failed.
 std::optional<QString> OutputProblem(const QString& output)
 {
     if (!QFileInfo(QFileInfo(output).absolutePath()).isDir())
@@ -121,113 +118,104 @@ std::optional<QString> OutputProblem(const QString& output)
     return std::nullopt;
 }
 
-// The main window as the user has it, never shown: its dialogs are answered
-// from the command line and its project folders are the real ones.
-struct HeadlessWindow {
-    explicit HeadlessWindow(const QString& outputFolder)
-    {
-        platform.runFolder = QtPlatform().runDirectory();
-        platform.desktop = outputFolder;
-        window.emplace(platform);
-        // The palette is of no use here, and its first preview must not land
-        // after the project's.
-        window->paletteWorker.stopAndJoin();
-    }
-
-    // Opens the project exactly as the toolbar's open command does. False
-    // when its kind is none of the three designs.
-    bool open(const QString& project)
-    {
-        platform.fileDialogAnswers = {project};
-        RunOpenProjectCommand(*window);
-        return kind() >= 0 && kind() <= 2;
-    }
-
-    int kind() const { return window->state.DesignMode; }
-
-    bool reportedFailure() const
-    {
-        for (const ScriptedPlatform::MessageShown& message : platform.messages) {
-            if (message.icon == MessageIcon::Error)
-                return true;
-        }
-        return false;
-    }
-
-    ScriptedPlatform platform;
-    std::optional<MainWindow> window;
-};
-
-QString UnknownKind(const QString& project, int kind)
+QString UnknownKind(const QString& project, long long kind)
 {
     return QStringLiteral("%1 has kind %2; a project is 0 (background), 1 (click) or 2 (ripple)")
         .arg(project)
         .arg(kind);
 }
 
-int ExportProject(int argc, char** argv, const QString& project, const QString& output)
+// A project file read as the open command reads it. ProjectFileProblem has
+// made sure that it can be read.
+struct Project {
+    explicit Project(const QString& path) : file(ProfileFile::load(path).value_or(ProfileFile())) {}
+
+    ProfileFile file;
+    long long kindNumber = ReadProjectKind(file);
+    std::optional<DesignKind> kind = DesignKindFromNumber(kindNumber);
+};
+
+int ExportProject(const QString& projectPath, const QString& output)
 {
-    if (const std::optional<QString> problem = ProjectFileProblem(project))
+    KeepQtNotesOffStderr();
+    if (const std::optional<QString> problem = ProjectFileProblem(projectPath))
         return Fail(*problem);
     if (const std::optional<QString> problem = OutputProblem(output))
         return Fail(*problem);
-    UseOffscreenUnlessChosen();
-    KeepQtNotesOffStderr();
-    QApplication app(argc, argv);
+    const Project project(projectPath);
+    if (!project.kind)
+        return Fail(UnknownKind(projectPath, project.kindNumber));
     const QFileInfo target(output);
-    HeadlessWindow headless(target.absolutePath());
-    if (!headless.open(project))
-        return Fail(UnknownKind(project, headless.kind()));
-    // The save dialog of the background and click exports gets OUTPUT; the
-    // ripple export asks for a name and writes beside it on the "desktop".
-    QString name = target.fileName();
-    if (name.endsWith(QLatin1String(".xml")))
-        name.chop(4);
-    headless.platform.fileDialogAnswers = {target.absoluteFilePath()};
-    headless.platform.inputAnswers = {name};
-    const QDir folder(target.absolutePath());
-    const QStringList written = headless.kind() == 2 ? QStringList{folder.filePath(name + QStringLiteral(".xml")),
-                                                                   folder.filePath(name + QStringLiteral("2.xml"))}
-                                                     : QStringList{target.absoluteFilePath()};
-    ToolbarButtonClicked(*headless.window, GenerateButton);
-    if (headless.reportedFailure() || name.isEmpty())
-        return Fail(QStringLiteral("cannot write %1").arg(output));
-    for (const QString& path : written) {
-        if (!QFileInfo(path).isFile())
-            return Fail(QStringLiteral("cannot write %1").arg(path));
-        std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
+    QStringList written;
+    switch (*project.kind) {
+    case DesignKind::Background:
+        if (!WriteBackgroundDrawable(target.absoluteFilePath(), ReadBackgroundProject(project.file)))
+            return Fail(QStringLiteral("cannot write %1").arg(output));
+        written << target.absoluteFilePath();
+        break;
+    case DesignKind::Click:
+        if (!WriteClickDrawable(target.absoluteFilePath(), ReadClickProject(project.file)))
+            return Fail(QStringLiteral("cannot write %1").arg(output));
+        written << target.absoluteFilePath();
+        break;
+    case DesignKind::Ripple: {
+        // The name the ripple export would have been given: OUTPUT's file name without ".xml".
+        QString name = target.fileName();
+        if (name.endsWith(QLatin1String(".xml")))
+            name.chop(4);
+        const std::optional<RippleFiles> files =
+            name.isEmpty() ? std::nullopt : RippleFilesIn(target.absolutePath(), name);
+        if (!files)
+            return Fail(QStringLiteral("cannot write %1").arg(output));
+        // Both are attempted; the message names the one that failed.
+        const RippleWritten result = WriteRippleDrawables(*files, ReadRippleProject(project.file), name);
+        if (!result.ripple)
+            return Fail(QStringLiteral("cannot write %1").arg(files->ripple));
+        if (!result.shape)
+            return Fail(QStringLiteral("cannot write %1").arg(files->shape));
+        written << files->ripple << files->shape;
+        break;
     }
+    }
+    for (const QString& path : written)
+        std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
     return 0;
 }
 
-int RenderProject(int argc, char** argv, const QString& project, const QString& output, std::optional<int> shape,
-                  bool pressed)
+int RenderProject(const QString& projectPath, const QString& output, std::optional<int> shape, bool pressed)
 {
-    if (const std::optional<QString> problem = ProjectFileProblem(project))
+    KeepQtNotesOffStderr();
+    if (const std::optional<QString> problem = ProjectFileProblem(projectPath))
         return Fail(*problem);
     if (const std::optional<QString> problem = OutputProblem(output))
         return Fail(*problem);
-    UseOffscreenUnlessChosen();
-    KeepQtNotesOffStderr();
-    QApplication app(argc, argv);
-    HeadlessWindow headless(QFileInfo(output).absolutePath());
-    // The shape first, as a user picks it: the canvas takes its size and the
-    // project is then painted onto it.
-    if (shape) {
-        headless.window->c.组合框11->setCurrentIndex(*shape);
-        // Shape 0 is the list's first item, so choosing it changes no selection;
-        // its row of the shape table applies all the same.
-        headless.window->c.画板_xml->setGeometry(PreviewShapeGeometry(*shape));
+    const Project project(projectPath);
+    if (!project.kind)
+        return Fail(UnknownKind(projectPath, project.kindNumber));
+    if (pressed && project.kind != DesignKind::Click)
+        return Fail(
+            QStringLiteral("--pressed needs a click project; %1 has kind %2").arg(projectPath).arg(project.kindNumber));
+    // The canvas as the window has it, or as the chosen preview shape sizes it.
+    const QSize size = shape ? PreviewShapeGeometry(*shape).size() : PreviewCanvasSize;
+    Canvas canvas(size.width(), size.height());
+    // The border shows as the window shows it with the project's page on
+    // show: the ripple page follows the click page's border box, which is off.
+    switch (*project.kind) {
+    case DesignKind::Background: {
+        const BackgroundDesign design = ReadBackgroundProject(project.file);
+        PaintPreview(canvas, BackgroundShape(design, size), design.border);
+        break;
     }
-    if (!headless.open(project))
-        return Fail(UnknownKind(project, headless.kind()));
-    if (pressed) {
-        if (headless.kind() != 1)
-            return Fail(
-                QStringLiteral("--pressed needs a click project; %1 has kind %2").arg(project).arg(headless.kind()));
-        PaintClickPreview(*headless.window, true);
+    case DesignKind::Click: {
+        const ClickDesign design = ReadClickProject(project.file);
+        PaintPreview(canvas, ClickShape(design, size, pressed), design.border);
+        break;
     }
-    if (!headless.window->c.画板_xml->canvas().savePng(output))
+    case DesignKind::Ripple:
+        PaintPreview(canvas, RippleShape(ReadRippleProject(project.file), size), false);
+        break;
+    }
+    if (!canvas.savePng(output))
         return Fail(QStringLiteral("cannot write %1").arg(output));
     return 0;
 }
@@ -279,7 +267,7 @@ int RunTinterra(int argc, char** argv)
     if (command == QLatin1String("export")) {
         if (args.size() != 2)
             return Fail(QStringLiteral("export takes PROJECT.ini and OUTPUT"));
-        return ExportProject(argc, argv, args[0], args[1]);
+        return ExportProject(args[0], args[1]);
     }
     if (command == QLatin1String("render")) {
         if (args.size() < 2)
@@ -300,7 +288,7 @@ int RunTinterra(int argc, char** argv)
                 return Fail(QStringLiteral("render takes [--shape N] [--pressed], not %1").arg(option));
             }
         }
-        return RenderProject(argc, argv, project, output, shape, pressed);
+        return RenderProject(project, output, shape, pressed);
     }
     return Fail(QStringLiteral("unknown command %1 (see --help)").arg(command));
 }

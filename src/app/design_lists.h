@@ -1,12 +1,17 @@
 #pragma once
 
+#include "design/design_choices.h"
+
 #include <QStringList>
 
-// Item lists shared by several controls of the design panel. Indices into
-// them are what project files store, so the order never changes.
+// Item lists shared by several controls of the design panel, in the order of
+// the choices they show: positions are what project files store.
 inline QStringList RadiusItems()
 {
-    return {"0", "1", "5", "10", "20", "25", "30", "35", "40", "45", "50"};
+    QStringList items;
+    for (const int dp : RadiusChoicesDp)
+        items << QString::number(dp);
+    return items;
 }
 
 inline QStringList CornerSetItems()

@@ -1,16 +1,18 @@
 #pragma once
 
-#include <QString>
+#include "design/design_kind.h"
 
-// The few design values kept outside the controls, and where projects live.
-// One instance, owned by the main window; handlers read and write it directly.
+#include <QString>
+#include <optional>
+
+// Which design the toolbar acts on, and where projects live. One instance,
+// owned by the main window.
 struct DesignState {
-    int DesignMode = 0; // 0 background, 1 click, 2 ripple
+    // The kind of the project last opened or created; none when an opened
+    // file named no kind of design.
+    std::optional<DesignKind> DesignMode = DesignKind::Background;
     QString TitlePrefix;
     QString BackgroundFolder;
     QString ClickFolder;
     QString RippleFolder;
-    int BackgroundGradientAngle = 0; // degrees, as android:angle takes them
-    int ClickGradientAngle = 0;
-    QString GradientTypeName;
 };

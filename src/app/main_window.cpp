@@ -1,25 +1,25 @@
 #include "app/main_window.h"
 
-#include "app/design_options.h"
+#include "app/background_page.h"
+#include "app/click_page.h"
+#include "app/exports.h"
+#include "app/pick_routing.h"
+#include "app/previews.h"
+#include "app/ripple_page.h"
 #include "app/start_up.h"
 #include "app/toolbar_dispatch.h"
 #include "app/window_frame.h"
-#include "colour/eyedropper.h"
+#include "colour/colour_tools.h"
 #include "platform/canvas_widget.h"
 #include "platform/colour_picker.h"
-#include "preview/background_preview.h"
-#include "preview/click_ripple_preview.h"
-#include "xmlgen/background_export.h"
-#include "xmlgen/click_export.h"
+#include "platform/tab_control.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QToolBar>
 
 MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platform_), paletteWorker(this)
@@ -37,8 +37,10 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
     buildPalettePanel(); // over the hidden right part of the design tabs
     // The strip and its marker lie inside the palette panel's area but are the
     // window's own children: they must stand above the panel to be seen and clicked.
-    c.画板2->raise();
-    c.图片框_倒三角->raise();
+    c.shadeStrip->raise();
+    c.shadeMarker->raise();
+    colourTools =
+        new ColourTools(platform, {c.eyedropper, c.shadeStrip, c.shadeMarker, c.sampleSwatch, c.paletteGrid}, this);
     connectHandlers();
 
     OnMainWindowCreated(*this);
@@ -48,11 +50,13 @@ MainWindow::~MainWindow()
 {
     // The worker may be waiting on a call that uses our controls.
     paletteWorker.stopAndJoin();
+    // The tools go first, so that no control they watch reaches them while it goes.
+    delete colourTools;
+    colourTools = nullptr;
     // Our children outlive this destructor by a little and signal while they
     // go; nothing may reach the handlers of a window that is half torn down.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
-    DisconnectColourTools(*this);
 }
 
 QSize MainWindow::ClientSize()
@@ -60,29 +64,31 @@ QSize MainWindow::ClientSize()
     return ClientSizeFor({704, 528});
 }
 
+DesignKind MainWindow::pageOnShow() const
+{
+    return DesignKindFromNumber(c.designTabs->currentIndex()).value_or(DesignKind::Background);
+}
+
 void MainWindow::connectHandlers()
 {
-    connect(c.工具条1, &QToolBar::actionTriggered, this,
-            [this](QAction* action) { ToolbarButtonClicked(*this, c.工具条1->actions().indexOf(action)); });
-    connect(c.按钮_预览, &QPushButton::clicked, this, [this] { PaintBackgroundPreview(*this); });
-    connect(c.按钮_保存xml, &QPushButton::clicked, this, [this] { ExportBackground(*this); });
-    connect(c.按钮_预览点击, &QPushButton::clicked, this, [this] { PaintClickPreview(*this, false); });
-    connect(c.按钮17, &QPushButton::clicked, this, [this] { ExportClick(*this); });
-    connect(c.组合框11, &QComboBox::currentIndexChanged, this, [this] { ChangePreviewShape(*this); });
-    // The option handlers answer the user only; a value set by the program
-    // (opening a project) is followed by RefreshDesignOptions instead.
-    connect(c.组合框_xml边角, &QComboBox::activated, this, [this] { OnBackgroundCornerSetChanged(*this); });
-    connect(c.选择框6, &QCheckBox::clicked, this, [this] { OnBorderClicked(*this); });
-    connect(c.选择框9, &QCheckBox::clicked, this, [this] { OnShadowClicked(*this); });
-    connect(c.选择框5, &QCheckBox::clicked, this, [this] { OnMiddleColourClicked(*this); });
-    connect(c.选择框_点击边框, &QCheckBox::clicked, this, [this] { OnClickBorderClicked(*this); });
-    connect(c.组合框_渐变角度, &QComboBox::activated, this, [this] { OnBackgroundDirectionChanged(*this); });
-    connect(c.组合框_渐变方向, &QComboBox::activated, this, [this] { OnClickDirectionChanged(*this); });
-    connect(c.组合框_渐变类型, &QComboBox::activated, this, [this] { OnGradientTypeChanged(*this); });
-    connect(c.画板_xml, &CanvasWidget::leftPressed, this, [this] { PreviewCanvasPressed(*this); });
-    connect(c.画板_xml, &CanvasWidget::leftReleased, this, [this] { PreviewCanvasReleased(*this); });
-    ConnectColourTools(*this);
-    connect(c.颜色选择器_xml_6, &ColourPicker::colourChanged, this,
+    connect(c.toolbar, &QToolBar::actionTriggered, this,
+            [this](QAction* action) { ToolbarButtonClicked(*this, c.toolbar->actions().indexOf(action)); });
+    connect(c.background, &BackgroundPage::previewClicked, this, [this] { PaintBackgroundPreview(*this); });
+    connect(c.background, &BackgroundPage::exportClicked, this, [this] { ExportBackground(*this); });
+    connect(c.background, &BackgroundPage::repaintWanted, this, [this] { PaintBackgroundPreview(*this); });
+    connect(c.click, &ClickPage::previewClicked, this, [this] { PaintClickPreview(*this, false); });
+    connect(c.click, &ClickPage::exportClicked, this, [this] { ExportClick(*this); });
+    connect(c.click, &ClickPage::repaintWanted, this, [this] { PaintClickPreview(*this, false); });
+    connect(c.previewShapeList, &QComboBox::currentIndexChanged, this, [this] { ChangePreviewShape(*this); });
+    connect(c.preview, &CanvasWidget::leftPressed, this, [this] { PreviewCanvasPressed(*this); });
+    connect(c.preview, &CanvasWidget::leftReleased, this, [this] { PreviewCanvasReleased(*this); });
+    connect(c.designTabs, &QTabWidget::currentChanged, this, [this](int page) {
+        if (const std::optional<DesignKind> kind = DesignKindFromNumber(page))
+            RebuildPickTargets(*this, *kind);
+    });
+    connect(colourTools, &ColourTools::colourPicked, this,
+            [this](ColourValue colour) { RoutePickedColour(*this, colour); });
+    connect(c.windowColour, &ColourPicker::colourChosen, this,
             [this](ColourValue colour) { SetWindowBackgroundColour(*this, colour); });
 }
 

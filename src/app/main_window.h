@@ -8,10 +8,12 @@
 #include <QPointer>
 #include <QWidget>
 
+class ColourTools;
 class Platform;
 
-// The main window: the controls of the window layout, the design state and
-// the door to the desktop. Handlers are free functions that take it.
+// The main window: the controls of the window layout, the design pages, the
+// colour tools and the door to the desktop. It routes between them; the
+// operations on it are free functions that take it.
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -21,12 +23,15 @@ public:
     Platform& platform;
     DesignState state;
     MainControls c;
+    ColourTools* colourTools = nullptr;
     PaletteWorker paletteWorker;
-    bool EyedropperActive = false; // from a press on the eyedropper until its release
 
     // Owned windows, loaded on demand; each is gone when its action completes.
     QPointer<QWidget> projectsWindow;
     QPointer<QWidget> newProjectDialog;
+
+    // The design page on show.
+    DesignKind pageOnShow() const;
 
     // The window as its layout gives it, without a desktop frame around it.
     static QSize ClientSize();
@@ -46,9 +51,6 @@ private:
     void buildPreviewArea();
     void buildPalettePanel();
     void buildDesignTabs();
-    void buildBackgroundPage(QWidget* page);
-    void buildClickPage(QWidget* page);
-    void buildRipplePage(QWidget* page);
     void connectHandlers();
 };
 

@@ -1,8 +1,8 @@
 // The toolbar, status bar, preview area and palette panel of the main window.
-#include "app/art.h"
 #include "app/control_factory.h"
 #include "app/main_window.h"
 #include "app/toolbar_layout.h"
+#include "platform/art.h"
 #include "platform/canvas_widget.h"
 #include "platform/colour_picker.h"
 #include "platform/common_file_dialog.h"
@@ -66,37 +66,37 @@ void MainWindow::buildToolbarAndStatusBar()
         if (*item.toolTip == '\0')
             toolbar->widgetForAction(action)->installEventFilter(noToolTip);
     }
-    c.工具条1 = toolbar;
+    c.toolbar = toolbar;
 
-    c.状态条1 = new StatusBar({{60, ArtIcon(QStringLiteral("status-state")), QStringLiteral("状态")},
-                               {388, QIcon(), QString()},
-                               {250, ArtIcon(QStringLiteral("status-palette")), QString()}},
-                              this);
-    c.状态条1->setObjectName(QStringLiteral("状态条1"));
-    c.状态条1->setGeometry(0, 481, 699, 20);
-    c.状态条1->setPalette(QApplication::palette(c.状态条1));
+    c.statusBar = new StatusBar({{60, ArtIcon(QStringLiteral("status-state")), QStringLiteral("状态")},
+                                 {388, QIcon(), QString()},
+                                 {250, ArtIcon(QStringLiteral("status-palette")), QString()}},
+                                this);
+    c.statusBar->setObjectName(QStringLiteral("状态条1"));
+    c.statusBar->setGeometry(0, 481, 699, 20);
+    c.statusBar->setPalette(QApplication::palette(c.statusBar));
 
-    c.通用对话框1 = new CommonFileDialog(platform, this);
-    c.通用对话框1->setObjectName(QStringLiteral("通用对话框1"));
+    c.fileDialog = new CommonFileDialog(platform, this);
+    c.fileDialog->setObjectName(QStringLiteral("通用对话框1"));
 }
 
 void MainWindow::buildPreviewArea()
 {
-    c.颜色选择器_xml_6 = MakeColourPicker(platform, this, QStringLiteral("颜色选择器_xml_6"), {8, 43, 58, 24}, 0);
-    c.组合框11 = MakeComboBox(this, QStringLiteral("组合框11"), {72, 44, 128, 20},
-                              {"预览-长方形演示", "预览-矩形演示", "预览-编辑框演示", "预览-按钮演示"}, 0);
-    c.画板_xml = new CanvasWidget(this);
-    c.画板_xml->setObjectName(QStringLiteral("画板_xml"));
-    c.画板_xml->setGeometry(73, 72, 160, 232);
+    c.windowColour = MakeColourPicker(platform, this, QStringLiteral("颜色选择器_xml_6"), {8, 43, 58, 24}, 0);
+    c.previewShapeList = MakeComboBox(this, QStringLiteral("组合框11"), {72, 44, 128, 20},
+                                      {"预览-长方形演示", "预览-矩形演示", "预览-编辑框演示", "预览-按钮演示"}, 0);
+    c.preview = new CanvasWidget(this);
+    c.preview->setObjectName(QStringLiteral("画板_xml"));
+    c.preview->setGeometry(73, 72, 160, 232);
 
-    c.画板2 = new CanvasWidget(this);
-    c.画板2->setObjectName(QStringLiteral("画板2"));
-    c.画板2->setGeometry(382, 86, 312, 42);
+    c.shadeStrip = new CanvasWidget(this);
+    c.shadeStrip->setObjectName(QStringLiteral("画板2"));
+    c.shadeStrip->setGeometry(382, 86, 312, 42);
 
-    c.图片框_倒三角 = new QLabel(this);
-    c.图片框_倒三角->setObjectName(QStringLiteral("图片框_倒三角"));
-    c.图片框_倒三角->setGeometry(488, 74, 10, 10);
-    c.图片框_倒三角->setPixmap(QPixmap::fromImage(ArtImage(QStringLiteral("marker-triangle"), 10, 10)));
+    c.shadeMarker = new QLabel(this);
+    c.shadeMarker->setObjectName(QStringLiteral("图片框_倒三角"));
+    c.shadeMarker->setGeometry(488, 74, 10, 10);
+    c.shadeMarker->setPixmap(QPixmap::fromImage(ArtImage(QStringLiteral("marker-triangle"), 10, 10)));
 }
 
 void MainWindow::buildPalettePanel()
@@ -107,20 +107,20 @@ void MainWindow::buildPalettePanel()
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setAutoFillBackground(true);
     panel->setPalette(QApplication::palette(panel));
-    c.外形框1 = panel;
+    c.palettePanel = panel;
 
-    c.画板5 = new CanvasWidget(panel);
-    c.画板5->setObjectName(QStringLiteral("画板5"));
-    c.画板5->setGeometry(19, 8, 32, 32);
-    c.画板5->setPicture(ArtImage(QStringLiteral("eyedropper-idle"), 32, 32));
+    c.eyedropper = new CanvasWidget(panel);
+    c.eyedropper->setObjectName(QStringLiteral("画板5"));
+    c.eyedropper->setGeometry(19, 8, 32, 32);
+    c.eyedropper->setPicture(ArtImage(QStringLiteral("eyedropper-idle"), 32, 32));
 
-    c.组合框12 = MakeComboBox(panel, QStringLiteral("组合框12"), {73, 18, 128, 20},
-                              {"选中-渐变颜色一", "选中-渐变颜色二", "选中-渐变颜色三"}, 0);
-    MakeBlueBold(c.组合框12);
+    c.pickTargetList = MakeComboBox(panel, QStringLiteral("组合框12"), {73, 18, 128, 20},
+                                    {"选中-渐变颜色一", "选中-渐变颜色二", "选中-渐变颜色三"}, 0);
+    MakeBlueBold(c.pickTargetList);
 
-    c.画板4 = new CanvasWidget(panel);
-    c.画板4->setObjectName(QStringLiteral("画板4"));
-    c.画板4->setGeometry(8, 50, 56, 42);
+    c.sampleSwatch = new CanvasWidget(panel);
+    c.sampleSwatch->setObjectName(QStringLiteral("画板4"));
+    c.sampleSwatch->setGeometry(8, 50, 56, 42);
 
     auto* grid = new QTableWidget(1, 6, panel);
     grid->setObjectName(QStringLiteral("高级表格1"));
@@ -133,5 +133,5 @@ void MainWindow::buildPalettePanel()
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    c.高级表格1 = grid;
+    c.paletteGrid = grid;
 }

@@ -54,19 +54,18 @@ void CreateProject(MainWindow& window)
     if (!dialog)
         return;
     const QString name = dialog->编辑框1->text();
-    const int kind = dialog->组合框1->currentIndex();
-    const QString folder = ProjectFolder(window.state, kind);
+    const std::optional<DesignKind> kind = DesignKindFromNumber(dialog->组合框1->currentIndex());
     // A name that would leave the kind's folder is refused like an empty one.
-    if (ProjectEntries(kind).empty() || !IsProjectName(folder, name)) {
+    if (!kind || !IsProjectName(ProjectFolder(window.state, *kind), name)) {
         dialog->编辑框1->setFocus();
         return;
     }
-    const QString path = ProjectPath(folder, name);
+    const QString path = ProjectPath(ProjectFolder(window.state, *kind), name);
     // Not checked: a failed write still starts the project, and its first
     // save reports the failure.
-    WriteProfileString(path, QStringLiteral("类型"), QStringLiteral("1"), QString::number(kind));
+    WriteProfileString(path, QStringLiteral("类型"), QStringLiteral("1"), QString::number(DesignKindNumber(*kind)));
     window.setWindowTitle(window.state.TitlePrefix + path);
-    ShowDesignTab(window, kind);
+    ShowDesignTab(window, *kind);
     window.state.DesignMode = kind;
     // Runs inside the dialog's own button click: deleted once that is done.
     window.newProjectDialog = nullptr;

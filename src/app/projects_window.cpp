@@ -1,12 +1,12 @@
 #include "app/projects_window.h"
 
-#include "app/art.h"
 #include "app/design_lists.h"
 #include "app/main_window.h"
 #include "app/open_project.h"
 #include "app/save_project.h"
 #include "app/window_frame.h"
 #include "app/window_placement.h"
+#include "platform/art.h"
 #include "platform/tab_control.h"
 
 #include <QDir>
@@ -90,7 +90,7 @@ void ProjectsWindow::openRow(int kind, const QTreeWidgetItem* row)
     // The list's kind, not the file's own entry. This window is destroyed by
     // the opening; it is only scheduled for deletion, so returning through
     // this event is safe.
-    OpenProject(owner_, kind, row->text(1));
+    OpenProject(owner_, *DesignKindFromNumber(kind), row->text(1));
 }
 
 QTreeWidget* ProjectsWindow::list(int kind) const
@@ -125,7 +125,7 @@ void ListProjects(MainWindow& window)
     for (int kind = 0; kind < 3; ++kind) {
         QTreeWidget* list = projects->list(kind);
         list->clear();
-        const QString folder = ProjectFolder(window.state, kind);
+        const QString folder = ProjectFolder(window.state, *DesignKindFromNumber(kind));
         if (folder.isEmpty())
             continue;
         const QDir dir(folder);

@@ -1,25 +1,27 @@
 #include "app/save_project.h"
 
-#include "app/design_controls.h"
+#include "app/background_page.h"
+#include "app/click_page.h"
 #include "app/main_window.h"
+#include "app/ripple_page.h"
+#include "design/project_format.h"
 #include "platform/platform.h"
 #include "platform/profile_file.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-QString ProjectFolder(const DesignState& state, int kind)
+QString ProjectFolder(const DesignState& state, DesignKind kind)
 {
     switch (kind) {
-    case 0:
+    case DesignKind::Background:
         return state.BackgroundFolder;
-    case 1:
+    case DesignKind::Click:
         return state.ClickFolder;
-    case 2:
+    case DesignKind::Ripple:
         return state.RippleFolder;
-    default:
-        return {};
     }
+    return {};
 }
 
 bool IsProjectName(const QString& folder, const QString& name)
@@ -35,11 +37,8 @@ QString ProjectPath(const QString& folder, const QString& name)
     return QDir(folder).filePath(name + QStringLiteral(".ini"));
 }
 
-bool WriteProject(MainWindow& window, int kind, const QString& path)
+bool WriteProject(MainWindow& window, DesignKind kind, const QString& path)
 {
-    const std::optional<DesignKind> design = DesignKindFromNumber(kind);
-    if (!design)
-        return false;
     // All entries go into one copy of the file, which then replaces it in one
     // step: the same content as writing them one by one, and no half-written
     // project when a write fails.
@@ -47,15 +46,15 @@ bool WriteProject(MainWindow& window, int kind, const QString& path)
     if (!file)
         return false;
     bool written = false;
-    switch (*design) {
+    switch (kind) {
     case DesignKind::Background:
-        written = WriteProject(*file, ReadBackgroundDesign(window.c));
+        written = WriteProject(*file, window.c.background->design());
         break;
     case DesignKind::Click:
-        written = WriteProject(*file, ReadClickDesign(window.c));
+        written = WriteProject(*file, window.c.click->design());
         break;
     case DesignKind::Ripple:
-        written = WriteProject(*file, ReadRippleDesign(window.c));
+        written = WriteProject(*file, window.c.ripple->design());
         break;
     }
     return written && file->save(path);
@@ -67,15 +66,15 @@ void SaveProject(MainWindow& window)
         window.platform.inputText(&window, QStringLiteral("请输入xml文件名~"), QStringLiteral("保存工程"), QString());
     if (!name || name->isEmpty())
         return;
-    const int kind = window.state.DesignMode;
-    if (!DesignKindFromNumber(kind))
+    const std::optional<DesignKind> kind = window.state.DesignMode;
+    if (!kind)
         return;
-    const QString folder = ProjectFolder(window.state, kind);
-    const bool saved = IsProjectName(folder, *name) && WriteProject(window, kind, ProjectPath(folder, *name));
+    const QString folder = ProjectFolder(window.state, *kind);
+    const bool saved = IsProjectName(folder, *name) && WriteProject(window, *kind, ProjectPath(folder, *name));
     const QString title = QStringLiteral("温馨提示:");
     if (!saved)
         window.platform.showMessage(&window, title, QStringLiteral("导出xml失败！"), MessageIcon::Error);
-    else if (kind == 0)
+    else if (kind == DesignKind::Background)
         window.platform.showMessage(&window, title, QStringLiteral("导出xml成功！"), MessageIcon::Information);
     else
         window.platform.showMessage(&window, title, QStringLiteral("导出xml成功！\r\n请在-xml工程-里查看！"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/project_format.h" // the entries of each kind
+#include "design/design_kind.h"
 
 class MainWindow;
 class QString;
@@ -10,8 +10,8 @@ struct DesignState;
 // design mode into a project file in that kind's folder.
 void SaveProject(MainWindow& window);
 
-// The folder of a kind's project files; empty for a kind outside 0..2.
-QString ProjectFolder(const DesignState& state, int kind);
+// The folder of a kind's project files.
+QString ProjectFolder(const DesignState& state, DesignKind kind);
 
 // A typed name that would put the file outside the folder ("a/b", "..", a
 // drive-relative "C:x" on Windows) is refused, as is an empty one.
@@ -21,6 +21,5 @@ bool IsProjectName(const QString& folder, const QString& name);
 QString ProjectPath(const QString& folder, const QString& name);
 
 // Writes the design of the kind's page into the file at path, keeping its
-// other entries; false for a number that names no kind, and when the file
-// could not be read or replaced.
-bool WriteProject(MainWindow& window, int kind, const QString& path);
+// other entries; false when the file could not be read or replaced.
+bool WriteProject(MainWindow& window, DesignKind kind, const QString& path);

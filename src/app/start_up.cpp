@@ -1,9 +1,11 @@
 #include "app/start_up.h"
 
 #include "app/main_window.h"
+#include "app/previews.h"
 #include "colour/palette_grid.h"
 #include "platform/colour_picker.h"
 #include "platform/platform.h"
+#include "platform/status_bar.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,12 +34,11 @@ void OnMainWindowCreated(MainWindow& window)
 {
     CreateWorkingFolders(window.state, window.platform.runDirectory());
     window.state.TitlePrefix = QStringLiteral("TinterraV2.0.1-");
-    window.state.GradientTypeName = QStringLiteral("radial");
-    window.state.BackgroundGradientAngle = 0;
-    window.state.ClickGradientAngle = 0;
-    window.c.颜色选择器_xml_6->setColour(WindowBackgroundColour(window));
+    window.c.windowColour->setColour(WindowBackgroundColour(window));
     window.paletteWorker.start([&window](PaletteWorker& worker) {
-        FillPaletteGrid(window, worker);
+        FillPaletteGrid(
+            *window.c.paletteGrid, worker, [&window] { PaintBackgroundPreview(window); },
+            [&window] { window.c.statusBar->setPaneText(1, QStringLiteral("完毕！")); });
         worker.runOnGui([&window] { emit window.paletteFilled(); });
     });
 }

@@ -1,18 +1,15 @@
 #include "app/toolbar_dispatch.h"
 
+#include "app/exports.h"
 #include "app/help.h"
 #include "app/main_window.h"
 #include "app/new_project_dialog.h"
 #include "app/open_project.h"
+#include "app/previews.h"
 #include "app/projects_window.h"
 #include "app/save_project.h"
-#include "preview/background_preview.h"
-#include "preview/click_ripple_preview.h"
-#include "xmlgen/background_export.h"
-#include "xmlgen/click_export.h"
-#include "xmlgen/ripple_export.h"
 
-ToolbarAction ToolbarActionFor(int buttonIndex, int designMode)
+ToolbarAction ToolbarActionFor(int buttonIndex, std::optional<DesignKind> designMode)
 {
     switch (buttonIndex) {
     case 0:
@@ -24,14 +21,15 @@ ToolbarAction ToolbarActionFor(int buttonIndex, int designMode)
     case 4:
         return ToolbarAction::SaveProject;
     case 6:
-        return designMode == 0   ? ToolbarAction::PreviewBackground
-               : designMode == 1 ? ToolbarAction::PreviewClick
-                                 : ToolbarAction::PreviewRipple;
+        // A project whose kind names no design previews like a ripple.
+        return designMode == DesignKind::Background ? ToolbarAction::PreviewBackground
+               : designMode == DesignKind::Click    ? ToolbarAction::PreviewClick
+                                                    : ToolbarAction::PreviewRipple;
     case 7:
-        return designMode == 0   ? ToolbarAction::ExportBackground
-               : designMode == 1 ? ToolbarAction::ExportClick
-               : designMode == 2 ? ToolbarAction::ExportRipple
-                                 : ToolbarAction::None;
+        return designMode == DesignKind::Background ? ToolbarAction::ExportBackground
+               : designMode == DesignKind::Click    ? ToolbarAction::ExportClick
+               : designMode == DesignKind::Ripple   ? ToolbarAction::ExportRipple
+                                                    : ToolbarAction::None;
     case 9:
         return ToolbarAction::VersionPage;
     case 10:

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "design/design_kind.h"
+
+#include <optional>
+
 class MainWindow;
 
 // What a toolbar button does. Preview and generate follow the design mode of
@@ -20,7 +24,7 @@ enum class ToolbarAction {
     Help,
 };
 
-ToolbarAction ToolbarActionFor(int buttonIndex, int designMode);
+ToolbarAction ToolbarActionFor(int buttonIndex, std::optional<DesignKind> designMode);
 void RunToolbarAction(MainWindow& window, ToolbarAction action);
 
 // The toolbar's button-clicked handler; the index counts separators.

@@ -27,11 +27,16 @@ QSize ColourPicker::sizeHint() const
 
 void ColourPicker::chooseByUser()
 {
-    const std::optional<ColourValue> chosen = platform_.chooseColour(window(), colour_);
-    if (!chosen || (*chosen & 0xFFFFFF) == colour_)
+    if (const std::optional<ColourValue> chosen = platform_.chooseColour(window(), colour_))
+        chooseColour(*chosen);
+}
+
+void ColourPicker::chooseColour(ColourValue colour)
+{
+    if ((colour & 0xFFFFFF) == colour_)
         return;
-    setColour(*chosen);
-    emit colourChanged(colour_);
+    setColour(colour);
+    emit colourChosen(colour_);
 }
 
 void ColourPicker::paintEvent(QPaintEvent*)

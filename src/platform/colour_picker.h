@@ -7,7 +7,7 @@
 class Platform;
 
 // A compact button that shows its colour and opens a colour chooser when
-// clicked. Only a colour chosen by the user raises colourChanged: a value set
+// clicked. Only a colour chosen by the user raises colourChosen: a value set
 // by the program is silent, so loading a design never triggers handlers.
 class ColourPicker final : public QAbstractButton {
     Q_OBJECT
@@ -16,11 +16,14 @@ public:
 
     ColourValue colour() const { return colour_; }
     void setColour(ColourValue colour);
+    // A colour the user chose by other means (the palette, the shade strip):
+    // set like one from the chooser, raising colourChosen when it differs.
+    void chooseColour(ColourValue colour);
 
     QSize sizeHint() const override;
 
 signals:
-    void colourChanged(ColourValue colour);
+    void colourChosen(ColourValue colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

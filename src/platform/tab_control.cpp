@@ -76,10 +76,15 @@ TabControl::TabControl(Strip strip, QWidget* parent) : QTabWidget(parent)
 QWidget* TabControl::addPage(const QString& caption)
 {
     auto* page = new QWidget;
+    addPage(page, caption);
+    return page;
+}
+
+void TabControl::addPage(QWidget* page, const QString& caption)
+{
     page->setAutoFillBackground(true);
     page->setPalette(QApplication::palette(page));
     addTab(page, caption);
-    return page;
 }
 
 bool TabControl::event(QEvent* event)

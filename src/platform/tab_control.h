@@ -14,6 +14,7 @@ public:
 
     // Adds a page whose background is the system's, whatever the parent's colour.
     QWidget* addPage(const QString& caption);
+    void addPage(QWidget* page, const QString& caption);
 
 protected:
     bool event(QEvent* event) override;

@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(out));
     }
 
-    QString save(int kind, const char* name)
+    QString save(DesignKind kind, const char* name)
     {
         window->state.DesignMode = kind;
         platform.inputAnswers.push_back(QString::fromUtf8(name));
@@ -49,10 +49,10 @@ protected:
 TEST_F(ExportRenderCommands, BackgroundProject)
 {
     MainControls& c = window->c;
-    c.颜色选择器_xml_1->setColour(0x0000FF);
-    c.颜色选择器_xml_3->setColour(0x0000FF);
-    c.组合框_渐变角度->setCurrentIndex(2); // "从上到下"
-    const QString project = save(0, "red");
+    c.background->startColour->setColour(0x0000FF);
+    c.background->endColour->setColour(0x0000FF);
+    c.background->directionList->setCurrentIndex(2); // "从上到下"
+    const QString project = save(DesignKind::Background, "red");
 
     const ProgramRun exported = run({QStringLiteral("export"), project, output("red.xml")});
     ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
@@ -98,11 +98,11 @@ TEST_F(ExportRenderCommands, BackgroundProject)
 TEST_F(ExportRenderCommands, ClickProjectInBothStates)
 {
     MainControls& c = window->c;
-    for (ColourPicker* normal : {c.颜色选择器_t1, c.颜色选择器_t2, c.颜色选择器_t3})
+    for (ColourPicker* normal : {c.click->normalStart, c.click->normalCentre, c.click->normalEnd})
         normal->setColour(0xFF0000); // blue
-    for (ColourPicker* pressed : {c.颜色选择器_a1, c.颜色选择器_a2, c.颜色选择器_a3})
+    for (ColourPicker* pressed : {c.click->pressedStart, c.click->pressedCentre, c.click->pressedEnd})
         pressed->setColour(0x00FF00); // green
-    const QString project = save(1, "press");
+    const QString project = save(DesignKind::Click, "press");
 
     const ProgramRun exported = run({QStringLiteral("export"), project, output("press.xml")});
     ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
@@ -122,8 +122,8 @@ TEST_F(ExportRenderCommands, ClickProjectInBothStates)
 
 TEST_F(ExportRenderCommands, RippleProjectWritesTwoFilesBesideOutput)
 {
-    window->c.颜色选择器_水波背景色->setColour(0x808080);
-    const QString project = save(2, "wave");
+    window->c.ripple->backgroundColour->setColour(0x808080);
+    const QString project = save(DesignKind::Ripple, "wave");
 
     const ProgramRun exported = run({QStringLiteral("export"), project, output("wave.xml")});
     ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
@@ -140,7 +140,7 @@ TEST_F(ExportRenderCommands, RippleProjectWritesTwoFilesBesideOutput)
 
 TEST_F(ExportRenderCommands, FailuresGiveOneLineAndNonZero)
 {
-    const QString background = save(0, "b");
+    const QString background = save(DesignKind::Background, "b");
     const QString seven = temp.filePath(QStringLiteral("seven.ini"));
     ASSERT_TRUE(WriteProfileString(seven, QStringLiteral("类型"), QStringLiteral("1"), QStringLiteral("7")));
     const QString missing = temp.filePath(QStringLiteral("missing.ini"));

@@ -38,18 +38,18 @@ protected:
 
 TEST_F(NewProjectTest, ClickProjectHoldsOnlyItsKind)
 {
-    window->c.颜色选择器_t1->setColour(0x123456);
+    window->c.click->normalStart->setColour(0x123456);
     const QPointer<NewProjectDialog> dialog = open();
     ASSERT_TRUE(dialog);
     create(dialog, QStringLiteral("b"), 1);
 
     const QString path = QDir(window->state.ClickFolder).filePath(QStringLiteral("b.ini"));
     EXPECT_EQ(bytes(path), *ToGbk(QStringLiteral("[类型]\r\n1=1\r\n")));
-    EXPECT_EQ(window->c.高级选择夹6->currentIndex(), 1);
-    EXPECT_EQ(window->state.DesignMode, 1);
+    EXPECT_EQ(window->c.designTabs->currentIndex(), 1);
+    EXPECT_EQ(window->state.DesignMode, DesignKind::Click);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
     // The design itself is left as it was, for the next save to write.
-    EXPECT_EQ(window->c.颜色选择器_t1->colour(), 0x123456);
+    EXPECT_EQ(window->c.click->normalStart->colour(), 0x123456);
     // The dialog goes once its own click is over.
     EXPECT_FALSE(window->newProjectDialog);
     EXPECT_FALSE(dialog->isVisible());
@@ -70,7 +70,7 @@ TEST_F(NewProjectTest, EmptyOrEscapingNamesKeepTheDialogOpen)
     }
     QDirIterator files(temp.path(), QDir::Files, QDirIterator::Subdirectories);
     EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
-    EXPECT_EQ(window->state.DesignMode, 0);
+    EXPECT_EQ(window->state.DesignMode, DesignKind::Background);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1"));
 }
 
@@ -81,8 +81,8 @@ TEST_F(NewProjectTest, ExistingFileKeepsItsOtherEntries)
     ASSERT_TRUE(WriteProfileString(path, QStringLiteral("xml_1"), QStringLiteral("1"), QStringLiteral("255")));
     create(open(), QStringLiteral("r"), 2);
     EXPECT_EQ(bytes(path), *ToGbk(QStringLiteral("[类型]\r\n1=2\r\n[xml_1]\r\n1=255\r\n")));
-    EXPECT_EQ(window->c.高级选择夹6->currentIndex(), 2);
-    EXPECT_EQ(window->state.DesignMode, 2);
+    EXPECT_EQ(window->c.designTabs->currentIndex(), 2);
+    EXPECT_EQ(window->state.DesignMode, DesignKind::Ripple);
 }
 
 TEST_F(NewProjectTest, EnterCreatesAndEscCloses)

@@ -1,12 +1,13 @@
+#include "app/exports.h"
 #include "app/open_project.h"
 #include "app/projects_window.h"
 #include "app/save_project.h"
+#include "design/project_format.h"
 #include "platform/canvas_widget.h"
 #include "platform/colour_picker.h"
 #include "platform/profile_file.h"
 #include "platform/tab_control.h"
 #include "support/window_fixture.h"
-#include "xmlgen/background_export.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,15 +20,16 @@ std::vector<QWidget*> ProjectControls(const MainControls& c, int kind)
 {
     std::vector<QWidget*> controls;
     if (kind == 0)
-        controls = {c.组合框13,         c.组合框_xml边角,   c.组合框_渐变角度,  c.选择框6,
-                    c.选择框9,          c.选择框5,          c.颜色选择器_xml_1, c.颜色选择器_xml_2,
-                    c.颜色选择器_xml_3, c.颜色选择器_xml_4, c.颜色选择器_xml_5};
+        controls = {c.background->radiusList,   c.background->cornerSetList, c.background->directionList,
+                    c.background->borderCheck,  c.background->shadowCheck,   c.background->centreCheck,
+                    c.background->startColour,  c.background->centreColour,  c.background->endColour,
+                    c.background->borderColour, c.background->shadowColour};
     else if (kind == 1)
-        controls = {c.组合框14,      c.组合框_点击角度, c.组合框_渐变方向, c.选择框_点击边框,
-                    c.颜色选择器_t1, c.颜色选择器_t2,   c.颜色选择器_t3,   c.颜色选择器_a1,
-                    c.颜色选择器_a2, c.颜色选择器_a3,   c.颜色选择器_b1,   c.颜色选择器_b2};
+        controls = {c.click->radiusList,    c.click->cornerSetList, c.click->directionList, c.click->borderCheck,
+                    c.click->normalStart,   c.click->normalCentre,  c.click->normalEnd,     c.click->pressedStart,
+                    c.click->pressedCentre, c.click->pressedEnd,    c.click->normalBorder,  c.click->pressedBorder};
     else if (kind == 2)
-        controls = {c.组合框_水波角度, c.颜色选择器_水波色, c.颜色选择器_水波背景色};
+        controls = {c.ripple->radiusList, c.ripple->rippleColour, c.ripple->backgroundColour};
     EXPECT_EQ(controls.size(), ProjectEntries(kind).size()) << "kind " << kind;
     return controls;
 }
@@ -87,19 +89,20 @@ TEST_F(OpenProjectTest, EachKindComesBackAsSaved)
     for (int kind = 0; kind < 3; ++kind) {
         SetDistinctValues(window->c, kind, kind * 7);
         const QStringList saved = ValuesOf(window->c, kind);
-        window->state.DesignMode = kind;
-        const QString path = ProjectPath(ProjectFolder(window->state, kind), QStringLiteral("p%1").arg(kind));
-        ASSERT_TRUE(WriteProject(*window, kind, path));
+        window->state.DesignMode = static_cast<DesignKind>(kind);
+        const QString path =
+            ProjectPath(ProjectFolder(window->state, static_cast<DesignKind>(kind)), QStringLiteral("p%1").arg(kind));
+        ASSERT_TRUE(WriteProject(*window, static_cast<DesignKind>(kind), path));
         SetDistinctValues(window->c, kind, kind * 7 + 1);
         ASSERT_NE(ValuesOf(window->c, kind), saved);
-        window->state.DesignMode = 0;
-        window->c.高级选择夹6->setCurrentIndex((kind + 1) % 3);
+        window->state.DesignMode = DesignKind::Background;
+        window->c.designTabs->setCurrentIndex((kind + 1) % 3);
 
         openFromToolbar(path);
         EXPECT_EQ(ValuesOf(window->c, kind), saved) << "kind " << kind;
         EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
-        EXPECT_EQ(window->state.DesignMode, kind);
-        EXPECT_EQ(window->c.高级选择夹6->currentIndex(), kind);
+        EXPECT_EQ(window->state.DesignMode, static_cast<DesignKind>(kind));
+        EXPECT_EQ(window->c.designTabs->currentIndex(), kind);
     }
     // The shared dialog as the open command sets it.
     ASSERT_EQ(platform.fileDialogs.size(), 3u);
@@ -118,7 +121,7 @@ TEST_F(OpenProjectTest, CancelChangesNothing)
     RunOpenProjectCommand(*window);
     EXPECT_EQ(platform.fileDialogs.size(), 1u);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1"));
-    EXPECT_EQ(window->state.DesignMode, 0);
+    EXPECT_EQ(window->state.DesignMode, DesignKind::Background);
     EXPECT_EQ(ValuesOf(window->c, 1), before);
 }
 
@@ -143,11 +146,11 @@ TEST_F(OpenProjectTest, TheOpenedBorderIsPaintedOnTheOpenedTab)
         int otherTab;
     } cases[] = {{background, 1}, {click, 0}};
     for (const auto& c : cases) {
-        window->c.选择框6->setChecked(false);
-        window->c.选择框_点击边框->setChecked(false);
-        window->c.高级选择夹6->setCurrentIndex(c.otherTab);
+        window->c.background->borderCheck->setChecked(false);
+        window->c.click->borderCheck->setChecked(false);
+        window->c.designTabs->setCurrentIndex(c.otherTab);
         openFromToolbar(c.path);
-        const Canvas& canvas = window->c.画板_xml->canvas();
+        const Canvas& canvas = window->c.preview->canvas();
         EXPECT_EQ(canvas.pixel(0, canvas.height() / 2), 0x0000FF) << c.path.toStdString();
         EXPECT_EQ(canvas.pixel(canvas.width() / 2, canvas.height() / 2), 0x00FF00) << c.path.toStdString();
     }
@@ -156,23 +159,23 @@ TEST_F(OpenProjectTest, TheOpenedBorderIsPaintedOnTheOpenedTab)
 TEST_F(OpenProjectTest, UnknownKindChangesTitleAndModeOnly)
 {
     const QString path = writeProject("seven.ini", {{"类型", "1", "7"}, {"角度", "1", "5"}, {"xml_1", "1", "255"}});
-    window->c.高级选择夹6->setCurrentIndex(1);
+    window->c.designTabs->setCurrentIndex(1);
     const QStringList before = ValuesOf(window->c, 0);
     openFromToolbar(path);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
-    EXPECT_EQ(window->state.DesignMode, 7);
+    EXPECT_EQ(window->state.DesignMode, std::nullopt);
     EXPECT_EQ(ValuesOf(window->c, 0), before);
-    EXPECT_EQ(window->c.高级选择夹6->currentIndex(), 1);
+    EXPECT_EQ(window->c.designTabs->currentIndex(), 1);
 }
 
 TEST_F(OpenProjectTest, MissingFileOpensAsAnEmptyBackground)
 {
     SetDistinctValues(window->c, 0, 3);
-    window->c.高级选择夹6->setCurrentIndex(2);
+    window->c.designTabs->setCurrentIndex(2);
     const QString path = QDir(temp.path()).filePath(QStringLiteral("gone.ini"));
     openFromToolbar(path);
-    EXPECT_EQ(window->state.DesignMode, 0);
-    EXPECT_EQ(window->c.高级选择夹6->currentIndex(), 0);
+    EXPECT_EQ(window->state.DesignMode, DesignKind::Background);
+    EXPECT_EQ(window->c.designTabs->currentIndex(), 0);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
     EXPECT_EQ(ValuesOf(window->c, 0),
               QStringList({"index 0", "index 0", "index 0", "checked 0", "checked 0", "checked 0", "colour 0",
@@ -193,13 +196,13 @@ TEST_F(OpenProjectTest, IndicesOutsideTheirListLoadAsZero)
     SetDistinctValues(window->c, 1, 0);
     openFromToolbar(path);
     const MainControls& c = window->c;
-    EXPECT_EQ(c.组合框14->currentIndex(), 0);
-    EXPECT_EQ(c.组合框_点击角度->currentIndex(), 0);
-    EXPECT_EQ(c.组合框_渐变方向->currentIndex(), 2);
-    EXPECT_FALSE(c.选择框_点击边框->isChecked());
-    EXPECT_EQ(c.颜色选择器_t1->colour(), 0xFFFFFF);
-    EXPECT_EQ(c.颜色选择器_t2->colour(), 0xFF0000);
-    EXPECT_EQ(c.颜色选择器_t3->colour(), 0xFFFFFF);
+    EXPECT_EQ(c.click->radiusList->currentIndex(), 0);
+    EXPECT_EQ(c.click->cornerSetList->currentIndex(), 0);
+    EXPECT_EQ(c.click->directionList->currentIndex(), 2);
+    EXPECT_FALSE(c.click->borderCheck->isChecked());
+    EXPECT_EQ(c.click->normalStart->colour(), 0xFFFFFF);
+    EXPECT_EQ(c.click->normalCentre->colour(), 0xFF0000);
+    EXPECT_EQ(c.click->normalEnd->colour(), 0xFFFFFF);
 }
 
 TEST_F(OpenProjectTest, OptionsFollowTheOpenedControls)
@@ -209,10 +212,10 @@ TEST_F(OpenProjectTest, OptionsFollowTheOpenedControls)
         writeProject("b.ini", {{"类型", "1", "0"}, {"渐变角度", "1", "2"}, {"角度", "2", "3"}, {"边框", "1", "1"}});
     openFromToolbar(background);
     const MainControls& c = window->c;
-    EXPECT_EQ(window->state.BackgroundGradientAngle, 270);
-    EXPECT_TRUE(c.颜色选择器_xml_4->isEnabled());
-    EXPECT_FALSE(c.选择框9->isEnabled());
-    EXPECT_EQ(c.组合框12->count(), 3);
+    EXPECT_EQ(c.background->design().direction, Direction::TopToBottom);
+    EXPECT_TRUE(c.background->borderColour->isEnabled());
+    EXPECT_FALSE(c.background->shadowCheck->isEnabled());
+    EXPECT_EQ(c.pickTargetList->count(), 3);
 
     // An export right after opening writes the opened direction.
     const QString xml = QDir(temp.path()).filePath(QStringLiteral("out.xml"));
@@ -224,12 +227,12 @@ TEST_F(OpenProjectTest, OptionsFollowTheOpenedControls)
 
     const QString click = writeProject("c.ini", {{"类型", "1", "1"}, {"渐变角度", "1", "3"}, {"边框", "1", "1"}});
     openFromToolbar(click);
-    EXPECT_EQ(window->state.ClickGradientAngle, 90);
-    EXPECT_TRUE(c.颜色选择器_b1->isEnabled());
-    EXPECT_TRUE(c.颜色选择器_b2->isEnabled());
+    EXPECT_EQ(c.click->design().direction, Direction::BottomToTop);
+    EXPECT_TRUE(c.click->normalBorder->isEnabled());
+    EXPECT_TRUE(c.click->pressedBorder->isEnabled());
     // The pick targets are those of the click page.
-    EXPECT_EQ(c.组合框12->count(), 7);
-    EXPECT_EQ(c.组合框12->currentIndex(), 0);
+    EXPECT_EQ(c.pickTargetList->count(), 7);
+    EXPECT_EQ(c.pickTargetList->currentIndex(), 0);
 }
 
 TEST_F(OpenProjectTest, OpeningClosesTheProjectsWindow)
@@ -243,6 +246,6 @@ TEST_F(OpenProjectTest, OpeningClosesTheProjectsWindow)
     EXPECT_FALSE(projects->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(projects);
-    EXPECT_EQ(window->c.高级选择夹6->currentIndex(), 1);
+    EXPECT_EQ(window->c.designTabs->currentIndex(), 1);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
 }

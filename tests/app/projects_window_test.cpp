@@ -20,7 +20,7 @@ protected:
 
     ProjectsWindow* pressRecent()
     {
-        window->c.工具条1->actions().at(2)->trigger();
+        window->c.toolbar->actions().at(2)->trigger();
         return qobject_cast<ProjectsWindow*>(window->projectsWindow.data());
     }
 
@@ -140,7 +140,7 @@ TEST_F(ProjectsWindowTest, EnterOpensTheSelectedRow)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + b);
-    EXPECT_EQ(window->state.DesignMode, 1);
+    EXPECT_EQ(window->state.DesignMode, DesignKind::Click);
     EXPECT_FALSE(window->projectsWindow);
 }
 
@@ -154,10 +154,10 @@ TEST_F(ProjectsWindowTest, DoubleClickOpensTheRowWithTheListsKindAndClosesTheWin
     QTreeWidget* list = projects->超级列表框3;
     doubleClickAt(list, list->visualItemRect(list->topLevelItem(0)).center());
 
-    EXPECT_EQ(window->c.高级选择夹6->currentIndex(), 2);
-    EXPECT_EQ(window->state.DesignMode, 2);
+    EXPECT_EQ(window->c.designTabs->currentIndex(), 2);
+    EXPECT_EQ(window->state.DesignMode, DesignKind::Ripple);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
-    EXPECT_EQ(window->c.组合框_水波角度->currentText(), QStringLiteral("20"));
+    EXPECT_EQ(window->c.ripple->radiusList->currentText(), QStringLiteral("20"));
     EXPECT_FALSE(window->projectsWindow);
     // Deleted only after its own double-click has been handled.
     ASSERT_TRUE(projects);

@@ -62,14 +62,14 @@ protected:
 TEST_F(SaveProjectTest, BackgroundTableInWriteOrder)
 {
     MainControls& c = window->c;
-    c.组合框13->setCurrentIndex(4); // "20"
-    c.组合框_xml边角->setCurrentIndex(3);
-    c.组合框_渐变角度->setCurrentIndex(2);
-    c.选择框6->setChecked(true);
-    c.选择框5->setChecked(true);
-    c.颜色选择器_xml_2->setColour(0x123456);
-    c.颜色选择器_xml_3->setColour(0xABCDEF);
-    c.颜色选择器_xml_4->setColour(0x0000FF);
+    c.background->radiusList->setCurrentIndex(4); // "20"
+    c.background->cornerSetList->setCurrentIndex(3);
+    c.background->directionList->setCurrentIndex(2);
+    c.background->borderCheck->setChecked(true);
+    c.background->centreCheck->setChecked(true);
+    c.background->centreColour->setColour(0x123456);
+    c.background->endColour->setColour(0xABCDEF);
+    c.background->borderColour->setColour(0x0000FF);
     // 颜色选择器_xml_1 keeps its pure green, 颜色选择器_xml_5 its #C0C0C0.
     saveAs(QStringLiteral("a"));
 
@@ -95,14 +95,15 @@ TEST_F(SaveProjectTest, BackgroundTableInWriteOrder)
 TEST_F(SaveProjectTest, ClickTableGoesToTheClickFolderOnly)
 {
     MainControls& c = window->c;
-    window->state.DesignMode = 1;
-    c.组合框14->setCurrentIndex(10);
-    c.组合框_点击角度->setCurrentIndex(8);
-    c.组合框_渐变方向->setCurrentIndex(3);
-    c.选择框_点击边框->setChecked(true);
+    window->state.DesignMode = DesignKind::Click;
+    c.click->radiusList->setCurrentIndex(10);
+    c.click->cornerSetList->setCurrentIndex(8);
+    c.click->directionList->setCurrentIndex(3);
+    c.click->borderCheck->setChecked(true);
     const ColourValue colours[] = {1, 2, 3, 4, 5, 6, 7, 8};
-    ColourPicker* pickers[] = {c.颜色选择器_t1, c.颜色选择器_t2, c.颜色选择器_t3, c.颜色选择器_a1,
-                               c.颜色选择器_a2, c.颜色选择器_a3, c.颜色选择器_b1, c.颜色选择器_b2};
+    ColourPicker* pickers[] = {c.click->normalStart,  c.click->normalCentre,  c.click->normalEnd,
+                               c.click->pressedStart, c.click->pressedCentre, c.click->pressedEnd,
+                               c.click->normalBorder, c.click->pressedBorder};
     for (int i = 0; i < 8; ++i)
         pickers[i]->setColour(colours[i]);
     saveAs(QStringLiteral("c"));
@@ -120,8 +121,8 @@ TEST_F(SaveProjectTest, ClickTableGoesToTheClickFolderOnly)
 
 TEST_F(SaveProjectTest, RippleFileBytesAreGbk)
 {
-    window->state.DesignMode = 2;
-    window->c.组合框_水波角度->setCurrentIndex(4);
+    window->state.DesignMode = DesignKind::Ripple;
+    window->c.ripple->radiusList->setCurrentIndex(4);
     saveAs(QStringLiteral("水波"));
     // [类型] 1=2 [角度] 1=4 [xml_1] 1=12632256 2=0, in GBK with CRLF.
     EXPECT_EQ(FileBytes(ripple("水波.ini")).toHex(), QByteArray("5bc0e0d0cd5d0d0a"
@@ -145,7 +146,7 @@ TEST_F(SaveProjectTest, CancelEmptyNameOrUnknownKindWriteAndShowNothing)
 {
     saveAs(std::nullopt);
     saveAs(QString());
-    window->state.DesignMode = 7;
+    window->state.DesignMode = std::nullopt;
     saveAs(QStringLiteral("x"));
     EXPECT_EQ(platform.inputs.size(), 3u);
     EXPECT_TRUE(FilesUnder(temp.path()).isEmpty());
@@ -165,7 +166,7 @@ TEST_F(SaveProjectTest, NamesThatLeaveTheFolderWriteNothingAndFail)
 
 TEST_F(SaveProjectTest, FreshWindowSavesABackgroundWhateverTabIsShown)
 {
-    window->c.高级选择夹6->setCurrentIndex(2);
+    window->c.designTabs->setCurrentIndex(2);
     saveAs(QStringLiteral("a"));
     EXPECT_EQ(ReadProfileString(background("a.ini"), QStringLiteral("类型"), QStringLiteral("1"), {}),
               QStringLiteral("0"));
@@ -181,7 +182,7 @@ TEST_F(SaveProjectTest, AnyFailedWriteIsReported)
     expectOneMessage(QStringLiteral("导出xml失败！"), MessageIcon::Error);
     // A folder in the file's place.
     platform.messages.clear();
-    window->state.DesignMode = 1;
+    window->state.DesignMode = DesignKind::Click;
     ASSERT_TRUE(QDir().mkpath(click("b.ini")));
     saveAs(QStringLiteral("b"));
     expectOneMessage(QStringLiteral("导出xml失败！"), MessageIcon::Error);

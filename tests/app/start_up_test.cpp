@@ -3,6 +3,7 @@
 #include "platform/qt_platform.h"
 #include "support/window_fixture.h"
 
+#include <QComboBox>
 #include <QFile>
 
 TEST_F(WindowTest, FirstStartCreatesTheWorkingFolders)
@@ -34,21 +35,22 @@ TEST_F(WindowTest, CreationSetsTheDesignState)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1"));
     EXPECT_EQ(window->state.TitlePrefix, QStringLiteral("TinterraV2.0.1-"));
-    EXPECT_EQ(window->state.DesignMode, 0);
-    EXPECT_EQ(window->state.GradientTypeName, QStringLiteral("radial"));
-    EXPECT_EQ(window->state.BackgroundGradientAngle, 0);
-    EXPECT_EQ(window->state.ClickGradientAngle, 0);
+    EXPECT_EQ(window->state.DesignMode, DesignKind::Background);
+    // Each page starts with the design a fresh window shows.
+    EXPECT_EQ(window->c.background->design(), BackgroundDesign());
+    EXPECT_EQ(window->c.click->design(), ClickDesign());
+    EXPECT_EQ(window->c.ripple->design(), RippleDesign());
     // The window-colour picker starts at the window's own dark grey.
-    EXPECT_EQ(window->c.颜色选择器_xml_6->colour(), ColourFromRgb(96, 96, 96));
+    EXPECT_EQ(window->c.windowColour->colour(), ColourFromRgb(96, 96, 96));
 }
 
 TEST_F(WindowTest, EachWindowHasItsOwnDesignState)
 {
-    window->state.DesignMode = 2;
-    window->state.ClickGradientAngle = 90;
+    window->state.DesignMode = DesignKind::Ripple;
+    window->c.click->directionList->setCurrentIndex(3);
     MainWindow other(platform);
-    EXPECT_EQ(other.state.DesignMode, 0);
-    EXPECT_EQ(other.state.ClickGradientAngle, 0);
+    EXPECT_EQ(other.state.DesignMode, DesignKind::Background);
+    EXPECT_EQ(other.c.click->design().direction, Direction::LeftToRight);
 }
 
 TEST(WorkingFolders, AnUncreatableRootDoesNotStopStartUp)

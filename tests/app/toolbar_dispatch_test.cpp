@@ -14,7 +14,7 @@ TEST(ToolbarDispatch, ActionByButtonIndexAndDesignMode)
     using A = ToolbarAction;
     const struct {
         int index;
-        A byMode[4]; // design modes 0, 1, 2 and an out-of-range 7
+        A byMode[4]; // design modes background, click, ripple, and a kind that names no design
     } table[] = {
         {0, {A::NewProject, A::NewProject, A::NewProject, A::NewProject}},
         {1, {A::OpenProject, A::OpenProject, A::OpenProject, A::OpenProject}},
@@ -30,20 +30,21 @@ TEST(ToolbarDispatch, ActionByButtonIndexAndDesignMode)
         {11, {A::None, A::None, A::None, A::None}},
         {-1, {A::None, A::None, A::None, A::None}},
     };
-    const int modes[] = {0, 1, 2, 7};
+    const std::optional<DesignKind> modes[] = {DesignKind::Background, DesignKind::Click, DesignKind::Ripple,
+                                               std::nullopt};
     for (const auto& row : table)
         for (int m = 0; m < 4; ++m)
-            EXPECT_EQ(ToolbarActionFor(row.index, modes[m]), row.byMode[m]) << row.index << " mode " << modes[m];
+            EXPECT_EQ(ToolbarActionFor(row.index, modes[m]), row.byMode[m]) << row.index << " mode " << m;
 }
 
 class Toolbar : public WindowTest {
 protected:
-    void press(int index) { window->c.工具条1->actions().at(index)->trigger(); }
+    void press(int index) { window->c.toolbar->actions().at(index)->trigger(); }
 };
 
 TEST_F(Toolbar, GenerateFollowsTheDesignModeNotTheTabOnShow)
 {
-    window->c.高级选择夹6->setCurrentIndex(1);
+    window->c.designTabs->setCurrentIndex(1);
     EXPECT_EQ(ToolbarActionFor(7, window->state.DesignMode), ToolbarAction::ExportBackground);
     EXPECT_EQ(ToolbarActionFor(6, window->state.DesignMode), ToolbarAction::PreviewBackground);
 

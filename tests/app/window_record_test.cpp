@@ -306,7 +306,7 @@ TEST_F(WindowRecord, EveryVisibleControlIsWhatTheWindowShowsAtItsPlace)
         auto* w = parent->findChild<QWidget*>(QString::fromUtf8(r.name));
         ASSERT_NE(w, nullptr);
         if (r.parent == Parent::Page0 || r.parent == Parent::Page1 || r.parent == Parent::Page2) {
-            window->c.高级选择夹6->setCurrentWidget(parent);
+            window->c.designTabs->setCurrentWidget(parent);
             QCoreApplication::processEvents();
         }
         // The four page buttons lie below the visible height of the tabs by design.
@@ -334,7 +334,7 @@ TEST_F(WindowRecord, DesignTabCaptionsFitTheirStrip)
 {
     window->show();
     settle();
-    QTabBar* strip = window->c.高级选择夹6->tabBar();
+    QTabBar* strip = window->c.designTabs->tabBar();
     const QFontMetrics metrics = strip->fontMetrics();
     for (int tab = 0; tab < strip->count(); ++tab) {
         // The caption's ink, whole, with a pixel to spare.
@@ -345,8 +345,8 @@ TEST_F(WindowRecord, DesignTabCaptionsFitTheirStrip)
     }
     // The strip keeps to the tab control's visible part, left of the palette panel.
     const QRect onWindow(strip->mapTo(window.get(), QPoint(0, 0)), strip->size());
-    EXPECT_LE(onWindow.right(), window->c.外形框1->x() - 1);
-    EXPECT_EQ(onWindow.bottom(), window->c.高级选择夹6->geometry().bottom());
+    EXPECT_LE(onWindow.right(), window->c.palettePanel->x() - 1);
+    EXPECT_EQ(onWindow.bottom(), window->c.designTabs->geometry().bottom());
 }
 
 TEST_F(WindowRecord, MainWindowItself)
@@ -356,28 +356,28 @@ TEST_F(WindowRecord, MainWindowItself)
     // 704 x 528 outer, less a classic frame.
     EXPECT_EQ(window->size(), QSize(698, 501));
     EXPECT_EQ(window->palette().color(QPalette::Window), QColor(96, 96, 96));
-    EXPECT_EQ(window->c.颜色选择器_xml_6->geometry(), QRect(8, 43, 58, 24));
-    EXPECT_EQ(window->c.工具条1->geometry(), QRect(0, 0, 698, 49));
-    EXPECT_EQ(window->c.状态条1->geometry(), QRect(0, 481, 699, 20));
-    EXPECT_EQ(window->findChild<CommonFileDialog*>(QStringLiteral("通用对话框1")), window->c.通用对话框1);
+    EXPECT_EQ(window->c.windowColour->geometry(), QRect(8, 43, 58, 24));
+    EXPECT_EQ(window->c.toolbar->geometry(), QRect(0, 0, 698, 49));
+    EXPECT_EQ(window->c.statusBar->geometry(), QRect(0, 481, 699, 20));
+    EXPECT_EQ(window->findChild<CommonFileDialog*>(QStringLiteral("通用对话框1")), window->c.fileDialog);
 
-    auto* tabs = window->c.高级选择夹6;
+    auto* tabs = window->c.designTabs;
     ASSERT_EQ(tabs->count(), 3);
     EXPECT_EQ(tabs->tabText(0), QStringLiteral("xml背景"));
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("xml点击渐变"));
     EXPECT_EQ(tabs->tabText(2), QStringLiteral("xml水波特效"));
     EXPECT_EQ(tabs->currentIndex(), 0);
 
-    auto* grid = window->c.高级表格1;
+    auto* grid = window->c.paletteGrid;
     EXPECT_EQ(grid->columnCount(), 6);
     EXPECT_EQ(grid->rowCount(), 1); // row 0, which holds no palette colour
     for (int column = 0; column < 6; ++column)
         EXPECT_EQ(grid->columnWidth(column), 60);
     EXPECT_EQ(grid->rowHeight(0), 20);
 
-    EXPECT_EQ(window->c.画板5->picture().size(), QSize(32, 32));
-    EXPECT_EQ(window->c.图片框_倒三角->pixmap().size(), QSize(10, 10));
-    for (CanvasWidget* canvas : {window->c.画板_xml, window->c.画板2, window->c.画板4}) {
+    EXPECT_EQ(window->c.eyedropper->picture().size(), QSize(32, 32));
+    EXPECT_EQ(window->c.shadeMarker->pixmap().size(), QSize(10, 10));
+    for (CanvasWidget* canvas : {window->c.preview, window->c.shadeStrip, window->c.sampleSwatch}) {
         EXPECT_EQ(canvas->canvas().background(), 0xFFFFFF) << canvas->objectName().toStdString();
         EXPECT_EQ(canvas->canvas().pixel(canvas->width() / 2, canvas->height() / 2), 0xFFFFFF);
     }
@@ -402,7 +402,7 @@ TEST_F(WindowRecord, Toolbar)
         {false, "版本信息", "如需更新,请点击~"},
         {false, "帮助", "不会操作请点我~"},
     };
-    QToolBar* toolbar = window->c.工具条1;
+    QToolBar* toolbar = window->c.toolbar;
     const QList<QAction*> actions = toolbar->actions();
     ASSERT_EQ(actions.size(), 11);
     QSet<qint64> images;
@@ -433,7 +433,7 @@ TEST_F(WindowRecord, Toolbar)
 
 TEST_F(WindowRecord, StatusBarPanes)
 {
-    StatusBar* bar = window->c.状态条1;
+    StatusBar* bar = window->c.statusBar;
     ASSERT_EQ(bar->paneCount(), 3);
     const int widths[] = {60, 388, 250};
     const bool hasImage[] = {true, false, true};

@@ -15,7 +15,7 @@ protected:
 
 TEST_F(ColourPickerTest, ProgramChangesAreSilent)
 {
-    QSignalSpy changes(&picker, &ColourPicker::colourChanged);
+    QSignalSpy changes(&picker, &ColourPicker::colourChosen);
     picker.setColour(0x123456);
     EXPECT_EQ(picker.colour(), 0x123456);
     EXPECT_EQ(changes.count(), 0);
@@ -30,7 +30,7 @@ TEST_F(ColourPickerTest, TheTopByteIsDropped)
 
 TEST_F(ColourPickerTest, AClickOpensTheChooserAndSignalsTheUsersColour)
 {
-    QSignalSpy changes(&picker, &ColourPicker::colourChanged);
+    QSignalSpy changes(&picker, &ColourPicker::colourChosen);
     platform.colourAnswers.push_back(0x0000FF);
     QTest::mouseClick(&picker, Qt::LeftButton);
     EXPECT_EQ(platform.colourChoosersShown, 1);
@@ -42,7 +42,7 @@ TEST_F(ColourPickerTest, AClickOpensTheChooserAndSignalsTheUsersColour)
 TEST_F(ColourPickerTest, CancelOrTheSameColourChangesNothing)
 {
     picker.setColour(0x00FF00);
-    QSignalSpy changes(&picker, &ColourPicker::colourChanged);
+    QSignalSpy changes(&picker, &ColourPicker::colourChosen);
     platform.colourAnswers.push_back(std::nullopt);
     platform.colourAnswers.push_back(0x00FF00);
     QTest::mouseClick(&picker, Qt::LeftButton);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/background_page.h"
+#include "app/click_page.h"
 #include "app/main_window.h"
+#include "app/ripple_page.h"
 #include "platform/scripted_platform.h"
 
 #include <QCoreApplication>

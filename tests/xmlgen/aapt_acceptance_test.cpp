@@ -2,13 +2,13 @@
 // template, filled through the real export handlers, must compile.
 #include "support/window_fixture.h"
 
-#include "app/design_controls.h"
+#include "app/background_page.h"
+#include "app/click_page.h"
+#include "app/exports.h"
+#include "app/ripple_page.h"
 #include "design/drawable_document.h"
 #include "platform/colour_picker.h"
-#include "xmlgen/background_export.h"
-#include "xmlgen/click_export.h"
 #include "xmlgen/drawable_templates.h"
-#include "xmlgen/ripple_export.h"
 #include "xmlgen/utf8_writer.h"
 
 #include <QCheckBox>
@@ -84,13 +84,13 @@ TEST_F(AaptAcceptance, CompilesEveryExportedTemplate)
             const bool shadow = flags & 1, border = flags & 2, centre = flags & 4;
             if (cornerSet != 0 && shadow)
                 continue; // the shadow has no effect on per-corner sets
-            c.组合框_xml边角->setCurrentIndex(cornerSet);
-            c.选择框9->setChecked(shadow);
-            c.选择框6->setChecked(border);
-            c.选择框5->setChecked(centre);
-            c.组合框13->setCurrentText(radii[row % radii.size()]);
-            c.颜色选择器_xml_1->setColour(ColourFromRgb(row, 0x10, 0xFF));
-            c.组合框_渐变角度->setCurrentIndex(row % 4);
+            c.background->cornerSetList->setCurrentIndex(cornerSet);
+            c.background->shadowCheck->setChecked(shadow);
+            c.background->borderCheck->setChecked(border);
+            c.background->centreCheck->setChecked(centre);
+            c.background->radiusList->setCurrentText(radii[row % radii.size()]);
+            c.background->startColour->setColour(ColourFromRgb(row, 0x10, 0xFF));
+            c.background->directionList->setCurrentIndex(row % 4);
             const DrawableTemplate chosen = ChooseBackgroundTemplate(CornerSet(cornerSet), shadow, border, centre);
             compiled.insert(chosen);
             const QString fileName = QStringLiteral("bg_%1_%2.xml")
@@ -99,7 +99,7 @@ TEST_F(AaptAcceptance, CompilesEveryExportedTemplate)
             if (cornerSet >= 0) {
                 exportBackground(fileName);
             } else {
-                BackgroundDesign design = ReadBackgroundDesign(c);
+                BackgroundDesign design = c.background->design();
                 design.corners = CornerSet(cornerSet);
                 ASSERT_TRUE(WriteUtf8Document(drawable(fileName), BackgroundDocument(design)));
             }
@@ -109,10 +109,10 @@ TEST_F(AaptAcceptance, CompilesEveryExportedTemplate)
 
     for (int cornerSet : {0, 3, 5, 8})
         for (bool border : {false, true}) {
-            c.组合框_点击角度->setCurrentIndex(cornerSet);
-            c.选择框_点击边框->setChecked(border);
-            c.组合框14->setCurrentText(radii[row % radii.size()]);
-            c.组合框_渐变方向->setCurrentIndex(row % 4);
+            c.click->cornerSetList->setCurrentIndex(cornerSet);
+            c.click->borderCheck->setChecked(border);
+            c.click->radiusList->setCurrentText(radii[row % radii.size()]);
+            c.click->directionList->setCurrentIndex(row % 4);
             const DrawableTemplate chosen = ChooseClickTemplate(CornerSet(cornerSet), border);
             compiled.insert(chosen);
             platform.fileDialogAnswers.push_back(
@@ -123,7 +123,7 @@ TEST_F(AaptAcceptance, CompilesEveryExportedTemplate)
 
     // The ripple pair goes to the desktop; point it into res/drawable.
     platform.desktop = project.filePath(QStringLiteral("res/drawable"));
-    c.组合框_水波角度->setCurrentText(QStringLiteral("30"));
+    c.ripple->radiusList->setCurrentText(QStringLiteral("30"));
     platform.inputAnswers.push_back(QStringLiteral("ripple_btn"));
     ExportRipple(*window);
     compiled.insert(DrawableTemplate::RippleDrawable);

@@ -1,7 +1,6 @@
+#include "app/previews.h"
 #include "app/toolbar_dispatch.h"
-#include "preview/background_preview.h"
-#include "preview/click_ripple_preview.h"
-#include "preview/preview_fixture.h"
+#include "support/preview_fixture.h"
 
 #include <QTest>
 #include <set>
@@ -18,15 +17,15 @@ protected:
     {
         PreviewTest::SetUp();
         // The button shape: 105 columns put the middle colour exactly on column 52.
-        c().组合框11->setCurrentIndex(3);
-        c().颜色选择器_t1->setColour(0x000011);
-        c().颜色选择器_t2->setColour(0x000022);
-        c().颜色选择器_t3->setColour(0x000033);
-        c().颜色选择器_a1->setColour(0x001100);
-        c().颜色选择器_a2->setColour(0x002200);
-        c().颜色选择器_a3->setColour(0x003300);
-        c().颜色选择器_b1->setColour(0x440000);
-        c().颜色选择器_b2->setColour(0x550000);
+        c().previewShapeList->setCurrentIndex(3);
+        c().click->normalStart->setColour(0x000011);
+        c().click->normalCentre->setColour(0x000022);
+        c().click->normalEnd->setColour(0x000033);
+        c().click->pressedStart->setColour(0x001100);
+        c().click->pressedCentre->setColour(0x002200);
+        c().click->pressedEnd->setColour(0x003300);
+        c().click->normalBorder->setColour(0x440000);
+        c().click->pressedBorder->setColour(0x550000);
         showPage(1);
     }
 
@@ -37,8 +36,8 @@ protected:
     }
     ColourValue topMiddle() { return canvas().pixel(52, 0); }
 
-    void pressOnCanvas() { QTest::mousePress(c().画板_xml, Qt::LeftButton, {}, {50, 10}); }
-    void releaseOnCanvas() { QTest::mouseRelease(c().画板_xml, Qt::LeftButton, {}, {50, 10}); }
+    void pressOnCanvas() { QTest::mousePress(c().preview, Qt::LeftButton, {}, {50, 10}); }
+    void releaseOnCanvas() { QTest::mouseRelease(c().preview, Qt::LeftButton, {}, {50, 10}); }
 };
 
 TEST_F(ClickPreview, HoldingTheButtonShowsThePressedStateUntilReleased)
@@ -53,12 +52,12 @@ TEST_F(ClickPreview, HoldingTheButtonShowsThePressedStateUntilReleased)
 
 TEST_F(ClickPreview, EachStateHasItsOwnBorderColour)
 {
-    c().选择框_点击边框->setChecked(true);
+    c().click->borderCheck->setChecked(true);
     pressOnCanvas();
     EXPECT_EQ(topMiddle(), 0x550000);
     releaseOnCanvas();
     EXPECT_EQ(topMiddle(), 0x440000);
-    c().选择框_点击边框->setChecked(false);
+    c().click->borderCheck->setChecked(false);
     pressOnCanvas();
     EXPECT_EQ(topMiddle(), 0x002200); // the pressed middle colour, no border over it
     releaseOnCanvas();
@@ -81,9 +80,9 @@ TEST_F(ClickPreview, AReleaseOutsideTheCanvasStillRestoresTheNormalState)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     QWindow* handle = window->windowHandle();
-    const QPoint onCanvas = c().画板_xml->mapTo(window.get(), QPoint(50, 10));
+    const QPoint onCanvas = c().preview->mapTo(window.get(), QPoint(50, 10));
     const QPoint elsewhere(20, 250); // left of the canvas, over the window's own background
-    ASSERT_FALSE(c().画板_xml->geometry().contains(elsewhere));
+    ASSERT_FALSE(c().preview->geometry().contains(elsewhere));
     QTest::mousePress(handle, Qt::LeftButton, {}, onCanvas);
     EXPECT_EQ(gradient()[0], 0x001100);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, elsewhere);
@@ -92,9 +91,9 @@ TEST_F(ClickPreview, AReleaseOutsideTheCanvasStillRestoresTheNormalState)
 
 TEST_F(ClickPreview, ReadsRadiusCornerSetAndDirectionForBothStates)
 {
-    c().组合框14->setCurrentIndex(4);        // "20"
-    c().组合框_点击角度->setCurrentIndex(8); // bottom-right only
-    c().组合框_渐变方向->setCurrentIndex(2); // top to bottom
+    c().click->radiusList->setCurrentIndex(4);    // "20"
+    c().click->cornerSetList->setCurrentIndex(8); // bottom-right only
+    c().click->directionList->setCurrentIndex(2); // top to bottom
     for (bool pressed : {false, true}) {
         PaintClickPreview(*window, pressed);
         // Square corners where the outline was pushed off the canvas, so the start colour reaches them.
@@ -106,17 +105,6 @@ TEST_F(ClickPreview, ReadsRadiusCornerSetAndDirectionForBothStates)
         EXPECT_EQ(canvas().pixel(0, 31), White);
         EXPECT_EQ(canvas().pixel(104, 16), White);
         EXPECT_EQ(canvas().pixel(102, 29), White);
-    }
-}
-
-TEST_F(ClickPreview, WithoutADirectionBothStatesLeaveTheCanvasCleared)
-{
-    c().组合框_渐变方向->setCurrentIndex(-1);
-    for (bool pressed : {false, true}) {
-        markCanvas();
-        PaintClickPreview(*window, pressed);
-        EXPECT_EQ(canvas().pixel(52, 16), White);
-        EXPECT_EQ(canvas().pixel(0, 0), White);
     }
 }
 
@@ -134,22 +122,22 @@ protected:
 
 TEST_F(RipplePreview, IsOneFlatColourThatTheRippleColourNeverChanges)
 {
-    c().颜色选择器_水波背景色->setColour(0x336699);
-    c().组合框_水波角度->setCurrentIndex(4); // "20"
+    c().ripple->backgroundColour->setColour(0x336699);
+    c().ripple->radiusList->setCurrentIndex(4); // "20"
     showPage(2);
     PaintRipplePreview(*window);
     EXPECT_EQ(colours(), (std::set<ColourValue>{0x336699, White}));
     EXPECT_EQ(canvas().pixel(0, 0), White);
     const QImage before = canvas().image().copy();
-    c().颜色选择器_水波色->setColour(0x0000FF);
+    c().ripple->rippleColour->setColour(0x0000FF);
     PaintRipplePreview(*window);
     EXPECT_EQ(canvas().image(), before);
 }
 
 TEST_F(RipplePreview, ItsBorderInItsOwnColourFollowsThePageOnShow)
 {
-    c().颜色选择器_水波背景色->setColour(0x336699);
-    c().组合框_水波角度->setCurrentIndex(4);
+    c().ripple->backgroundColour->setColour(0x336699);
+    c().ripple->radiusList->setCurrentIndex(4);
     const struct {
         int page;
         bool backgroundBorder;
@@ -160,8 +148,8 @@ TEST_F(RipplePreview, ItsBorderInItsOwnColourFollowsThePageOnShow)
         {0, true, false, true}, {0, false, true, false},
     };
     for (const auto& test : cases) {
-        c().选择框6->setChecked(test.backgroundBorder);
-        c().选择框_点击边框->setChecked(test.clickBorder);
+        c().background->borderCheck->setChecked(test.backgroundBorder);
+        c().click->borderCheck->setChecked(test.clickBorder);
         showPage(test.page);
         PaintRipplePreview(*window);
         // The top row is white where the corner pass left it, the colour where the border ran.
@@ -171,13 +159,13 @@ TEST_F(RipplePreview, ItsBorderInItsOwnColourFollowsThePageOnShow)
 
 TEST_F(RipplePreview, TheToolbarPreviewPaintsTheKindOfTheDesignMode)
 {
-    c().颜色选择器_水波背景色->setColour(0x336699);
+    c().ripple->backgroundColour->setColour(0x336699);
     const struct {
         int mode;
         ColourValue leftEdge;
     } cases[] = {{2, 0x336699}, {1, 0xFF0000}, {0, 0x00FF00}};
     for (const auto& test : cases) {
-        window->state.DesignMode = test.mode;
+        window->state.DesignMode = static_cast<DesignKind>(test.mode);
         markCanvas();
         ToolbarButtonClicked(*window, 6);
         EXPECT_EQ(canvas().pixel(0, 100), test.leftEdge) << test.mode;

@@ -1,4 +1,4 @@
-#include "app/art.h"
+#include "platform/art.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

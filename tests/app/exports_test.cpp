@@ -1,11 +1,9 @@
 #include "support/window_fixture.h"
-#include "xml_outline.h"
+#include "xmlgen/xml_outline.h"
 
+#include "app/exports.h"
 #include "platform/colour_picker.h"
 #include "platform/common_file_dialog.h"
-#include "xmlgen/background_export.h"
-#include "xmlgen/click_export.h"
-#include "xmlgen/ripple_export.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,19 +91,19 @@ TEST_F(ExportTest, BackgroundAsksForAnXmlFileStartingOnTheDesktop)
 
 TEST_F(ExportTest, BackgroundReadsThePanelAsItIsWhenItRuns)
 {
-    c().组合框_xml边角->setCurrentIndex(3); // 右上右下
-    c().选择框9->setChecked(true);
-    c().选择框6->setChecked(true);
-    c().选择框5->setChecked(true);
-    c().颜色选择器_xml_1->setColour(ColourFromRgb(0x11, 0x00, 0x01));
-    c().颜色选择器_xml_2->setColour(ColourFromRgb(0x22, 0x00, 0x02));
-    c().颜色选择器_xml_3->setColour(ColourFromRgb(0x33, 0x00, 0x03));
-    c().颜色选择器_xml_4->setColour(ColourFromRgb(0x44, 0x00, 0x04));
-    c().组合框13->setCurrentText(QStringLiteral("20"));
-    c().组合框14->setCurrentText(QStringLiteral("45")); // the click radius has no say here
-    c().组合框_渐变角度->setCurrentIndex(2);            // 从上到下
-    c().组合框_渐变方向->setCurrentIndex(3);            // the click direction has no say here
-    window->state.GradientTypeName = QStringLiteral("radial");
+    c().background->cornerSetList->setCurrentIndex(3); // 右上右下
+    c().background->shadowCheck->setChecked(true);
+    c().background->borderCheck->setChecked(true);
+    c().background->centreCheck->setChecked(true);
+    c().background->startColour->setColour(ColourFromRgb(0x11, 0x00, 0x01));
+    c().background->centreColour->setColour(ColourFromRgb(0x22, 0x00, 0x02));
+    c().background->endColour->setColour(ColourFromRgb(0x33, 0x00, 0x03));
+    c().background->borderColour->setColour(ColourFromRgb(0x44, 0x00, 0x04));
+    c().background->radiusList->setCurrentText(QStringLiteral("20"));
+    c().click->radiusList->setCurrentText(QStringLiteral("45")); // the click radius has no say here
+    c().background->directionList->setCurrentIndex(2);           // 从上到下
+    c().click->directionList->setCurrentIndex(3);                // the click direction has no say here
+    c().background->gradientTypeList->setCurrentIndex(1);        // "放射渐变radial"
     platform.fileDialogAnswers.push_back(out(QStringLiteral("bg.xml")));
     ExportBackground(*window);
 
@@ -129,9 +127,9 @@ TEST_F(ExportTest, BackgroundReadsThePanelAsItIsWhenItRuns)
 
 TEST_F(ExportTest, BackgroundShadowLayersTakeTheShadowColourAndRadius)
 {
-    c().选择框9->setChecked(true);
-    c().颜色选择器_xml_5->setColour(ColourFromRgb(0x55, 0x66, 0x77));
-    c().组合框13->setCurrentText(QStringLiteral("0"));
+    c().background->shadowCheck->setChecked(true);
+    c().background->shadowColour->setColour(ColourFromRgb(0x55, 0x66, 0x77));
+    c().background->radiusList->setCurrentText(QStringLiteral("0"));
     platform.fileDialogAnswers.push_back(out(QStringLiteral("shadow.xml")));
     ExportBackground(*window);
 
@@ -148,11 +146,11 @@ TEST_F(ExportTest, DirectionChosenInThePanelReachesTheGradientAngle)
 {
     // Two steps down each list, as a user would choose: 从上到下 for the
     // background, then one step back up for 从右到左 on the click design.
-    QTest::keyClick(c().组合框_渐变角度, Qt::Key_Down);
-    QTest::keyClick(c().组合框_渐变角度, Qt::Key_Down);
-    ASSERT_EQ(c().组合框_渐变角度->currentText(), QStringLiteral("从上到下"));
-    QTest::keyClick(c().组合框_渐变方向, Qt::Key_Down);
-    ASSERT_EQ(c().组合框_渐变方向->currentText(), QStringLiteral("从右到左"));
+    QTest::keyClick(c().background->directionList, Qt::Key_Down);
+    QTest::keyClick(c().background->directionList, Qt::Key_Down);
+    ASSERT_EQ(c().background->directionList->currentText(), QStringLiteral("从上到下"));
+    QTest::keyClick(c().click->directionList, Qt::Key_Down);
+    ASSERT_EQ(c().click->directionList->currentText(), QStringLiteral("从右到左"));
     platform.fileDialogAnswers.push_back(out(QStringLiteral("bg.xml")));
     platform.fileDialogAnswers.push_back(out(QStringLiteral("click.xml")));
     ExportBackground(*window);
@@ -197,7 +195,7 @@ TEST_F(ExportTest, FailedWriteIsReportedAndLeavesTheOldFileIntact)
 
 TEST_F(ExportTest, ClickSetsNoFolderAndInheritsTheDialogsLastOne)
 {
-    CommonFileDialog& dialog = *c().通用对话框1;
+    CommonFileDialog& dialog = *c().fileDialog;
     dialog.settings = {FileDialogKind::Open, QStringLiteral("工程文件|*.ini"), QStringLiteral("/last/folder"),
                        QStringLiteral("ini"), QStringLiteral("/last/folder/p.ini")};
     platform.fileDialogAnswers.push_back(out(QStringLiteral("click.xml")));
@@ -223,16 +221,16 @@ TEST_F(ExportTest, ClickSetsNoFolderAndInheritsTheDialogsLastOne)
 
 TEST_F(ExportTest, ClickReadsThePanelAsItIsWhenItRuns)
 {
-    c().选择框_点击边框->setChecked(true);
-    c().组合框_点击角度->setCurrentIndex(6); // 左下
-    c().组合框14->setCurrentText(QStringLiteral("50"));
-    c().组合框13->setCurrentText(QStringLiteral("10")); // the background radius has no say here
-    c().颜色选择器_a1->setColour(ColourFromRgb(0xA1, 0, 0));
-    c().颜色选择器_t3->setColour(ColourFromRgb(0xB3, 0, 0));
-    c().颜色选择器_b1->setColour(ColourFromRgb(0xC1, 0, 0));
-    c().颜色选择器_b2->setColour(ColourFromRgb(0xC2, 0, 0));
-    c().组合框_渐变方向->setCurrentIndex(1); // 从右到左
-    c().组合框_渐变角度->setCurrentIndex(3); // the background direction has no say here
+    c().click->borderCheck->setChecked(true);
+    c().click->cornerSetList->setCurrentIndex(6); // 左下
+    c().click->radiusList->setCurrentText(QStringLiteral("50"));
+    c().background->radiusList->setCurrentText(QStringLiteral("10")); // the background radius has no say here
+    c().click->pressedStart->setColour(ColourFromRgb(0xA1, 0, 0));
+    c().click->normalEnd->setColour(ColourFromRgb(0xB3, 0, 0));
+    c().click->normalBorder->setColour(ColourFromRgb(0xC1, 0, 0));
+    c().click->pressedBorder->setColour(ColourFromRgb(0xC2, 0, 0));
+    c().click->directionList->setCurrentIndex(1);      // 从右到左
+    c().background->directionList->setCurrentIndex(3); // the background direction has no say here
     platform.fileDialogAnswers.push_back(out(QStringLiteral("click.xml")));
     ExportClick(*window);
 
@@ -258,12 +256,12 @@ TEST_F(ExportTest, ClickReadsThePanelAsItIsWhenItRuns)
 TEST_F(ExportTest, PanelButtonsRunTheExports)
 {
     platform.fileDialogAnswers.push_back(out(QStringLiteral("from_button.xml")));
-    c().按钮_保存xml->click();
+    c().background->exportButton->click();
     EXPECT_EQ(ParseXml(ReadDrawable(out(QStringLiteral("from_button.xml")))).elements.at(0).name,
               QStringLiteral("shape"));
 
     platform.fileDialogAnswers.push_back(out(QStringLiteral("from_button17.xml")));
-    c().按钮17->click();
+    c().click->exportButton->click();
     EXPECT_EQ(ParseXml(ReadDrawable(out(QStringLiteral("from_button17.xml")))).elements.at(0).name,
               QStringLiteral("selector"));
     EXPECT_EQ(platform.fileDialogs.size(), 2u);
@@ -271,9 +269,9 @@ TEST_F(ExportTest, PanelButtonsRunTheExports)
 
 TEST_F(ExportTest, RippleAsksForANameAndWritesThePairOnTheDesktop)
 {
-    c().颜色选择器_水波色->setColour(ColourFromRgb(0x12, 0x34, 0x56));
-    c().颜色选择器_水波背景色->setColour(ColourFromRgb(0xAB, 0xCD, 0xEF));
-    c().组合框_水波角度->setCurrentText(QStringLiteral("10"));
+    c().ripple->rippleColour->setColour(ColourFromRgb(0x12, 0x34, 0x56));
+    c().ripple->backgroundColour->setColour(ColourFromRgb(0xAB, 0xCD, 0xEF));
+    c().ripple->radiusList->setCurrentText(QStringLiteral("10"));
     platform.inputAnswers.push_back(QStringLiteral("btn_bg"));
     ExportRipple(*window);
 
@@ -378,7 +376,7 @@ TEST_F(ExportTest, RippleExportedTwiceReplacesBothFiles)
 {
     platform.inputAnswers.push_back(QStringLiteral("pair"));
     ExportRipple(*window);
-    c().组合框_水波角度->setCurrentText(QStringLiteral("35"));
+    c().ripple->radiusList->setCurrentText(QStringLiteral("35"));
     platform.inputAnswers.push_back(QStringLiteral("pair"));
     ExportRipple(*window);
     for (const char* file : {"pair.xml", "pair2.xml"}) {

@@ -3,6 +3,7 @@
 #include "platform/canvas_widget.h"
 #include "platform/colour_picker.h"
 #include "platform/tab_control.h"
+#include "preview/preview_shapes.h"
 #include "support/window_fixture.h"
 
 #include <QCheckBox>
@@ -18,9 +19,9 @@ protected:
         settle();
     }
 
-    Canvas& canvas() { return window->c.画板_xml->canvas(); }
+    Canvas& canvas() { return window->c.preview->canvas(); }
     MainControls& c() { return window->c; }
-    void showPage(int page) { window->c.高级选择夹6->setCurrentIndex(page); }
+    void showPage(int page) { window->c.designTabs->setCurrentIndex(page); }
 
     // What a pick from the list's popup does: the selection, then the user's signal.
     static void choose(QComboBox* list, int index)

@@ -1,6 +1,5 @@
-#include "preview/background_preview.h"
-#include "preview/click_ripple_preview.h"
-#include "preview/preview_fixture.h"
+#include "app/previews.h"
+#include "support/preview_fixture.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -43,37 +42,37 @@ TEST_F(BackgroundPreview, ReadsTheBackgroundPageWhenItRuns)
     } cases[] = {
         {"left to right", [](MainControls&) {}, {{0, h / 2, start}, {w - 1, h / 2, end}}},
         {"right to left",
-         [](MainControls& c) { c.组合框_渐变角度->setCurrentIndex(1); },
+         [](MainControls& c) { c.background->directionList->setCurrentIndex(1); },
          {{w - 1, h / 2, start}, {0, h / 2, end}}},
         {"top to bottom",
-         [](MainControls& c) { c.组合框_渐变角度->setCurrentIndex(2); },
+         [](MainControls& c) { c.background->directionList->setCurrentIndex(2); },
          {{w / 2, 0, start}, {w / 2, h - 1, end}}},
         {"bottom to top",
-         [](MainControls& c) { c.组合框_渐变角度->setCurrentIndex(3); },
+         [](MainControls& c) { c.background->directionList->setCurrentIndex(3); },
          {{w / 2, h - 1, start}, {w / 2, 0, end}}},
         {"radius 20, all corners",
          [](MainControls& c) {
-             c.组合框13->setCurrentIndex(4);
-             c.颜色选择器_xml_3->setColour(start); // one colour, so that any gradient pixel is known
+             c.background->radiusList->setCurrentIndex(4);
+             c.background->endColour->setColour(start); // one colour, so that any gradient pixel is known
          },
          {{0, 0, White}, {w - 1, h - 1, White}, {w / 2, 0, White}, {1, h / 2, start}, {4, 4, start}}},
         {"radius 20, top-left only",
          [](MainControls& c) {
-             c.组合框13->setCurrentIndex(4);
-             c.组合框_xml边角->setCurrentIndex(5);
+             c.background->radiusList->setCurrentIndex(4);
+             c.background->cornerSetList->setCurrentIndex(5);
          },
          {{0, 0, White}, {w / 2, 0, White}, {w - 1, h - 1, end}, {w - 1, h / 2, end}}},
         {"no radius selected counts as 0",
-         [](MainControls& c) { c.组合框13->setCurrentIndex(-1); },
+         [](MainControls& c) { c.background->radiusList->setCurrentIndex(-1); },
          {{0, 0, start}, {w - 1, h - 1, end}}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        c().组合框13->setCurrentIndex(0);
-        c().组合框_xml边角->setCurrentIndex(0);
-        c().组合框_渐变角度->setCurrentIndex(0);
-        c().颜色选择器_xml_1->setColour(start);
-        c().颜色选择器_xml_3->setColour(end);
+        c().background->radiusList->setCurrentIndex(0);
+        c().background->cornerSetList->setCurrentIndex(0);
+        c().background->directionList->setCurrentIndex(0);
+        c().background->startColour->setColour(start);
+        c().background->endColour->setColour(end);
         test.set(c());
         PaintBackgroundPreview(*window);
         for (const auto& [x, y, colour] : test.expected)
@@ -83,13 +82,13 @@ TEST_F(BackgroundPreview, ReadsTheBackgroundPageWhenItRuns)
 
 TEST_F(BackgroundPreview, TheMiddleColourShowsOnlyWhileItsBoxIsChecked)
 {
-    c().颜色选择器_xml_1->setColour(0x00FF00);
-    c().颜色选择器_xml_2->setColour(0x0000FF);
-    c().颜色选择器_xml_3->setColour(0x00FF00);
-    c().选择框5->setChecked(true);
+    c().background->startColour->setColour(0x00FF00);
+    c().background->centreColour->setColour(0x0000FF);
+    c().background->endColour->setColour(0x00FF00);
+    c().background->centreCheck->setChecked(true);
     PaintBackgroundPreview(*window);
     EXPECT_GT(canvas().pixel(80, 100) & 0xFF, 200);
-    c().选择框5->setChecked(false);
+    c().background->centreCheck->setChecked(false);
     PaintBackgroundPreview(*window);
     EXPECT_EQ(canvas().pixel(80, 100), 0x00FF00);
 }
@@ -107,11 +106,11 @@ TEST_F(BackgroundPreview, TheBorderFollowsThePageOnShowNotTheDesign)
         {1, false, true, true}, {2, false, true, true},  {2, true, false, false},
     };
     for (const auto& test : cases) {
-        c().颜色选择器_xml_4->setColour(border);
-        c().选择框6->setChecked(test.backgroundBorder);
-        c().选择框_点击边框->setChecked(test.clickBorder);
+        c().background->borderColour->setColour(border);
+        c().background->borderCheck->setChecked(test.backgroundBorder);
+        c().click->borderCheck->setChecked(test.clickBorder);
         // The unchecked background border still passes its colour for a corner set other than 0.
-        c().组合框_xml边角->setCurrentIndex(test.backgroundBorder ? 0 : 1);
+        c().background->cornerSetList->setCurrentIndex(test.backgroundBorder ? 0 : 1);
         showPage(test.page);
         PaintBackgroundPreview(*window);
         EXPECT_EQ(canvas().pixel(80, 0) == border, test.drawn) << "page " << test.page;
@@ -122,33 +121,24 @@ TEST_F(BackgroundPreview, TheBorderFollowsThePageOnShowNotTheDesign)
 TEST_F(BackgroundPreview, AnUncheckedBorderPassesBlackForAllFourCorners)
 {
     // Only another page's border box can show it.
-    c().颜色选择器_xml_4->setColour(0x123456);
-    c().选择框_点击边框->setChecked(true);
+    c().background->borderColour->setColour(0x123456);
+    c().click->borderCheck->setChecked(true);
     showPage(1);
     PaintBackgroundPreview(*window);
     EXPECT_EQ(canvas().pixel(80, 0), 0x000000);
-    c().组合框_xml边角->setCurrentIndex(2);
+    c().background->cornerSetList->setCurrentIndex(2);
     PaintBackgroundPreview(*window);
     EXPECT_EQ(canvas().pixel(80, 0), 0x123456);
 }
 
-TEST_F(BackgroundPreview, WithoutADirectionTheCanvasStaysCleared)
-{
-    markCanvas();
-    c().组合框_渐变角度->setCurrentIndex(-1);
-    PaintBackgroundPreview(*window);
-    for (const auto& [x, y] : {std::pair{0, 0}, {80, 116}, {159, 231}})
-        EXPECT_EQ(canvas().pixel(x, y), White);
-}
-
 TEST_F(BackgroundPreview, GradientTypeAndShadowChangeNothing)
 {
-    c().组合框13->setCurrentIndex(5);
+    c().background->radiusList->setCurrentIndex(5);
     PaintBackgroundPreview(*window);
     const QImage before = canvas().image().copy();
-    c().组合框_渐变类型->setCurrentIndex(2);
-    c().选择框9->setChecked(true);
-    c().颜色选择器_xml_5->setColour(0x0000FF);
+    c().background->gradientTypeList->setCurrentIndex(2);
+    c().background->shadowCheck->setChecked(true);
+    c().background->shadowColour->setColour(0x0000FF);
     PaintBackgroundPreview(*window);
     EXPECT_EQ(canvas().image(), before);
 }
@@ -171,8 +161,8 @@ TEST_F(BackgroundPreview, PreviewShapesMoveTheCanvasAndRepaintThePageOnShow)
     for (const auto& test : cases) {
         showPage(test.page);
         markCanvas();
-        c().组合框11->setCurrentIndex(test.index);
-        EXPECT_EQ(c().画板_xml->geometry(), test.geometry) << test.index;
+        c().previewShapeList->setCurrentIndex(test.index);
+        EXPECT_EQ(c().preview->geometry(), test.geometry) << test.index;
         ASSERT_EQ(canvas().width(), test.geometry.width());
         ASSERT_EQ(canvas().height(), test.geometry.height());
         EXPECT_EQ(canvas().pixel(0, test.geometry.height() / 2), test.leftEdge) << test.index;
@@ -182,10 +172,10 @@ TEST_F(BackgroundPreview, PreviewShapesMoveTheCanvasAndRepaintThePageOnShow)
 
 TEST_F(BackgroundPreview, ARadiusTallerThanTheButtonShape)
 {
-    c().组合框13->setCurrentIndex(10); // "50" on a canvas 32 pixels high
-    c().选择框6->setChecked(true);
-    c().颜色选择器_xml_4->setColour(0x123456);
-    c().组合框11->setCurrentIndex(3);
+    c().background->radiusList->setCurrentIndex(10); // "50" on a canvas 32 pixels high
+    c().background->borderCheck->setChecked(true);
+    c().background->borderColour->setColour(0x123456);
+    c().previewShapeList->setCurrentIndex(3);
     ASSERT_EQ(canvas().height(), 32);
     EXPECT_EQ(canvas().pixel(0, 0), White);
     EXPECT_EQ(canvas().pixel(104, 31), White);
@@ -197,8 +187,8 @@ TEST_F(BackgroundPreview, ARadiusTallerThanTheButtonShape)
 TEST_F(BackgroundPreview, ThePreviewButtonsRunThePreviews)
 {
     markCanvas();
-    c().按钮_预览->click();
+    c().background->previewButton->click();
     EXPECT_EQ(canvas().pixel(0, 100), 0x00FF00);
-    c().按钮_预览点击->click();
+    c().click->previewButton->click();
     EXPECT_EQ(canvas().pixel(0, 100), 0xFF0000);
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "design/designs.h"
+
+#include <QWidget>
+#include <vector>
+
+class ColourPicker;
+class Platform;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// A picker a palette pick can reach, under its name in the pick-target list;
+// a separator item has no picker.
+struct PickTarget {
+    QString name;
+    ColourPicker* picker = nullptr;
+};
+
+// The background design's page of the design panel: its controls, the rules
+// that keep them consistent, and the design they hold.
+class BackgroundPage final : public QWidget {
+    Q_OBJECT
+public:
+    BackgroundPage(Platform& platform, QWidget* parent = nullptr);
+
+    BackgroundDesign design() const;
+    // Shows the design and brings the enable rules in line; raises no signal.
+    void setDesign(const BackgroundDesign& design);
+
+    std::vector<PickTarget> pickTargets() const;
+
+    QLabel* radiusCaption;
+    QComboBox* radiusList;
+    QComboBox* cornerSetList;
+    QLabel* directionCaption;
+    QComboBox* directionList;
+    QLabel* typeCaption;
+    QComboBox* gradientTypeList; // shown but never usable
+    QCheckBox* borderCheck;
+    ColourPicker* borderColour;
+    QCheckBox* shadowCheck;
+    ColourPicker* shadowColour;
+    QCheckBox* startMark; // always on, for the look of the row
+    ColourPicker* startColour;
+    QCheckBox* centreCheck;
+    ColourPicker* centreColour;
+    QCheckBox* endMark; // always on, for the look of the row
+    ColourPicker* endColour;
+    QPushButton* previewButton; // below the page's visible height
+    QPushButton* exportButton;  // below the page's visible height
+
+signals:
+    // The user changed the design.
+    void changed();
+    // The user toggled the centre colour, which shows in the preview at once.
+    void repaintWanted();
+    void previewClicked();
+    void exportClicked();
+
+private:
+    void applyEnableRules();
+};

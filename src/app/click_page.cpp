@@ -1,0 +1,104 @@
+#include "app/click_page.h"
+
+#include "app/control_factory.h"
+#include "app/design_lists.h"
+#include "platform/colour_picker.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+ClickPage::ClickPage(Platform& p, QWidget* parent) : QWidget(parent)
+{
+    const ClickDesign start;
+    // "通常" is the normal state, "按下" the pressed one.
+    normalCaption = MakeLabel(this, QStringLiteral("标签116"), {8, 10, 64, 24}, QStringLiteral("通常背景色"));
+    normalStart = MakeColourPicker(p, this, QStringLiteral("颜色选择器_t1"), {76, 10, 75, 24}, start.normal.start);
+    normalCentre = MakeColourPicker(p, this, QStringLiteral("颜色选择器_t2"), {151, 10, 75, 24}, start.normal.centre);
+    normalEnd = MakeColourPicker(p, this, QStringLiteral("颜色选择器_t3"), {226, 10, 75, 24}, start.normal.end);
+    pressedCaption = MakeLabel(this, QStringLiteral("标签117"), {8, 42, 64, 24}, QStringLiteral("按下背景色"));
+    pressedStart = MakeColourPicker(p, this, QStringLiteral("颜色选择器_a1"), {76, 42, 75, 24}, start.pressed.start);
+    pressedCentre = MakeColourPicker(p, this, QStringLiteral("颜色选择器_a2"), {151, 42, 75, 24}, start.pressed.centre);
+    pressedEnd = MakeColourPicker(p, this, QStringLiteral("颜色选择器_a3"), {226, 42, 75, 24}, start.pressed.end);
+
+    borderCheck =
+        MakeCheckBox(this, QStringLiteral("选择框_点击边框"), {3, 74, 69, 24}, QStringLiteral("通常边框"), false);
+    normalBorder = MakeColourPicker(p, this, QStringLiteral("颜色选择器_b1"), {76, 74, 75, 24}, start.normal.border);
+    pressedBorderCaption = MakeLabel(this, QStringLiteral("标签118"), {161, 74, 56, 24}, QStringLiteral("按下边框"));
+    pressedBorder = MakeColourPicker(p, this, QStringLiteral("颜色选择器_b2"), {226, 74, 75, 24}, start.pressed.border);
+
+    radiusCaption = MakeLabel(this, QStringLiteral("标签119"), {8, 106, 64, 24}, QStringLiteral("角度"));
+    radiusList = MakeComboBox(this, QStringLiteral("组合框14"), {76, 106, 75, 20}, RadiusItems(), 0);
+    MakeBlueBold(radiusList);
+    cornerSetList = MakeComboBox(this, QStringLiteral("组合框_点击角度"), {156, 106, 75, 20}, CornerSetItems(), 0);
+    directionCaption = MakeLabel(this, QStringLiteral("标签121"), {8, 134, 64, 24}, QStringLiteral("方向"));
+    directionList = MakeComboBox(this, QStringLiteral("组合框_渐变方向"), {76, 134, 75, 20}, DirectionItems(), 0);
+
+    previewButton = MakeButton(this, QStringLiteral("按钮_预览点击"), {440, 172, 80, 32}, QStringLiteral("预览"));
+    exportButton = MakeButton(this, QStringLiteral("按钮17"), {624, 172, 80, 32}, QStringLiteral("生成XML"));
+    applyEnableRules();
+
+    for (QComboBox* list : {radiusList, cornerSetList})
+        connect(list, &QComboBox::activated, this, &ClickPage::changed);
+    connect(directionList, &QComboBox::activated, this, [this] {
+        emit changed();
+        emit repaintWanted();
+    });
+    connect(borderCheck, &QCheckBox::clicked, this, [this] {
+        applyEnableRules();
+        emit changed();
+    });
+    for (ColourPicker* picker :
+         {normalStart, normalCentre, normalEnd, pressedStart, pressedCentre, pressedEnd, normalBorder, pressedBorder})
+        connect(picker, &ColourPicker::colourChosen, this, &ClickPage::changed);
+    connect(previewButton, &QPushButton::clicked, this, &ClickPage::previewClicked);
+    connect(exportButton, &QPushButton::clicked, this, &ClickPage::exportClicked);
+}
+
+void ClickPage::applyEnableRules()
+{
+    const bool on = borderCheck->isChecked();
+    normalBorder->setEnabled(on);
+    pressedBorder->setEnabled(on);
+}
+
+ClickDesign ClickPage::design() const
+{
+    ClickDesign d;
+    d.radiusDp = RadiusFromIndex(radiusList->currentIndex()).value_or(0);
+    d.corners = CornerSetFromIndex(cornerSetList->currentIndex()).value_or(CornerSet::All);
+    d.direction = DirectionFromIndex(directionList->currentIndex()).value_or(Direction::LeftToRight);
+    d.border = borderCheck->isChecked();
+    d.normal = {normalStart->colour(), normalCentre->colour(), normalEnd->colour(), normalBorder->colour()};
+    d.pressed = {pressedStart->colour(), pressedCentre->colour(), pressedEnd->colour(), pressedBorder->colour()};
+    return d;
+}
+
+void ClickPage::setDesign(const ClickDesign& d)
+{
+    const QSignalBlocker quietRadius(radiusList), quietCorners(cornerSetList), quietDirection(directionList),
+        quietBorder(borderCheck);
+    radiusList->setCurrentIndex(RadiusIndex(d.radiusDp).value_or(0));
+    cornerSetList->setCurrentIndex(CornerSetIndex(d.corners));
+    directionList->setCurrentIndex(DirectionIndex(d.direction));
+    borderCheck->setChecked(d.border);
+    normalStart->setColour(d.normal.start);
+    normalCentre->setColour(d.normal.centre);
+    normalEnd->setColour(d.normal.end);
+    normalBorder->setColour(d.normal.border);
+    pressedStart->setColour(d.pressed.start);
+    pressedCentre->setColour(d.pressed.centre);
+    pressedEnd->setColour(d.pressed.end);
+    pressedBorder->setColour(d.pressed.border);
+    applyEnableRules();
+}
+
+std::vector<PickTarget> ClickPage::pickTargets() const
+{
+    return {{QStringLiteral("通常-渐变颜色一"), normalStart},  {QStringLiteral("通常-渐变颜色二"), normalCentre},
+            {QStringLiteral("通常-渐变颜色三"), normalEnd},    {QStringLiteral("-"), nullptr},
+            {QStringLiteral("点击-渐变颜色一"), pressedStart}, {QStringLiteral("点击-渐变颜色二"), pressedCentre},
+            {QStringLiteral("点击-渐变颜色三"), pressedEnd}};
+}

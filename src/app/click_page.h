@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/background_page.h"
+#include "design/designs.h"
+
+#include <QWidget>
+#include <vector>
+
+// The click design's page: the normal and pressed gradients, their borders,
+// the corners and the direction.
+class ClickPage final : public QWidget {
+    Q_OBJECT
+public:
+    ClickPage(Platform& platform, QWidget* parent = nullptr);
+
+    ClickDesign design() const;
+    // Shows the design and brings the enable rules in line; raises no signal.
+    void setDesign(const ClickDesign& design);
+
+    std::vector<PickTarget> pickTargets() const;
+
+    QLabel* normalCaption;
+    ColourPicker* normalStart;
+    ColourPicker* normalCentre;
+    ColourPicker* normalEnd;
+    QLabel* pressedCaption;
+    ColourPicker* pressedStart;
+    ColourPicker* pressedCentre;
+    ColourPicker* pressedEnd;
+    QCheckBox* borderCheck; // both states
+    ColourPicker* normalBorder;
+    QLabel* pressedBorderCaption;
+    ColourPicker* pressedBorder;
+    QLabel* radiusCaption;
+    QComboBox* radiusList;
+    QComboBox* cornerSetList;
+    QLabel* directionCaption;
+    QComboBox* directionList;
+    QPushButton* previewButton; // below the page's visible height
+    QPushButton* exportButton;  // below the page's visible height
+
+signals:
+    void changed();
+    // The user chose a direction, which shows in the preview at once.
+    void repaintWanted();
+    void previewClicked();
+    void exportClicked();
+
+private:
+    void applyEnableRules();
+};

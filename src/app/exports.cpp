@@ -1,0 +1,74 @@
+#include "app/exports.h"
+
+#include "app/background_page.h"
+#include "app/click_page.h"
+#include "app/main_window.h"
+#include "app/ripple_page.h"
+#include "design/drawable_document.h"
+#include "design/drawable_files.h"
+#include "platform/common_file_dialog.h"
+#include "platform/platform.h"
+
+namespace {
+
+void ShowExportFailed(MainWindow& window)
+{
+    window.platform.showMessage(&window, QStringLiteral("温馨提示:"), QStringLiteral("导出xml失败！"),
+                                MessageIcon::Error);
+}
+
+} // namespace
+
+void PrepareXmlSaveDialog(CommonFileDialog& dialog)
+{
+    dialog.settings.kind = FileDialogKind::Save;
+    dialog.settings.filter = QStringLiteral("xml文件（*.xml）|*.xml");
+    dialog.settings.defaultExtension = QStringLiteral("xml");
+}
+
+void ExportBackground(MainWindow& window)
+{
+    CommonFileDialog& dialog = *window.c.fileDialog;
+    PrepareXmlSaveDialog(dialog);
+    dialog.settings.initialFolder = window.platform.desktopFolder();
+    const std::optional<QString> path = dialog.show();
+    if (!path)
+        return;
+    // The dialog is modal, so the page is read as the user left it.
+    if (!WriteBackgroundDrawable(*path, window.c.background->design()))
+        ShowExportFailed(window);
+}
+
+void ExportClick(MainWindow& window)
+{
+    CommonFileDialog& dialog = *window.c.fileDialog;
+    // No initial folder: the dialog opens where its previous use left it.
+    PrepareXmlSaveDialog(dialog);
+    const std::optional<QString> path = dialog.show();
+    if (!path)
+        return;
+    if (!WriteClickDrawable(*path, window.c.click->design()))
+        ShowExportFailed(window);
+}
+
+void ExportRipple(MainWindow& window)
+{
+    const std::optional<QString> name =
+        window.platform.inputText(&window, QStringLiteral("请输入新xml文件名！生成的xml将自动保存到桌面！"),
+                                  QStringLiteral("导出xml"), QString());
+    if (!name || name->isEmpty())
+        return;
+    // Refused before the desktop folder is asked for, which makes it when missing.
+    if (RippleNameLeavesFolder(*name)) {
+        ShowExportFailed(window);
+        return;
+    }
+    const std::optional<RippleFiles> files = RippleFilesIn(window.platform.desktopFolder(), *name);
+    if (!files) {
+        ShowExportFailed(window);
+        return;
+    }
+    const RippleWritten written = WriteRippleDrawables(*files, window.c.ripple->design(), *name);
+    if (!written.ripple || !written.shape)
+        ShowExportFailed(window);
+}

@@ -1,0 +1,71 @@
+#include "app/previews.h"
+
+#include "app/background_page.h"
+#include "app/click_page.h"
+#include "app/main_window.h"
+#include "app/ripple_page.h"
+#include "design/painter_input.h"
+#include "platform/canvas_widget.h"
+#include "preview/preview_shapes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace {
+
+QSize CanvasSize(const MainWindow& window)
+{
+    const Canvas& canvas = window.c.preview->canvas();
+    return {canvas.width(), canvas.height()};
+}
+
+void Show(MainWindow& window, const GradientShape& shape)
+{
+    PaintPreview(window.c.preview->canvas(), shape, BorderWantedOnPage(window));
+    window.c.preview->update();
+}
+
+} // namespace
+
+bool BorderWantedOnPage(const MainWindow& window)
+{
+    if (window.pageOnShow() == DesignKind::Background)
+        return window.c.background->borderCheck->isChecked();
+    return window.c.click->borderCheck->isChecked();
+}
+
+void PaintBackgroundPreview(MainWindow& window)
+{
+    Show(window, BackgroundShape(window.c.background->design(), CanvasSize(window)));
+}
+
+void PaintClickPreview(MainWindow& window, bool pressed)
+{
+    Show(window, ClickShape(window.c.click->design(), CanvasSize(window), pressed));
+}
+
+void PaintRipplePreview(MainWindow& window)
+{
+    Show(window, RippleShape(window.c.ripple->design(), CanvasSize(window)));
+}
+
+void ChangePreviewShape(MainWindow& window)
+{
+    window.c.preview->setGeometry(PreviewShapeGeometry(window.c.previewShapeList->currentIndex()));
+    if (window.pageOnShow() == DesignKind::Background)
+        PaintBackgroundPreview(window);
+    else
+        PaintClickPreview(window, false);
+}
+
+void PreviewCanvasPressed(MainWindow& window)
+{
+    if (window.pageOnShow() == DesignKind::Click)
+        PaintClickPreview(window, true);
+}
+
+void PreviewCanvasReleased(MainWindow& window)
+{
+    if (window.pageOnShow() == DesignKind::Click)
+        PaintClickPreview(window, false);
+}

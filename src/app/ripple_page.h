@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/background_page.h"
+#include "design/designs.h"
+
+#include <QWidget>
+#include <vector>
+
+// The ripple design's page: the corner radius, the background and the ripple colour.
+class RipplePage final : public QWidget {
+    Q_OBJECT
+public:
+    RipplePage(Platform& platform, QWidget* parent = nullptr);
+
+    RippleDesign design() const;
+    void setDesign(const RippleDesign& design);
+
+    // The palette reaches no picker of this page.
+    std::vector<PickTarget> pickTargets() const { return {}; }
+
+    QLabel* note;
+    QLabel* radiusCaption;
+    QComboBox* radiusList;
+    QLabel* backgroundCaption;
+    ColourPicker* backgroundColour;
+    QLabel* rippleCaption;
+    ColourPicker* rippleColour;
+
+signals:
+    void changed();
+};

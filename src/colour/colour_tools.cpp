@@ -1,0 +1,152 @@
+#include "colour/colour_tools.h"
+
+#include "platform/art.h"
+#include "platform/canvas_widget.h"
+#include "platform/platform.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTableWidget>
+#include <optional>
+
+namespace {
+
+QCursor DropperCursor()
+{
+    // The tip of the dropper is the hot spot.
+    return QCursor(QPixmap::fromImage(ArtImage(QStringLiteral("eyedropper-cursor"), 32, 32)), 8, 22);
+}
+
+// Ends a drag whose grab went away without a release reaching the button
+// (Escape, another application), so the eyedropper never stays stuck.
+class GrabWatch final : public QObject {
+public:
+    explicit GrabWatch(ColourTools& tools, QObject* parent) : QObject(parent), tools_(tools) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool escape =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        if (tools_.eyedropperActive() && (escape || event->type() == QEvent::UngrabMouse)) {
+            tools_.OnEyedropperReleased();
+            return escape;
+        }
+        return false;
+    }
+
+private:
+    ColourTools& tools_;
+};
+
+// The colour of a palette cell; row 0 and empty cells hold none.
+std::optional<ColourValue> CellColour(const QTableWidget& grid, int row, int column)
+{
+    const QTableWidgetItem* cell = grid.item(row, column);
+    if (row < 1 || !cell || cell->background().style() == Qt::NoBrush)
+        return std::nullopt;
+    return FromQColor(cell->background().color());
+}
+
+} // namespace
+
+ColourTools::ColourTools(Platform& platform, const Controls& controls, QObject* parent)
+    : QObject(parent), platform_(platform), c_(controls)
+{
+    connect(c_.eyedropper, &CanvasWidget::leftPressed, this, [this] { OnEyedropperPressed(); });
+    connect(c_.eyedropper, &CanvasWidget::mouseMoved, this, [this] { OnEyedropperMoved(); });
+    connect(c_.eyedropper, &CanvasWidget::leftReleased, this, [this] { OnEyedropperReleased(); });
+    c_.eyedropper->installEventFilter(new GrabWatch(*this, this));
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            OnEyedropperReleased();
+    });
+    connect(c_.strip, &CanvasWidget::leftReleased, this, [this](QPoint at) { OnShadePicked(at); });
+    connect(c_.grid, &QTableWidget::currentCellChanged, this, [this] { OnPaletteCurrentCellChanged(); });
+    connect(c_.grid, &QTableWidget::cellClicked, this,
+            [this](int row, int column) { OnPaletteCellClicked(row, column); });
+}
+
+ColourTools::~ColourTools()
+{
+    // The controls outlive the tools by a little while the window goes.
+    disconnect(c_.eyedropper, nullptr, this, nullptr);
+    disconnect(c_.strip, nullptr, this, nullptr);
+    disconnect(c_.grid, nullptr, this, nullptr);
+    if (eyedropperActive_) {
+        c_.eyedropper->releaseKeyboard();
+        c_.eyedropper->releaseMouse();
+    }
+}
+
+void ColourTools::ShowSample(ColourValue colour)
+{
+    Canvas& canvas = c_.strip->canvas();
+    canvas.clear();
+    canvas.fillGradient({0, 0, canvas.width(), canvas.height()}, GradientDirection::LeftToRight, 0xFFFFFF, colour,
+                        0x000000);
+    c_.strip->update();
+    c_.swatch->setBackgroundColour(colour);
+}
+
+void ColourTools::OnEyedropperPressed()
+{
+    if (eyedropperActive_)
+        return;
+    CanvasWidget& button = *c_.eyedropper;
+    button.setCursor(DropperCursor());
+    button.setPicture(ArtImage(QStringLiteral("eyedropper-drag"), 32, 32));
+    button.repaint(); // the dropper seems lifted off the button before the drag starts
+    button.grabMouse();
+    button.grabKeyboard();
+    eyedropperActive_ = true;
+}
+
+void ColourTools::OnEyedropperMoved()
+{
+    if (eyedropperActive_)
+        ShowSample(platform_.screenPixelUnderPointer());
+}
+
+void ColourTools::OnEyedropperReleased()
+{
+    if (!eyedropperActive_)
+        return;
+    CanvasWidget& button = *c_.eyedropper;
+    eyedropperActive_ = false;
+    button.releaseKeyboard();
+    button.releaseMouse();
+    button.unsetCursor();
+    button.setPicture(ArtImage(QStringLiteral("eyedropper-idle"), 32, 32));
+}
+
+void ColourTools::OnShadePicked(QPoint at)
+{
+    // Qt sends the release to the strip wherever the pointer went after the
+    // press: only a release over the strip picks, so the marker never leaves it.
+    const Canvas& strip = c_.strip->canvas();
+    if (at.x() < 0 || at.y() < 0 || at.x() >= strip.width() || at.y() >= strip.height())
+        return;
+    // The strip's own pixels are what the screen shows there, and reading them
+    // needs no access to the screen.
+    const ColourValue shade = strip.pixel(at.x(), at.y());
+    c_.marker->move(c_.strip->x() + at.x() - 4, c_.marker->y());
+    c_.swatch->setBackgroundColour(shade);
+    emit colourPicked(shade);
+}
+
+void ColourTools::OnPaletteCurrentCellChanged()
+{
+    const QTableWidget& grid = *c_.grid;
+    const std::optional<ColourValue> colour = CellColour(grid, grid.currentRow(), grid.currentColumn());
+    if (!colour)
+        return;
+    ShowSample(*colour);
+    emit colourPicked(*colour);
+}
+
+void ColourTools::OnPaletteCellClicked(int row, int column)
+{
+    if (const std::optional<ColourValue> colour = CellColour(*c_.grid, row, column))
+        emit colourPicked(*colour);
+}

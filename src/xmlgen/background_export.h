@@ -1,5 +1,0 @@
-#pragma once
-
-class MainWindow;
-
-void ExportBackground(MainWindow& window);

@@ -1,5 +1,0 @@
-#pragma once
-
-class MainWindow;
-
-void ExportClick(MainWindow& window);

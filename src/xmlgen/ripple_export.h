@@ -1,5 +1,0 @@
-#pragma once
-
-class MainWindow;
-
-void ExportRipple(MainWindow& window);

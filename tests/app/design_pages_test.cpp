@@ -1,0 +1,210 @@
+#include "app/background_page.h"
+#include "support/preview_fixture.h"
+
+#include <QSignalSpy>
+
+#include <QTest>
+#include <functional>
+
+class DesignOptionsWindow : public PreviewTest {};
+
+TEST_F(DesignOptionsWindow, EachOptionEnablesWhatNeedsIt)
+{
+    using Step = std::function<void(MainControls&)>;
+    const struct {
+        const char* name;
+        Step act;
+        std::function<QWidget*(MainControls&)> target;
+        bool enabled;
+    } cases[] = {
+        {"corner set 左上 withdraws the shadow", [](MainControls& c) { choose(c.background->cornerSetList, 5); },
+         [](MainControls& c) { return c.background->shadowCheck; }, false},
+        {"corner set 四角 offers it again", [](MainControls& c) { choose(c.background->cornerSetList, 0); },
+         [](MainControls& c) { return c.background->shadowCheck; }, true},
+        {"corner set 右下 withdraws it", [](MainControls& c) { choose(c.background->cornerSetList, 8); },
+         [](MainControls& c) { return c.background->shadowCheck; }, false},
+        {"border on", [](MainControls& c) { c.background->borderCheck->click(); },
+         [](MainControls& c) { return c.background->borderColour; }, true},
+        {"border off", [](MainControls& c) { c.background->borderCheck->click(); },
+         [](MainControls& c) { return c.background->borderColour; }, false},
+        {"shadow on",
+         [](MainControls& c) {
+             choose(c.background->cornerSetList, 0);
+             c.background->shadowCheck->click();
+         },
+         [](MainControls& c) { return c.background->shadowColour; }, true},
+        {"shadow off", [](MainControls& c) { c.background->shadowCheck->click(); },
+         [](MainControls& c) { return c.background->shadowColour; }, false},
+        {"middle colour on keeps its picker", [](MainControls& c) { c.background->centreCheck->click(); },
+         [](MainControls& c) { return c.background->centreColour; }, true},
+        {"middle colour off keeps its picker", [](MainControls& c) { c.background->centreCheck->click(); },
+         [](MainControls& c) { return c.background->centreColour; }, true},
+        {"click border on: normal colour", [](MainControls& c) { c.click->borderCheck->click(); },
+         [](MainControls& c) { return c.click->normalBorder; }, true},
+        {"... and pressed colour", [](MainControls&) {}, [](MainControls& c) { return c.click->pressedBorder; }, true},
+        {"click border off: normal colour", [](MainControls& c) { c.click->borderCheck->click(); },
+         [](MainControls& c) { return c.click->normalBorder; }, false},
+        {"... and pressed colour", [](MainControls&) {}, [](MainControls& c) { return c.click->pressedBorder; }, false},
+    };
+    for (const auto& step : cases) {
+        step.act(c());
+        EXPECT_EQ(step.target(c())->isEnabled(), step.enabled) << step.name;
+    }
+}
+
+TEST_F(DesignOptionsWindow, ACornerSetOtherThanAllFourGreysTheShadowButKeepsItsState)
+{
+    c().background->shadowCheck->click();
+    ASSERT_TRUE(c().background->shadowColour->isEnabled());
+    choose(c().background->cornerSetList, 5);
+    EXPECT_FALSE(c().background->shadowCheck->isEnabled());
+    EXPECT_TRUE(c().background->shadowCheck->isChecked());
+    EXPECT_TRUE(c().background->shadowColour->isEnabled());
+}
+
+TEST_F(DesignOptionsWindow, TheBackgroundDirectionReachesTheDesignWithoutRepainting)
+{
+    markCanvas();
+    choose(c().background->directionList, 3); // "从下到上"
+    EXPECT_EQ(c().background->design().direction, Direction::BottomToTop);
+    EXPECT_EQ(c().click->design().direction, Direction::LeftToRight);
+    EXPECT_TRUE(canvasStillMarked());
+}
+
+TEST_F(DesignOptionsWindow, TheClickDirectionReachesTheDesignAndRepaintsTheNormalClickState)
+{
+    markCanvas();
+    choose(c().click->directionList, 3); // "从下到上"
+    EXPECT_EQ(c().click->design().direction, Direction::BottomToTop);
+    EXPECT_EQ(c().background->design().direction, Direction::LeftToRight);
+    // The normal colours, starting at the bottom edge.
+    EXPECT_EQ(canvas().pixel(80, canvas().height() - 1), c().click->normalStart->colour());
+    EXPECT_EQ(canvas().pixel(80, 0), c().click->normalEnd->colour());
+}
+
+TEST_F(DesignOptionsWindow, TheGradientTypeListCannotBeUsed)
+{
+    EXPECT_FALSE(c().background->gradientTypeList->isEnabled());
+    EXPECT_EQ(c().background->gradientTypeList->currentIndex(), 1);
+}
+
+TEST_F(DesignOptionsWindow, TheMiddleColourBoxRepaintsTheBackgroundBothWays)
+{
+    c().background->startColour->setColour(0x00FF00);
+    c().background->centreColour->setColour(0x0000FF);
+    c().background->endColour->setColour(0x00FF00);
+    markCanvas();
+    c().background->centreCheck->click();
+    EXPECT_GT(canvas().pixel(80, 100) & 0xFF, 200);
+    markCanvas();
+    c().background->centreCheck->click();
+    EXPECT_EQ(canvas().pixel(80, 100), 0x00FF00);
+}
+
+TEST_F(DesignOptionsWindow, TheBorderAndShadowBoxesRepaintNothing)
+{
+    markCanvas();
+    c().background->borderCheck->click();
+    c().background->shadowCheck->click();
+    c().click->borderCheck->click();
+    choose(c().background->cornerSetList, 3);
+    EXPECT_TRUE(canvasStillMarked());
+}
+
+TEST_F(DesignOptionsWindow, AColourChosenInAPickerRepaintsNothing)
+{
+    markCanvas();
+    platform.colourAnswers.push_back(0x0000FF);
+    QTest::mouseClick(c().background->startColour, Qt::LeftButton);
+    ASSERT_EQ(c().background->startColour->colour(), 0x0000FF);
+    EXPECT_TRUE(canvasStillMarked());
+}
+
+TEST_F(DesignOptionsWindow, AShownDesignBringsTheEnableRulesInLineAndRepaintsNothing)
+{
+    markCanvas();
+    QSignalSpy backgroundChanges(c().background, &BackgroundPage::changed);
+    QSignalSpy clickChanges(c().click, &ClickPage::changed);
+    BackgroundDesign background;
+    background.corners = CornerSet::BottomLeftBottomRight;
+    background.border = true;
+    background.shadow = true;
+    background.direction = Direction::TopToBottom;
+    ClickDesign click;
+    click.border = true;
+    click.direction = Direction::RightToLeft;
+    c().background->setDesign(background);
+    c().click->setDesign(click);
+    EXPECT_FALSE(c().background->shadowCheck->isEnabled());
+    EXPECT_TRUE(c().background->borderColour->isEnabled());
+    EXPECT_TRUE(c().background->shadowColour->isEnabled());
+    EXPECT_TRUE(c().click->normalBorder->isEnabled());
+    EXPECT_TRUE(c().click->pressedBorder->isEnabled());
+    EXPECT_EQ(c().background->design(), background);
+    EXPECT_EQ(c().click->design(), click);
+    EXPECT_TRUE(canvasStillMarked());
+    // Shown by the program, not changed by the user.
+    EXPECT_EQ(backgroundChanges.count(), 0);
+    EXPECT_EQ(clickChanges.count(), 0);
+
+    // And back: unchecked boxes disable their pickers again.
+    c().background->setDesign(BackgroundDesign());
+    c().click->setDesign(ClickDesign());
+    EXPECT_TRUE(c().background->shadowCheck->isEnabled());
+    EXPECT_FALSE(c().background->borderColour->isEnabled());
+    EXPECT_FALSE(c().background->shadowColour->isEnabled());
+    EXPECT_FALSE(c().click->normalBorder->isEnabled());
+    EXPECT_FALSE(c().click->pressedBorder->isEnabled());
+}
+
+// Every control a user changes reports one change of its page's design, and
+// the design then holds the new value.
+TEST_F(DesignOptionsWindow, EachUserChangeIsOneChangeOfItsPage)
+{
+    QSignalSpy background(c().background, &BackgroundPage::changed);
+    QSignalSpy click(c().click, &ClickPage::changed);
+    QSignalSpy ripple(c().ripple, &RipplePage::changed);
+    const struct {
+        const char* what;
+        std::function<void(MainControls&)> act;
+        QSignalSpy* page;
+        std::function<bool(MainControls&)> holds;
+    } cases[] = {
+        {"background radius", [](MainControls& m) { choose(m.background->radiusList, 4); }, &background,
+         [](MainControls& m) { return m.background->design().radiusDp == 20; }},
+        {"background corners", [](MainControls& m) { choose(m.background->cornerSetList, 6); }, &background,
+         [](MainControls& m) { return m.background->design().corners == CornerSet::BottomLeft; }},
+        {"background direction", [](MainControls& m) { choose(m.background->directionList, 1); }, &background,
+         [](MainControls& m) { return m.background->design().direction == Direction::RightToLeft; }},
+        {"border box", [](MainControls& m) { m.background->borderCheck->click(); }, &background,
+         [](MainControls& m) { return m.background->design().border; }},
+        {"centre box", [](MainControls& m) { m.background->centreCheck->click(); }, &background,
+         [](MainControls& m) { return m.background->design().centre; }},
+        {"end colour chosen", [](MainControls& m) { m.background->endColour->chooseColour(0x123456); }, &background,
+         [](MainControls& m) { return m.background->design().endColour == 0x123456; }},
+        {"click radius", [](MainControls& m) { choose(m.click->radiusList, 10); }, &click,
+         [](MainControls& m) { return m.click->design().radiusDp == 50; }},
+        {"click corners", [](MainControls& m) { choose(m.click->cornerSetList, 2); }, &click,
+         [](MainControls& m) { return m.click->design().corners == CornerSet::TopLeftBottomLeft; }},
+        {"click border box", [](MainControls& m) { m.click->borderCheck->click(); }, &click,
+         [](MainControls& m) { return m.click->design().border; }},
+        {"pressed centre chosen", [](MainControls& m) { m.click->pressedCentre->chooseColour(0x0000AA); }, &click,
+         [](MainControls& m) { return m.click->design().pressed.centre == 0x0000AA; }},
+        {"ripple radius", [](MainControls& m) { choose(m.ripple->radiusList, 1); }, &ripple,
+         [](MainControls& m) { return m.ripple->design().radiusDp == 1; }},
+        {"ripple colour chosen", [](MainControls& m) { m.ripple->rippleColour->chooseColour(0x00AA00); }, &ripple,
+         [](MainControls& m) { return m.ripple->design().rippleColour == 0x00AA00; }},
+    };
+    for (const auto& test : cases) {
+        const int before[] = {int(background.count()), int(click.count()), int(ripple.count())};
+        test.act(c());
+        EXPECT_EQ(test.page->count(), (test.page == &background ? before[0]
+                                       : test.page == &click    ? before[1]
+                                                                : before[2]) +
+                                          1)
+            << test.what;
+        EXPECT_EQ(background.count() + click.count() + ripple.count(), before[0] + before[1] + before[2] + 1)
+            << test.what;
+        EXPECT_TRUE(test.holds(c())) << test.what;
+    }
+}
