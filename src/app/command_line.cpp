@@ -245,6 +245,8 @@ int RunTinterra(int argc, char** argv)
 {
     QCoreApplication::setApplicationName(QLatin1String(ProductName));
     QCoreApplication::setApplicationVersion(QLatin1String(ProductVersion));
+    // Desktops match the windows to the menu entry by it; the run directory finds the installed copy by it.
+    QGuiApplication::setDesktopFileName(QLatin1String(DesktopEntryId));
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
