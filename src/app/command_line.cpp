@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QStringList>
@@ -82,6 +83,7 @@ int Screenshot(int argc, char** argv, const QString& output, int tab)
 int Window(int argc, char** argv, bool quitWhenReady)
 {
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(DesktopEntryId))));
     UseChineseToolkitTexts();
     QtPlatform platform;
     MainWindow window(platform);
