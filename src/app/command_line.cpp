@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QIcon>
 #include <QPixmap>
 #include <QSaveFile>
 #include <QStringList>
@@ -80,6 +81,7 @@ int Screenshot(int argc, char** argv, const QString& output, int tab)
 int Window(int argc, char** argv, bool quitWhenReady)
 {
     QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(DesktopEntryId))));
     UseChineseToolkitTexts();
     QtPlatform platform;
     MainWindow window(platform);
@@ -233,6 +235,8 @@ int RunTinterra(int argc, char** argv)
 {
     QCoreApplication::setApplicationName(QLatin1String(ProductName));
     QCoreApplication::setApplicationVersion(QLatin1String(ProductVersion));
+    // Desktops match the windows to the menu entry by it; the run directory finds the installed copy by it.
+    QGuiApplication::setDesktopFileName(QLatin1String(DesktopEntryId));
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);

@@ -4,6 +4,8 @@
 // page both point here.
 inline constexpr char ProductName[] = "Tinterra";
 inline constexpr char ProductVersion[] = "2.0.1";
+// The installed desktop entry, metainfo and icon are named by it.
+inline constexpr char DesktopEntryId[] = "io.github.tinterra.Tinterra";
 inline constexpr char HomePageAddress[] = "https://github.com/tinterra/tinterra";
 inline constexpr char IssueTrackerAddress[] = "https://github.com/tinterra/tinterra/issues";
 inline constexpr char NewIssueAddress[] = "https://github.com/tinterra/tinterra/issues/new";

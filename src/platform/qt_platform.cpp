@@ -114,9 +114,20 @@ static bool FolderAcceptsFiles(const QString& folder)
     return probe.open();
 }
 
-QString ChooseRunDirectory(const QString& executableFolder, const QString& fallbackFolder)
+// The install rules put the program in the prefix's bin and its desktop entry
+// in the prefix's share; a build folder has no such entry beside it.
+static bool IsInstalledCopy(const QString& executableFolder, const QString& desktopEntryId)
 {
-    if (FolderAcceptsFiles(executableFolder))
+    if (desktopEntryId.isEmpty())
+        return false;
+    const QDir prefix(QDir(executableFolder).filePath(QStringLiteral("..")));
+    return QFileInfo(prefix.filePath(QStringLiteral("share/applications/%1.desktop").arg(desktopEntryId))).isFile();
+}
+
+QString ChooseRunDirectory(const QString& executableFolder, const QString& fallbackFolder,
+                           const QString& desktopEntryId)
+{
+    if (!IsInstalledCopy(executableFolder, desktopEntryId) && FolderAcceptsFiles(executableFolder))
         return QDir::cleanPath(executableFolder);
     QDir().mkpath(fallbackFolder);
     return QDir::cleanPath(fallbackFolder);
@@ -125,6 +136,7 @@ QString ChooseRunDirectory(const QString& executableFolder, const QString& fallb
 QString QtPlatform::runDirectory()
 {
     static const QString folder = ChooseRunDirectory(
-        QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+        QCoreApplication::applicationDirPath(), QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),
+        QGuiApplication::desktopFileName());
     return folder;
 }

@@ -21,4 +21,7 @@ QStringList NameFiltersFromBarList(const QString& barList);
 
 // The executable's folder when files can be created in it, else the fallback
 // (an installed program may not write beside itself), which is then created.
-QString ChooseRunDirectory(const QString& executableFolder, const QString& fallbackFolder);
+// An installed copy, one whose prefix holds the desktop entry named
+// desktopEntryId, always takes the fallback: it keeps no projects in bin.
+QString ChooseRunDirectory(const QString& executableFolder, const QString& fallbackFolder,
+                           const QString& desktopEntryId = {});

@@ -88,3 +88,36 @@ TEST(RunDirectory, TheExecutableFolderWhenWritableElseApplicationData)
     EXPECT_EQ(QDir(root.filePath(QStringLiteral("bin"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList());
 }
+
+TEST(RunDirectory, AnInstalledCopyKeepsItsProjectsInApplicationData)
+{
+    struct Case {
+        const char* madeInPrefix; // a file made in the prefix that holds bin, or none
+        const char* entryId;      // the program's desktop entry id
+        bool installed;
+    };
+    const Case cases[] = {
+        {"share/applications/io.example.Tool.desktop", "io.example.Tool", true},
+        {nullptr, "io.example.Tool", false},
+        {"share/applications/io.example.Other.desktop", "io.example.Tool", false},
+        {"share/metainfo/io.example.Tool.metainfo.xml", "io.example.Tool", false},
+        {"share/applications/io.example.Tool.desktop", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.madeInPrefix ? c.madeInPrefix : "(none)") + ", id '" + c.entryId + "'");
+        QTemporaryDir temp;
+        ASSERT_TRUE(temp.isValid());
+        const QDir root(temp.path());
+        ASSERT_TRUE(root.mkpath(QStringLiteral("prefix/bin")));
+        if (c.madeInPrefix) {
+            const QString made = root.filePath(QStringLiteral("prefix/") + QLatin1String(c.madeInPrefix));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(made).absolutePath()));
+            QFile entry(made);
+            ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        }
+        const QString bin = root.filePath(QStringLiteral("prefix/bin"));
+        const QString fallback = root.filePath(QStringLiteral("data/Tinterra"));
+        EXPECT_EQ(ChooseRunDirectory(bin, fallback, QLatin1String(c.entryId)), c.installed ? fallback : bin);
+        EXPECT_EQ(QFileInfo(fallback).isDir(), c.installed);
+    }
+}
