@@ -5,6 +5,7 @@
 #include "app/product_info.h"
 #include "app/toolbar_dispatch.h"
 #include "platform/canvas_widget.h"
+#include "platform/file_writer.h"
 #include "platform/profile_file.h"
 #include "platform/qt_platform.h"
 #include "platform/scripted_platform.h"
@@ -17,7 +18,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
@@ -70,9 +70,8 @@ int Screenshot(int argc, char** argv, const QString& output, int tab)
     WaitForPalette(window);
     window.c.高级选择夹6->setCurrentIndex(tab);
     QCoreApplication::processEvents();
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || !window.grab().save(&file, "PNG") || !file.commit())
-        return Fail(QStringLiteral("cannot write %1").arg(output));
+    if (const FileWriteResult saved = ReplaceFileWithPng(output, window.grab().toImage()); !saved)
+        return Fail(QStringLiteral("cannot write %1: %2").arg(output, saved.reason));
     return 0;
 }
 
@@ -185,7 +184,15 @@ int ExportProject(int argc, char** argv, const QString& project, const QString& 
     const QStringList written = headless.kind() == 2 ? QStringList{folder.filePath(name + QStringLiteral(".xml")),
                                                                    folder.filePath(name + QStringLiteral("2.xml"))}
                                                      : QStringList{target.absoluteFilePath()};
+    // The export's message says only that it failed; the log says which file
+    // and why. Both files of a pair are attempted, so the first failure names
+    // the file to look at.
+    const WriteFailureLog failures;
     ToolbarButtonClicked(*headless.window, GenerateButton);
+    if (!failures.failures().empty()) {
+        const WriteFailureLog::Failure& first = failures.failures().front();
+        return Fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(first.path), first.reason));
+    }
     if (headless.reportedFailure() || name.isEmpty())
         return Fail(QStringLiteral("cannot write %1").arg(output));
     for (const QString& path : written) {
@@ -219,8 +226,8 @@ int RenderProject(int argc, char** argv, const QString& project, const QString& 
                 QStringLiteral("--pressed needs a click project; %1 has kind %2").arg(project).arg(headless.kind()));
         PaintClickPreview(*headless.window, true);
     }
-    if (!headless.window->c.画板_xml->canvas().savePng(output))
-        return Fail(QStringLiteral("cannot write %1").arg(output));
+    if (const FileWriteResult saved = headless.window->c.画板_xml->canvas().savePng(output); !saved)
+        return Fail(QStringLiteral("cannot write %1: %2").arg(output, saved.reason));
     return 0;
 }
 

@@ -1,10 +1,10 @@
 #include "platform/profile_file.h"
 
 #include "platform/code_page.h"
+#include "platform/file_writer.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -206,13 +206,7 @@ QByteArray ProfileFile::toBytes() const
 
 bool ProfileFile::save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return bool(ReplaceFile(path, toBytes()));
 }
 
 QString ReadProfileString(const QString& path, const QString& section, const QString& key, const QString& defaultValue)

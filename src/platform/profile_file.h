@@ -36,8 +36,8 @@ public:
     bool write(QStringView section, QStringView key, QStringView value);
 
     QByteArray toBytes() const;
-    // Replaces the file in one step: a failed save leaves the old file whole.
-    // The folder must exist.
+    // Replaces the file in one step, as ReplaceFile does: a failed save leaves
+    // the old file whole. The folder must exist.
     bool save(const QString& path) const;
 
 private:
