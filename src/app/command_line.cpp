@@ -6,6 +6,7 @@
 #include "app/toolbar_dispatch.h"
 #include "platform/canvas_widget.h"
 #include "platform/file_writer.h"
+#include "platform/native_window_watch.h"
 #include "platform/profile_file.h"
 #include "platform/qt_platform.h"
 #include "platform/scripted_platform.h"
@@ -81,6 +82,12 @@ int Window(int argc, char** argv, bool quitWhenReady)
     QtPlatform platform;
     MainWindow window(platform);
     window.show();
+    // A window the window system destroys without a close request would leave
+    // the process running with nothing on screen: end as a close does.
+    const NativeWindowWatch watch(window, [&window] {
+        window.close();
+        QCoreApplication::quit();
+    });
     if (quitWhenReady)
         QObject::connect(&window, &MainWindow::paletteFilled, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return app.exec() == 0 ? 0 : 1;
