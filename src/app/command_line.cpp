@@ -6,6 +6,8 @@
 #include "design/drawable_files.h"
 #include "design/painter_input.h"
 #include "design/project_format.h"
+#include "platform/file_writer.h"
+#include "platform/native_window_watch.h"
 #include "platform/profile_file.h"
 #include "platform/qt_platform.h"
 #include "platform/tab_control.h"
@@ -17,7 +19,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTimer>
 #include <cstdio>
@@ -72,9 +73,8 @@ int Screenshot(int argc, char** argv, const QString& output, int tab)
     WaitForPalette(window);
     window.c.designTabs->setCurrentIndex(tab);
     QCoreApplication::processEvents();
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || !window.grab().save(&file, "PNG") || !file.commit())
-        return Fail(QStringLiteral("cannot write %1").arg(output));
+    if (const FileWriteResult saved = ReplaceFileWithPng(output, window.grab().toImage()); !saved)
+        return Fail(QStringLiteral("cannot write %1: %2").arg(output, saved.reason));
     return 0;
 }
 
@@ -86,6 +86,12 @@ int Window(int argc, char** argv, bool quitWhenReady)
     QtPlatform platform;
     MainWindow window(platform);
     window.show();
+    // A window the window system destroys without a close request would leave
+    // the process running with nothing on screen: end as a close does.
+    const NativeWindowWatch watch(window, [&window] {
+        window.close();
+        QCoreApplication::quit();
+    });
     if (quitWhenReady)
         QObject::connect(&window, &MainWindow::paletteFilled, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     return app.exec() == 0 ? 0 : 1;
@@ -148,16 +154,26 @@ int ExportProject(const QString& projectPath, const QString& output)
     if (!project.kind)
         return Fail(UnknownKind(projectPath, project.kindNumber));
     const QFileInfo target(output);
+    // The document writers say only whether they wrote; the log says which
+    // file failed and why. Both files of a pair are attempted, so the first
+    // failure names the file to look at.
+    const WriteFailureLog failures;
+    const auto failed = [&failures, &output] {
+        if (failures.failures().empty())
+            return Fail(QStringLiteral("cannot write %1").arg(output));
+        const WriteFailureLog::Failure& first = failures.failures().front();
+        return Fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(first.path), first.reason));
+    };
     QStringList written;
     switch (*project.kind) {
     case DesignKind::Background:
         if (!WriteBackgroundDrawable(target.absoluteFilePath(), ReadBackgroundProject(project.file)))
-            return Fail(QStringLiteral("cannot write %1").arg(output));
+            return failed();
         written << target.absoluteFilePath();
         break;
     case DesignKind::Click:
         if (!WriteClickDrawable(target.absoluteFilePath(), ReadClickProject(project.file)))
-            return Fail(QStringLiteral("cannot write %1").arg(output));
+            return failed();
         written << target.absoluteFilePath();
         break;
     case DesignKind::Ripple: {
@@ -168,13 +184,10 @@ int ExportProject(const QString& projectPath, const QString& output)
         const std::optional<RippleFiles> files =
             name.isEmpty() ? std::nullopt : RippleFilesIn(target.absolutePath(), name);
         if (!files)
-            return Fail(QStringLiteral("cannot write %1").arg(output));
-        // Both are attempted; the message names the one that failed.
+            return failed();
         const RippleWritten result = WriteRippleDrawables(*files, ReadRippleProject(project.file), name);
-        if (!result.ripple)
-            return Fail(QStringLiteral("cannot write %1").arg(files->ripple));
-        if (!result.shape)
-            return Fail(QStringLiteral("cannot write %1").arg(files->shape));
+        if (!result.ripple || !result.shape)
+            return failed();
         written << files->ripple << files->shape;
         break;
     }
@@ -217,8 +230,8 @@ int RenderProject(const QString& projectPath, const QString& output, std::option
         PaintPreview(canvas, RippleShape(ReadRippleProject(project.file), size), false);
         break;
     }
-    if (!canvas.savePng(output))
-        return Fail(QStringLiteral("cannot write %1").arg(output));
+    if (const FileWriteResult saved = canvas.savePng(output); !saved)
+        return Fail(QStringLiteral("cannot write %1: %2").arg(output, saved.reason));
     return 0;
 }
 

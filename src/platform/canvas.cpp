@@ -1,6 +1,5 @@
 #include "platform/canvas.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -280,12 +279,7 @@ QImage Canvas::image() const
     return QImage(reinterpret_cast<const uchar*>(rgb_.data()), width_, height_, width_ * 4, QImage::Format_RGB32);
 }
 
-bool Canvas::savePng(const QString& path) const
+FileWriteResult Canvas::savePng(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (!image().save(&file, "PNG"))
-        return false;
-    return file.commit();
+    return ReplaceFileWithPng(path, image());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/colour_value.h"
+#include "platform/file_writer.h"
 
 #include <QImage>
 #include <QString>
@@ -119,7 +120,7 @@ public:
 
     // A view of the pixels; valid until the canvas is resized.
     QImage image() const;
-    bool savePng(const QString& path) const;
+    FileWriteResult savePng(const QString& path) const;
 
 private:
     static std::uint32_t ToRgb32(ColourValue colour);

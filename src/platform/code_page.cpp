@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -46,19 +47,40 @@ std::optional<QByteArray> ToGbkByWindows(QStringView text)
 
 QString FromGbk(QByteArrayView bytes)
 {
-    QStringDecoder decoder(CodePageName);
+    return GbkDecoder().decode(bytes).toString();
+}
+
+GbkDecoder::GbkDecoder() : decoder_(CodePageName) {}
+
+QStringView GbkDecoder::decode(QByteArrayView bytes)
+{
+    // GBK keeps ASCII as it is, and most lines of a project file are ASCII.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; })) {
+        buffer_.resize(bytes.size());
+        std::transform(bytes.begin(), bytes.end(), buffer_.data(), [](char c) { return QChar(uchar(c)); });
+        return buffer_;
+    }
 #ifdef Q_OS_WIN
-    if (!decoder.isValid())
-        return FromGbkByWindows(bytes);
+    if (!decoder_.isValid()) {
+        buffer_ = FromGbkByWindows(bytes);
+        return buffer_;
+    }
 #endif
+    if (!decoder_.isValid()) {
+        buffer_.clear();
+        return buffer_;
+    }
     // A lead byte cut off at the end would be held back as the start of a
     // character to come; a line feed after it turns it into a replacement.
-    QByteArray terminated(bytes.data(), bytes.size());
-    terminated += '\n';
-    QString text = decoder.decode(terminated);
-    if (text.endsWith(QLatin1Char('\n')))
-        text.chop(1);
-    return text;
+    decoder_.resetState();
+    buffer_.resize(decoder_.requiredSpace(bytes.size() + 1));
+    QChar* end = decoder_.appendToBuffer(buffer_.data(), bytes);
+    end = decoder_.appendToBuffer(end, "\n");
+    qsizetype size = end - buffer_.constData();
+    if (size > 0 && buffer_[size - 1] == QLatin1Char('\n'))
+        --size;
+    buffer_.truncate(size);
+    return buffer_;
 }
 
 std::optional<QByteArray> ToGbk(QStringView text)

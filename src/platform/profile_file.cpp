@@ -1,10 +1,11 @@
 #include "platform/profile_file.h"
 
 #include "platform/code_page.h"
+#include "platform/file_writer.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <algorithm>
 
 namespace {
 
@@ -48,38 +49,81 @@ bool HasLineBreak(QStringView text)
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
+// A byte that decodes to one of the blanks above. Every other byte decodes to
+// something that is not blank, on its own or as part of a GBK character.
+bool IsBlankByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Appends a run of lines with each of its line ends made CRLF.
+void AppendCrLf(QByteArray& bytes, QByteArrayView run)
+{
+    qsizetype from = 0;
+    for (qsizetype at = run.indexOf('\n'); at >= 0; at = run.indexOf('\n', at + 1)) {
+        if (at == 0 || run[at - 1] != '\r') {
+            bytes += run.sliced(from, at - from);
+            bytes += '\r';
+            from = at;
+        }
+    }
+    bytes += run.sliced(from);
+}
+
 } // namespace
 
-ProfileFile::Line ProfileFile::parseLine(const QByteArray& raw)
+ProfileFile::Line ProfileFile::parseLine(qsizetype raw, qsizetype rawSize, GbkDecoder& decoder)
 {
     Line line;
     line.raw = raw;
+    line.rawSize = rawSize;
+    line.text = text_.size();
     // Parse the decoded text: a GBK trail byte can equal "[" or "]".
-    const QString text = FromGbk(raw);
-    const QStringView body = Trimmed(text);
-    line.blank = body.isEmpty();
+    const QStringView body = Trimmed(decoder.decode(rawOf(line)));
     if (body.isEmpty() || body.front() == QLatin1Char(';') || body.front() == QLatin1Char('#'))
         return line;
+    QStringView name;
+    QStringView value;
     if (body.front() == QLatin1Char('[')) {
         const qsizetype close = body.lastIndexOf(QLatin1Char(']'));
-        if (close > 0) {
-            line.kind = Kind::Section;
-            line.name = Trimmed(body.sliced(1, close - 1)).toString();
-        }
-        return line;
+        if (close <= 0)
+            return line;
+        line.kind = Kind::Section;
+        name = Trimmed(body.sliced(1, close - 1));
+    } else {
+        const qsizetype equals = body.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            return line;
+        line.kind = Kind::Entry;
+        name = Trimmed(body.first(equals));
+        value = Trimmed(body.sliced(equals + 1));
     }
-    const qsizetype equals = body.indexOf(QLatin1Char('='));
-    if (equals < 0)
-        return line;
-    line.kind = Kind::Entry;
-    line.name = Trimmed(body.first(equals)).toString();
-    line.value = Trimmed(body.sliced(equals + 1)).toString();
+    line.nameSize = name.size();
+    line.valueSize = value.size();
+    text_.append(name);
+    text_.append(value);
     return line;
+}
+
+ProfileFile::Line ProfileFile::appendLine(const QByteArray& raw)
+{
+    const qsizetype at = bytes_.size();
+    bytes_.append(raw);
+    GbkDecoder decoder;
+    return parseLine(at, raw.size(), decoder);
 }
 
 ProfileFile ProfileFile::fromBytes(const QByteArray& bytes)
 {
     ProfileFile file;
+    file.bytes_ = bytes;
+    // Room for every line at once, so that growing the list never holds two
+    // copies of it. A section header holds a "[", an entry a "=", and between
+    // two of them other lines make one run.
+    const qsizetype lineCount = bytes.count('\n') + 1;
+    const qsizetype atMost = 2 * (bytes.count('[') + bytes.count('=')) + 1;
+    file.lines_.reserve(std::min(lineCount, atMost));
+    GbkDecoder decoder;
     qsizetype start = 0;
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
@@ -88,7 +132,11 @@ ProfileFile ProfileFile::fromBytes(const QByteArray& bytes)
         qsizetype lineEnd = end;
         if (lineEnd > start && bytes[lineEnd - 1] == '\r')
             --lineEnd;
-        file.lines_.push_back(parseLine(bytes.sliced(start, lineEnd - start)));
+        const Line line = file.parseLine(start, lineEnd - start, decoder);
+        if (line.kind == Kind::Other && !file.lines_.empty() && file.lines_.back().kind == Kind::Other)
+            file.lines_.back().rawSize = lineEnd - file.lines_.back().raw;
+        else
+            file.lines_.push_back(line);
         start = end + 1;
     }
     return file;
@@ -100,11 +148,11 @@ std::optional<ProfileFile> ProfileFile::load(const QString& path)
     if (!info.exists())
         return ProfileFile();
     QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile() || info.size() > MaxFileSize || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // In pieces: the file may have grown since it was measured, and a buffer
-    // of the largest allowed size up front would cost every small file.
+    // In pieces: the file may have grown since it was measured.
     QByteArray bytes;
+    bytes.reserve(info.size());
     char piece[16 * 1024];
     qint64 count = 0;
     while ((count = file.read(piece, sizeof piece)) > 0) {
@@ -120,7 +168,7 @@ std::optional<ProfileFile> ProfileFile::load(const QString& path)
 qsizetype ProfileFile::findSection(QStringView name) const
 {
     for (qsizetype i = 0; i < qsizetype(lines_.size()); ++i) {
-        if (lines_[i].kind == Kind::Section && SameName(lines_[i].name, name))
+        if (lines_[i].kind == Kind::Section && SameName(nameOf(lines_[i]), name))
             return i;
     }
     return -1;
@@ -142,8 +190,8 @@ QString ProfileFile::read(QStringView section, QStringView key, const QString& d
     const QStringView wanted = Trimmed(key);
     const qsizetype end = sectionEnd(header);
     for (qsizetype i = header + 1; i < end; ++i) {
-        if (lines_[i].kind == Kind::Entry && SameName(lines_[i].name, wanted))
-            return lines_[i].value;
+        if (lines_[i].kind == Kind::Entry && SameName(nameOf(lines_[i]), wanted))
+            return valueOf(lines_[i]).toString();
     }
     return defaultValue;
 }
@@ -160,45 +208,86 @@ bool ProfileFile::write(QStringView section, QStringView key, QStringView value)
     const std::optional<QByteArray> entryBytes = ToGbk(keyName.toString() + QLatin1Char('=') + text.toString());
     if (!entryBytes)
         return false;
-    Line entry = parseLine(*entryBytes);
-    // A character GBK only approximates would read back as another text.
-    if (entry.kind != Kind::Entry || entry.name != keyName || entry.value != text)
+    // A refused entry leaves the buffers as they were.
+    const qsizetype bytesBefore = bytes_.size();
+    const qsizetype textBefore = text_.size();
+    const auto refuse = [&] {
+        bytes_.truncate(bytesBefore);
+        text_.truncate(textBefore);
         return false;
+    };
+    const Line entry = appendLine(*entryBytes);
+    // A character GBK only approximates would read back as another text.
+    if (entry.kind != Kind::Entry || nameOf(entry) != keyName || valueOf(entry) != text)
+        return refuse();
 
     const qsizetype header = findSection(sectionName);
     if (header < 0) {
         const std::optional<QByteArray> headerBytes =
             ToGbk(QLatin1Char('[') + sectionName.toString() + QLatin1Char(']'));
         if (!headerBytes)
-            return false;
-        Line headerLine = parseLine(*headerBytes);
-        if (headerLine.kind != Kind::Section || headerLine.name != sectionName)
-            return false;
-        lines_.push_back(std::move(headerLine));
-        lines_.push_back(std::move(entry));
+            return refuse();
+        const Line headerLine = appendLine(*headerBytes);
+        if (headerLine.kind != Kind::Section || nameOf(headerLine) != sectionName)
+            return refuse();
+        lines_.push_back(headerLine);
+        lines_.push_back(entry);
         return true;
     }
     const qsizetype end = sectionEnd(header);
     for (qsizetype i = header + 1; i < end; ++i) {
-        if (lines_[i].kind == Kind::Entry && SameName(lines_[i].name, keyName)) {
-            lines_[i] = std::move(entry);
+        if (lines_[i].kind == Kind::Entry && SameName(nameOf(lines_[i]), keyName)) {
+            lines_[i] = entry;
             return true;
         }
     }
+    lines_.insert(lines_.begin() + insertionPoint(header), entry);
+    return true;
+}
+
+qsizetype ProfileFile::insertionPoint(qsizetype header)
+{
     // After the section's last non-blank line, so that a blank line that
     // separates it from the next section stays where it is.
-    qsizetype at = end;
-    while (at > header + 1 && lines_[at - 1].blank)
-        --at;
-    lines_.insert(lines_.begin() + at, std::move(entry));
-    return true;
+    qsizetype at = sectionEnd(header);
+    while (at > header + 1 && lines_[at - 1].kind == Kind::Other) {
+        const Line run = lines_[at - 1];
+        const QByteArrayView bytes = rawOf(run);
+        qsizetype blankFrom = bytes.size();
+        while (blankFrom > 0 && IsBlankByte(bytes[blankFrom - 1]))
+            --blankFrom;
+        if (blankFrom == 0) { // blank lines only
+            --at;
+            continue;
+        }
+        // The line end that closes the last line that is not blank.
+        const qsizetype lineEnd = bytes.indexOf('\n', blankFrom);
+        if (lineEnd < 0)
+            return at;
+        Line kept = run;
+        kept.rawSize = lineEnd > 0 && bytes[lineEnd - 1] == '\r' ? lineEnd - 1 : lineEnd;
+        Line blanks = run;
+        blanks.raw = run.raw + lineEnd + 1;
+        blanks.rawSize = run.rawSize - lineEnd - 1;
+        lines_[at - 1] = kept;
+        lines_.insert(lines_.begin() + at, blanks);
+        return at;
+    }
+    return at;
 }
 
 QByteArray ProfileFile::toBytes() const
 {
+    qsizetype size = 0;
+    for (const Line& line : lines_)
+        size += line.rawSize + 2;
     QByteArray bytes;
+    bytes.reserve(size);
     for (const Line& line : lines_) {
-        bytes += line.raw;
+        if (line.kind == Kind::Other)
+            AppendCrLf(bytes, rawOf(line));
+        else
+            bytes += rawOf(line);
         bytes += "\r\n";
     }
     return bytes;
@@ -206,13 +295,7 @@ QByteArray ProfileFile::toBytes() const
 
 bool ProfileFile::save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return bool(ReplaceFile(path, toBytes()));
 }
 
 QString ReadProfileString(const QString& path, const QString& section, const QString& key, const QString& defaultValue)

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+class GbkDecoder;
+
 // An INI file read and written by the rules of Windows profile strings:
 // section and key names match without regard to ASCII case and with blanks
 // around them ignored; values are trimmed; a missing section or key reads as
@@ -26,7 +28,7 @@ public:
     static std::optional<ProfileFile> load(const QString& path);
 
     // Project files are a few hundred bytes; a file far beyond that is not one.
-    static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
+    static constexpr qint64 MaxFileSize = 1024 * 1024;
 
     QString read(QStringView section, QStringView key, const QString& defaultValue) const;
 
@@ -36,26 +38,50 @@ public:
     bool write(QStringView section, QStringView key, QStringView value);
 
     QByteArray toBytes() const;
-    // Replaces the file in one step: a failed save leaves the old file whole.
-    // The folder must exist.
+    // Replaces the file in one step, as ReplaceFile does: a failed save leaves
+    // the old file whole. The folder must exist.
     bool save(const QString& path) const;
 
 private:
-    enum class Kind { Other, Section, Entry };
+    // Other lines (blank, comments, anything else) that follow one another
+    // are kept as one run.
+    enum class Kind : quint8 { Other, Section, Entry };
+    // A line holds places in the two buffers below rather than strings of its
+    // own: a file of many short lines then costs no allocation per line.
     struct Line {
+        // Its bytes in bytes_, as on disk without the line end; for a run,
+        // from its first line to its last, with the line ends between them.
+        qsizetype raw = 0;
+        qsizetype rawSize = 0;
+        qsizetype text = 0; // its trimmed section or key name in text_, then its trimmed value
+        qsizetype nameSize = 0;
+        qsizetype valueSize = 0;
         Kind kind = Kind::Other;
-        QByteArray raw; // as on disk, without the line end
-        QString name;   // section or key name, trimmed
-        QString value;  // trimmed
-        bool blank = false;
     };
 
-    static Line parseLine(const QByteArray& raw);
+    // Parses the line whose bytes are at raw in bytes_, adding its name and
+    // value to text_.
+    Line parseLine(qsizetype raw, qsizetype rawSize, GbkDecoder& decoder);
+    // Adds a line's bytes to bytes_ and parses them.
+    Line appendLine(const QByteArray& raw);
+    // Where an entry added to the section goes: after its last line that is
+    // not blank, splitting a run of other lines when blank lines end it.
+    qsizetype insertionPoint(qsizetype header);
+    QByteArrayView rawOf(const Line& line) const { return QByteArrayView(bytes_).sliced(line.raw, line.rawSize); }
+    QStringView nameOf(const Line& line) const { return QStringView(text_).sliced(line.text, line.nameSize); }
+    QStringView valueOf(const Line& line) const
+    {
+        return QStringView(text_).sliced(line.text + line.nameSize, line.valueSize);
+    }
     // Index of the section's header line, or -1.
     qsizetype findSection(QStringView name) const;
     // One past the section's last line.
     qsizetype sectionEnd(qsizetype header) const;
 
+    // The bytes of the file as read, then those of every line written since;
+    // a replaced line's old bytes stay unused.
+    QByteArray bytes_;
+    QString text_;
     std::vector<Line> lines_;
 };
 

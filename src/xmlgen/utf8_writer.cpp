@@ -1,14 +1,8 @@
 #include "xmlgen/utf8_writer.h"
 
-#include <QSaveFile>
+#include "platform/file_writer.h"
 
 bool WriteUtf8Document(const QString& path, const QString& document)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = document.toUtf8();
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return bool(ReplaceFile(path, document.toUtf8()));
 }

@@ -144,15 +144,24 @@ TEST_F(ExportRenderCommands, FailuresGiveOneLineAndNonZero)
     const QString seven = temp.filePath(QStringLiteral("seven.ini"));
     ASSERT_TRUE(WriteProfileString(seven, QStringLiteral("类型"), QStringLiteral("1"), QStringLiteral("7")));
     const QString missing = temp.filePath(QStringLiteral("missing.ini"));
+    // A background project padded past the largest project file.
+    const QString oversized = temp.filePath(QStringLiteral("oversized.ini"));
+    QFile::copy(background, oversized);
+    QFile padded(oversized);
+    ASSERT_TRUE(padded.open(QIODevice::Append));
+    padded.write(QByteArray(ProfileFile::MaxFileSize, ';'));
+    padded.close();
     const QString noFolder = temp.filePath(QStringLiteral("no/such/out.xml"));
     const QStringList cases[] = {
         {QStringLiteral("export"), missing, output("x.xml")},
         {QStringLiteral("export"), out, output("x.xml")}, // a folder, not a project file
         {QStringLiteral("export"), seven, output("x.xml")},
+        {QStringLiteral("export"), oversized, output("x.xml")},
         {QStringLiteral("export"), background, noFolder},
         {QStringLiteral("export"), background},
         {QStringLiteral("render"), missing, output("x.png")},
         {QStringLiteral("render"), seven, output("x.png")},
+        {QStringLiteral("render"), oversized, output("x.png")},
         {QStringLiteral("render"), background, temp.filePath(QStringLiteral("no/such/x.png"))},
         {QStringLiteral("render"), background, output("x.png"), QStringLiteral("--pressed")},
         {QStringLiteral("render"), background, output("x.png"), QStringLiteral("--shape"), QStringLiteral("4")},

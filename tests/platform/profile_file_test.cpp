@@ -3,8 +3,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -170,4 +172,57 @@ TEST(ProfileFile, FilesOnDisk)
     EXPECT_FALSE(WriteProfileString(folder, QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("1")));
     EXPECT_EQ(ReadProfileString(folder, QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("d")),
               QStringLiteral("d"));
+}
+
+TEST(ProfileFile, RunsOfOtherLinesSplitWhereTheirBlankLinesBegin)
+{
+    struct Case {
+        QByteArray before;
+        QByteArray after;
+    };
+    const Case cases[] = {
+        // Comments and blank lines with LF ends: the entry goes after the
+        // comment, the blank lines stay before the next section.
+        {"[a]\nx=1\n; note\n\n  \n[b]\n", "[a]\r\nx=1\r\n; note\r\ny=2\r\n\r\n  \r\n[b]\r\n"},
+        // Only blank lines after the last entry.
+        {"[a]\r\nx=1\r\n\r\n\t\r\n[b]\r\n", "[a]\r\nx=1\r\ny=2\r\n\r\n\t\r\n[b]\r\n"},
+        // A line that ends in CR before its CRLF keeps it.
+        {"[a]\r\n; c\r\r\n\r\n", "[a]\r\n; c\r\r\ny=2\r\n\r\n"},
+        // No blank line at the end: the entry goes last.
+        {"[a]\n\n; c", "[a]\r\n\r\n; c\r\ny=2\r\n"},
+        // A byte that is no GBK character is not blank.
+        {"[a]\n\x81\n\n", "[a]\r\n\x81\r\ny=2\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        ProfileFile file = ProfileFile::fromBytes(c.before);
+        ASSERT_TRUE(file.write(QStringLiteral("a"), QStringLiteral("y"), QStringLiteral("2")));
+        EXPECT_EQ(file.toBytes(), c.after) << c.before.toStdString();
+        EXPECT_EQ(ProfileFile::fromBytes(file.toBytes()).toBytes(), c.after) << c.before.toStdString();
+    }
+}
+
+TEST(ProfileFile, AFileLargerThanAProjectCanBeIsUnreadable)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QByteArray kind = Gbk(QStringLiteral("[类型]\r\n1=2\r\n"));
+    const QString largest = QDir(temp.path()).filePath(QStringLiteral("largest.ini"));
+    const QString larger = QDir(temp.path()).filePath(QStringLiteral("larger.ini"));
+    for (const auto& [path, size] :
+         {std::pair{largest, ProfileFile::MaxFileSize}, std::pair{larger, ProfileFile::MaxFileSize + 1}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(kind + QByteArray(size - kind.size(), ';')), size);
+    }
+
+    const std::optional<ProfileFile> read = ProfileFile::load(largest);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->read(QStringLiteral("类型"), QStringLiteral("1"), {}), QStringLiteral("2"));
+
+    EXPECT_FALSE(ProfileFile::load(larger).has_value());
+    EXPECT_EQ(ReadProfileString(larger, QStringLiteral("类型"), QStringLiteral("1"), QStringLiteral("d")),
+              QStringLiteral("d"));
+    // Nor is it replaced by a save that never saw it.
+    EXPECT_FALSE(WriteProfileString(larger, QStringLiteral("类型"), QStringLiteral("1"), QStringLiteral("0")));
+    EXPECT_EQ(QFileInfo(larger).size(), ProfileFile::MaxFileSize + 1);
 }

@@ -6,7 +6,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-ProgramRun RunProgramIn(const QString& folder, const QStringList& arguments, int timeoutMs)
+ProgramRun RunProgramIn(const QString& folder, const QStringList& arguments, int timeoutMs,
+                        const std::function<void()>& childSetUp)
 {
     const QString source = QString::fromUtf8(TINTERRA_EXECUTABLE);
     const QString copy = QDir(folder).filePath(QFileInfo(source).fileName());
@@ -21,6 +22,12 @@ ProgramRun RunProgramIn(const QString& folder, const QStringList& arguments, int
     environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir(folder).filePath(QStringLiteral("data")));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
+#ifdef Q_OS_UNIX
+    if (childSetUp)
+        process.setChildProcessModifier(childSetUp);
+#else
+    Q_UNUSED(childSetUp);
+#endif
     process.start(copy, arguments);
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The outcome of one run of the tinterra program.
 struct ProgramRun {
@@ -13,4 +14,7 @@ struct ProgramRun {
 
 // Runs a copy of the program placed in `folder`, so that everything it writes
 // beside its executable (the working folders) lands in that folder.
-ProgramRun RunProgramIn(const QString& folder, const QStringList& arguments, int timeoutMs = 30000);
+// childSetUp, when given, runs in the new process before the program starts
+// (Unix only).
+ProgramRun RunProgramIn(const QString& folder, const QStringList& arguments, int timeoutMs = 30000,
+                        const std::function<void()>& childSetUp = {});
