@@ -43,7 +43,8 @@ kill "$pid"; exit 91
     environment.insert(QStringLiteral("XDG_DATA_HOME"), folder.filePath(QStringLiteral("data")));
     // An ASan build of the program reports the leaks of the libraries a real
     // display brings in; the list of those known is beside the tests.
-    const QString suppressions = QStringLiteral("suppressions=") + QString::fromUtf8(TINTERRA_LSAN_SUPPRESSIONS);
+    const QString suppressions = QStringLiteral("suppressions=") + QString::fromUtf8(TINTERRA_LSAN_SUPPRESSIONS) +
+                                 QStringLiteral(":print_suppressions=0");
     const QString lsan = environment.value(QStringLiteral("LSAN_OPTIONS"));
     environment.insert(QStringLiteral("LSAN_OPTIONS"), lsan.isEmpty() ? suppressions : lsan + ':' + suppressions);
     QProcess run;
