@@ -61,8 +61,16 @@ void MainWindow::buildToolbarAndStatusBar()
             toolbar->addSeparator();
             continue;
         }
-        QAction* action = toolbar->addAction(ToolbarImage(item.image), QString::fromUtf8(item.caption));
-        action->setToolTip(QString::fromUtf8(item.toolTip));
+        const QIcon image =
+            item.image == XmlViewImage ? ArtIcon(QStringLiteral("tool-xml-view")) : ToolbarImage(item.image);
+        QAction* action = toolbar->addAction(image, QString::fromUtf8(item.caption));
+        QString toolTip = QString::fromUtf8(item.toolTip);
+        if (*item.shortcut != '\0') {
+            const QKeySequence keys(QString::fromLatin1(item.shortcut));
+            action->setShortcut(keys);
+            toolTip += QStringLiteral(" (%1)").arg(keys.toString(QKeySequence::NativeText));
+        }
+        action->setToolTip(toolTip);
         if (*item.toolTip == '\0')
             toolbar->widgetForAction(action)->installEventFilter(noToolTip);
     }

@@ -3,7 +3,6 @@
 #include "app/background_page.h"
 #include "app/click_page.h"
 #include "app/main_window.h"
-#include "app/previews.h"
 #include "app/ripple_page.h"
 #include "platform/colour_picker.h"
 
@@ -45,8 +44,4 @@ void RoutePickedColour(MainWindow& window, ColourValue colour)
     const int index = window.c.pickTargetList->currentIndex();
     if (index >= 0 && index < static_cast<int>(targets.size()) && targets[static_cast<std::size_t>(index)].picker)
         targets[static_cast<std::size_t>(index)].picker->chooseColour(colour);
-    if (page == DesignKind::Background)
-        PaintBackgroundPreview(window);
-    else
-        PaintClickPreview(window, false);
 }
