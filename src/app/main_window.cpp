@@ -55,6 +55,9 @@ MainWindow::~MainWindow()
     // The tools go first, so that no control they watch reaches them while it goes.
     delete colourTools;
     colourTools = nullptr;
+    // Then what follows the pages' changes, for the same reason.
+    delete live;
+    live = nullptr;
     // Our children outlive this destructor by a little and signal while they
     // go; nothing may reach the handlers of a window that is half torn down.
     for (QObject* child : findChildren<QObject*>())

@@ -53,8 +53,8 @@ void MainWindow::buildToolbarAndStatusBar()
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setPalette(QApplication::palette(toolbar));
-    // Eight captions side by side in the window's width.
-    toolbar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px 1px; font-size: 8pt; }"));
+    // Eight captions and the XML view button side by side in the window's width.
+    toolbar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px 1px; font-size: 7.5pt; }"));
     auto* noToolTip = new NoToolTip(toolbar);
     for (const ToolbarItem& item : ToolbarItems) {
         if (item.separator) {
@@ -73,6 +73,10 @@ void MainWindow::buildToolbarAndStatusBar()
         action->setToolTip(toolTip);
         if (*item.toolTip == '\0')
             toolbar->widgetForAction(action)->installEventFilter(noToolTip);
+        // The recorded eight keep their captions; the one added after them fits as an icon.
+        if (item.image == XmlViewImage)
+            if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action)))
+                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
     c.toolbar = toolbar;
 

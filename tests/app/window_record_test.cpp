@@ -405,6 +405,9 @@ TEST_F(WindowRecord, Toolbar)
         {false, "XML", "查看将要生成的xml"},
     };
     QToolBar* toolbar = window->c.toolbar;
+    // Laid out as on screen, so that a button pushed into the overflow menu shows as hidden.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const QList<QAction*> actions = toolbar->actions();
     ASSERT_EQ(actions.size(), 12);
     QSet<qint64> images;
@@ -422,8 +425,8 @@ TEST_F(WindowRecord, Toolbar)
         QWidget* button = toolbar->widgetForAction(action);
         ASSERT_NE(button, nullptr);
         // Every button shows whole inside the toolbar, none in an overflow menu.
-        EXPECT_TRUE(button->isVisible() || !toolbar->isVisible());
-        EXPECT_TRUE(toolbar->rect().contains(button->geometry())) << button->geometry().x();
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(toolbar->rect().contains(button->geometry())) << button->geometry().right();
         // What the user sees when hovering: the tooltip, or nothing at all.
         QToolTip::hideText();
         for (int waited = 0; QToolTip::isVisible() && waited < 2000; waited += 20)
