@@ -55,10 +55,7 @@ BackgroundPage::BackgroundPage(Platform& p, QWidget* parent) : QWidget(parent)
             applyEnableRules();
             emit changed();
         });
-    connect(centreCheck, &QCheckBox::clicked, this, [this] {
-        emit changed();
-        emit repaintWanted();
-    });
+    connect(centreCheck, &QCheckBox::clicked, this, &BackgroundPage::changed);
     for (ColourPicker* picker : {borderColour, shadowColour, startColour, centreColour, endColour})
         connect(picker, &ColourPicker::colourChosen, this, &BackgroundPage::changed);
     connect(previewButton, &QPushButton::clicked, this, &BackgroundPage::previewClicked);

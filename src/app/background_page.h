@@ -55,8 +55,6 @@ public:
 signals:
     // The user changed the design.
     void changed();
-    // The user toggled the centre colour, which shows in the preview at once.
-    void repaintWanted();
     void previewClicked();
     void exportClicked();
 

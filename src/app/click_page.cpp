@@ -40,12 +40,8 @@ ClickPage::ClickPage(Platform& p, QWidget* parent) : QWidget(parent)
     exportButton = MakeButton(this, QStringLiteral("按钮17"), {624, 172, 80, 32}, QStringLiteral("生成XML"));
     applyEnableRules();
 
-    for (QComboBox* list : {radiusList, cornerSetList})
+    for (QComboBox* list : {radiusList, cornerSetList, directionList})
         connect(list, &QComboBox::activated, this, &ClickPage::changed);
-    connect(directionList, &QComboBox::activated, this, [this] {
-        emit changed();
-        emit repaintWanted();
-    });
     connect(borderCheck, &QCheckBox::clicked, this, [this] {
         applyEnableRules();
         emit changed();

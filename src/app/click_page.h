@@ -41,8 +41,6 @@ public:
 
 signals:
     void changed();
-    // The user chose a direction, which shows in the preview at once.
-    void repaintWanted();
     void previewClicked();
     void exportClicked();
 

@@ -12,6 +12,10 @@ struct DesignState {
     // file named no kind of design.
     std::optional<DesignKind> DesignMode = DesignKind::Background;
     QString TitlePrefix;
+    // The file of the project last opened or created; empty on a fresh start.
+    QString ProjectFile;
+    // The name last typed for a ripple export, which the XML view names its files by.
+    QString RippleName;
     QString BackgroundFolder;
     QString ClickFolder;
     QString RippleFolder;

@@ -2,6 +2,7 @@
 
 #include "app/background_page.h"
 #include "app/click_page.h"
+#include "app/live_feedback.h"
 #include "app/main_window.h"
 #include "app/ripple_page.h"
 #include "design/drawable_document.h"
@@ -37,6 +38,8 @@ void ExportBackground(MainWindow& window)
     // The dialog is modal, so the page is read as the user left it.
     if (!WriteBackgroundDrawable(*path, window.c.background->design()))
         ShowExportFailed(window);
+    else
+        window.live->reportWritten({*path});
 }
 
 void ExportClick(MainWindow& window)
@@ -49,6 +52,8 @@ void ExportClick(MainWindow& window)
         return;
     if (!WriteClickDrawable(*path, window.c.click->design()))
         ShowExportFailed(window);
+    else
+        window.live->reportWritten({*path});
 }
 
 void ExportRipple(MainWindow& window)
@@ -58,6 +63,9 @@ void ExportRipple(MainWindow& window)
                                   QStringLiteral("导出xml"), QString());
     if (!name || name->isEmpty())
         return;
+    // The XML view names the ripple's files as last typed here.
+    window.state.RippleName = *name;
+    window.live->refresh();
     // Refused before the desktop folder is asked for, which makes it when missing.
     if (RippleNameLeavesFolder(*name)) {
         ShowExportFailed(window);
@@ -71,4 +79,6 @@ void ExportRipple(MainWindow& window)
     const RippleWritten written = WriteRippleDrawables(*files, window.c.ripple->design(), *name);
     if (!written.ripple || !written.shape)
         ShowExportFailed(window);
+    else
+        window.live->reportWritten({files->ripple, files->shape});
 }

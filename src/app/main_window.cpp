@@ -3,6 +3,7 @@
 #include "app/background_page.h"
 #include "app/click_page.h"
 #include "app/exports.h"
+#include "app/live_feedback.h"
 #include "app/pick_routing.h"
 #include "app/previews.h"
 #include "app/ripple_page.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
     colourTools =
         new ColourTools(platform, {c.eyedropper, c.shadeStrip, c.shadeMarker, c.sampleSwatch, c.paletteGrid}, this);
     connectHandlers();
+    live = new LiveFeedback(*this);
 
     OnMainWindowCreated(*this);
 }
@@ -53,6 +55,9 @@ MainWindow::~MainWindow()
     // The tools go first, so that no control they watch reaches them while it goes.
     delete colourTools;
     colourTools = nullptr;
+    // Then what follows the pages' changes, for the same reason.
+    delete live;
+    live = nullptr;
     // Our children outlive this destructor by a little and signal while they
     // go; nothing may reach the handlers of a window that is half torn down.
     for (QObject* child : findChildren<QObject*>())
@@ -75,10 +80,8 @@ void MainWindow::connectHandlers()
             [this](QAction* action) { ToolbarButtonClicked(*this, c.toolbar->actions().indexOf(action)); });
     connect(c.background, &BackgroundPage::previewClicked, this, [this] { PaintBackgroundPreview(*this); });
     connect(c.background, &BackgroundPage::exportClicked, this, [this] { ExportBackground(*this); });
-    connect(c.background, &BackgroundPage::repaintWanted, this, [this] { PaintBackgroundPreview(*this); });
     connect(c.click, &ClickPage::previewClicked, this, [this] { PaintClickPreview(*this, false); });
     connect(c.click, &ClickPage::exportClicked, this, [this] { ExportClick(*this); });
-    connect(c.click, &ClickPage::repaintWanted, this, [this] { PaintClickPreview(*this, false); });
     connect(c.previewShapeList, &QComboBox::currentIndexChanged, this, [this] { ChangePreviewShape(*this); });
     connect(c.preview, &CanvasWidget::leftPressed, this, [this] { PreviewCanvasPressed(*this); });
     connect(c.preview, &CanvasWidget::leftReleased, this, [this] { PreviewCanvasReleased(*this); });

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class ColourTools;
+class LiveFeedback;
 class Platform;
 
 // The main window: the controls of the window layout, the design pages, the
@@ -25,6 +26,8 @@ public:
     MainControls c;
     ColourTools* colourTools = nullptr;
     PaletteWorker paletteWorker;
+    // The preview, XML view, histories and status texts that follow the designs.
+    LiveFeedback* live = nullptr;
 
     // Owned windows, loaded on demand; each is gone when its action completes.
     QPointer<QWidget> projectsWindow;

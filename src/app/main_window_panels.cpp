@@ -53,18 +53,30 @@ void MainWindow::buildToolbarAndStatusBar()
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setPalette(QApplication::palette(toolbar));
-    // Eight captions side by side in the window's width.
-    toolbar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px 1px; font-size: 8pt; }"));
+    // Eight captions and the XML view button side by side in the window's width.
+    toolbar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px 1px; font-size: 7.5pt; }"));
     auto* noToolTip = new NoToolTip(toolbar);
     for (const ToolbarItem& item : ToolbarItems) {
         if (item.separator) {
             toolbar->addSeparator();
             continue;
         }
-        QAction* action = toolbar->addAction(ToolbarImage(item.image), QString::fromUtf8(item.caption));
-        action->setToolTip(QString::fromUtf8(item.toolTip));
+        const QIcon image =
+            item.image == XmlViewImage ? ArtIcon(QStringLiteral("tool-xml-view")) : ToolbarImage(item.image);
+        QAction* action = toolbar->addAction(image, QString::fromUtf8(item.caption));
+        QString toolTip = QString::fromUtf8(item.toolTip);
+        if (*item.shortcut != '\0') {
+            const QKeySequence keys(QString::fromLatin1(item.shortcut));
+            action->setShortcut(keys);
+            toolTip += QStringLiteral(" (%1)").arg(keys.toString(QKeySequence::NativeText));
+        }
+        action->setToolTip(toolTip);
         if (*item.toolTip == '\0')
             toolbar->widgetForAction(action)->installEventFilter(noToolTip);
+        // The recorded eight keep their captions; the one added after them fits as an icon.
+        if (item.image == XmlViewImage)
+            if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action)))
+                button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
     c.toolbar = toolbar;
 

@@ -1,6 +1,7 @@
 #include "app/new_project_dialog.h"
 
 #include "app/control_factory.h"
+#include "app/live_feedback.h"
 #include "app/main_window.h"
 #include "app/open_project.h"
 #include "app/save_project.h"
@@ -67,6 +68,8 @@ void CreateProject(MainWindow& window)
     window.setWindowTitle(window.state.TitlePrefix + path);
     ShowDesignTab(window, *kind);
     window.state.DesignMode = kind;
+    window.state.ProjectFile = path;
+    window.live->showProject();
     // Runs inside the dialog's own button click: deleted once that is done.
     window.newProjectDialog = nullptr;
     dialog->hide();

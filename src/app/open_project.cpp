@@ -2,6 +2,7 @@
 
 #include "app/background_page.h"
 #include "app/click_page.h"
+#include "app/live_feedback.h"
 #include "app/main_window.h"
 #include "app/pick_routing.h"
 #include "app/previews.h"
@@ -36,6 +37,8 @@ void OpenProjectFrom(MainWindow& window, std::optional<DesignKind> kind, const Q
     }
     window.setWindowTitle(window.state.TitlePrefix + path);
     window.state.DesignMode = kind;
+    window.state.ProjectFile = path;
+    window.live->showProject();
     if (!kind)
         return;
 
@@ -65,6 +68,8 @@ void OpenProjectFrom(MainWindow& window, std::optional<DesignKind> kind, const Q
         PaintRipplePreview(window);
         break;
     }
+    // Opening is one step of the page's history.
+    window.live->recordShownDesign(*kind);
 }
 
 } // namespace
@@ -77,6 +82,7 @@ void ShowDesignTab(MainWindow& window, DesignKind kind)
         window.c.designTabs->setCurrentIndex(DesignKindNumber(kind));
     }
     RebuildPickTargets(window, kind);
+    window.live->refresh();
 }
 
 void OpenProject(MainWindow& window, DesignKind kind, const QString& path)

@@ -2,8 +2,8 @@
 
 #include "app/background_page.h"
 #include "app/click_page.h"
+#include "app/live_feedback.h"
 #include "app/main_window.h"
-#include "app/previews.h"
 #include "app/ripple_page.h"
 #include "platform/colour_picker.h"
 
@@ -45,8 +45,6 @@ void RoutePickedColour(MainWindow& window, ColourValue colour)
     const int index = window.c.pickTargetList->currentIndex();
     if (index >= 0 && index < static_cast<int>(targets.size()) && targets[static_cast<std::size_t>(index)].picker)
         targets[static_cast<std::size_t>(index)].picker->chooseColour(colour);
-    if (page == DesignKind::Background)
-        PaintBackgroundPreview(window);
-    else
-        PaintClickPreview(window, false);
+    // Repainted with the burst it belongs to, whether or not a picker took the colour.
+    window.live->refresh();
 }

@@ -2,6 +2,7 @@
 
 #include "app/background_page.h"
 #include "app/click_page.h"
+#include "app/live_feedback.h"
 #include "app/main_window.h"
 #include "app/ripple_page.h"
 #include "design/painter_input.h"
@@ -52,10 +53,7 @@ void PaintRipplePreview(MainWindow& window)
 void ChangePreviewShape(MainWindow& window)
 {
     window.c.preview->setGeometry(PreviewShapeGeometry(window.c.previewShapeList->currentIndex()));
-    if (window.pageOnShow() == DesignKind::Background)
-        PaintBackgroundPreview(window);
-    else
-        PaintClickPreview(window, false);
+    window.live->refreshNow();
 }
 
 void PreviewCanvasPressed(MainWindow& window)

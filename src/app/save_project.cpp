@@ -2,6 +2,7 @@
 
 #include "app/background_page.h"
 #include "app/click_page.h"
+#include "app/live_feedback.h"
 #include "app/main_window.h"
 #include "app/ripple_page.h"
 #include "design/project_format.h"
@@ -70,7 +71,10 @@ void SaveProject(MainWindow& window)
     if (!kind)
         return;
     const QString folder = ProjectFolder(window.state, *kind);
-    const bool saved = IsProjectName(folder, *name) && WriteProject(window, *kind, ProjectPath(folder, *name));
+    const QString path = ProjectPath(folder, *name);
+    const bool saved = IsProjectName(folder, *name) && WriteProject(window, *kind, path);
+    if (saved)
+        window.live->reportWritten({path});
     const QString title = QStringLiteral("温馨提示:");
     if (!saved)
         window.platform.showMessage(&window, title, QStringLiteral("导出xml失败！"), MessageIcon::Error);

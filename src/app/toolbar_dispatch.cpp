@@ -2,6 +2,7 @@
 
 #include "app/exports.h"
 #include "app/help.h"
+#include "app/live_feedback.h"
 #include "app/main_window.h"
 #include "app/new_project_dialog.h"
 #include "app/open_project.h"
@@ -34,6 +35,8 @@ ToolbarAction ToolbarActionFor(int buttonIndex, std::optional<DesignKind> design
         return ToolbarAction::VersionPage;
     case 10:
         return ToolbarAction::Help;
+    case 11:
+        return ToolbarAction::XmlView;
     default: // separators 3, 5 and 8
         return ToolbarAction::None;
     }
@@ -79,6 +82,9 @@ void RunToolbarAction(MainWindow& window, ToolbarAction action)
         break;
     case ToolbarAction::Help:
         ShowHelp(window);
+        break;
+    case ToolbarAction::XmlView:
+        window.live->toggleXmlView();
         break;
     }
 }

@@ -22,6 +22,7 @@ enum class ToolbarAction {
     ExportRipple,
     VersionPage,
     Help,
+    XmlView,
 };
 
 ToolbarAction ToolbarActionFor(int buttonIndex, std::optional<DesignKind> designMode);

@@ -7,19 +7,24 @@ struct ToolbarItem {
     bool separator;
     int image; // index into the toolbar's image list, -1 for none
     const char* caption;
-    const char* toolTip; // empty for none
+    const char* toolTip;  // empty for none
+    const char* shortcut; // empty for none; the tooltip names it
 };
 
-inline constexpr std::array<ToolbarItem, 11> ToolbarItems = {{
-    {false, 5, "新建工程", "新建xml项目"},
-    {false, 2, "打开工程", "打开xml配置文件"},
-    {false, 1, "最近工程", "查看最近生成的xml文件"},
-    {true, -1, "", ""},
-    {false, 6, "保存工程", "保存到本地"},
-    {true, -1, "", ""},
-    {false, 3, "预览XML", ""},
-    {false, 4, "生成xml", "生成安卓xml背景"},
-    {true, -1, "", ""},
-    {false, 7, "版本信息", "如需更新,请点击~"},
-    {false, 0, "帮助", "不会操作请点我~"},
+// The XML view's button has its own art after the image list.
+inline constexpr int XmlViewImage = -2;
+
+inline constexpr std::array<ToolbarItem, 12> ToolbarItems = {{
+    {false, 5, "新建工程", "新建xml项目", "Ctrl+N"},
+    {false, 2, "打开工程", "打开xml配置文件", "Ctrl+O"},
+    {false, 1, "最近工程", "查看最近生成的xml文件", ""},
+    {true, -1, "", "", ""},
+    {false, 6, "保存工程", "保存到本地", "Ctrl+S"},
+    {true, -1, "", "", ""},
+    {false, 3, "预览XML", "", ""},
+    {false, 4, "生成xml", "生成安卓xml背景", "Ctrl+E"},
+    {true, -1, "", "", ""},
+    {false, 7, "版本信息", "如需更新,请点击~", ""},
+    {false, 0, "帮助", "不会操作请点我~", ""},
+    {false, XmlViewImage, "XML", "查看将要生成的xml", ""},
 }};

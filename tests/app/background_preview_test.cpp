@@ -147,16 +147,17 @@ TEST_F(BackgroundPreview, PreviewShapesMoveTheCanvasAndRepaintThePageOnShow)
 {
     const ColourValue background = 0x00FF00;  // 颜色选择器_xml_1 at start
     const ColourValue clickNormal = 0xFF0000; // 颜色选择器_t1 at start
+    const ColourValue ripple = 0x000000;      // 颜色选择器_水波背景色 at start
     const struct {
         int page;
         int index;
         QRect geometry;
         ColourValue leftEdge;
     } cases[] = {
-        {0, 1, {65, 110, 176, 96}, background},   {0, 2, {65, 155, 176, 32}, background},
-        {0, 3, {98, 155, 105, 32}, background},   {0, 0, {65, 70, 176, 232}, background},
-        {1, 2, {65, 155, 176, 32}, clickNormal},  {2, 1, {65, 110, 176, 96}, clickNormal},
-        {2, -1, {98, 155, 105, 32}, clickNormal},
+        {0, 1, {65, 110, 176, 96}, background},  {0, 2, {65, 155, 176, 32}, background},
+        {0, 3, {98, 155, 105, 32}, background},  {0, 0, {65, 70, 176, 232}, background},
+        {1, 2, {65, 155, 176, 32}, clickNormal}, {2, 1, {65, 110, 176, 96}, ripple},
+        {2, -1, {98, 155, 105, 32}, ripple},
     };
     for (const auto& test : cases) {
         showPage(test.page);

@@ -62,20 +62,25 @@ TEST_F(DesignOptionsWindow, ACornerSetOtherThanAllFourGreysTheShadowButKeepsItsS
     EXPECT_TRUE(c().background->shadowColour->isEnabled());
 }
 
-TEST_F(DesignOptionsWindow, TheBackgroundDirectionReachesTheDesignWithoutRepainting)
+TEST_F(DesignOptionsWindow, TheBackgroundDirectionReachesTheDesignAndRepaints)
 {
     markCanvas();
     choose(c().background->directionList, 3); // "从下到上"
     EXPECT_EQ(c().background->design().direction, Direction::BottomToTop);
     EXPECT_EQ(c().click->design().direction, Direction::LeftToRight);
-    EXPECT_TRUE(canvasStillMarked());
+    QCoreApplication::processEvents();
+    // The start colour along the bottom edge, the end colour along the top.
+    EXPECT_EQ(canvas().pixel(80, canvas().height() - 1), c().background->startColour->colour());
+    EXPECT_EQ(canvas().pixel(80, 0), c().background->endColour->colour());
 }
 
 TEST_F(DesignOptionsWindow, TheClickDirectionReachesTheDesignAndRepaintsTheNormalClickState)
 {
     markCanvas();
+    showPage(1);
     choose(c().click->directionList, 3); // "从下到上"
     EXPECT_EQ(c().click->design().direction, Direction::BottomToTop);
+    QCoreApplication::processEvents();
     EXPECT_EQ(c().background->design().direction, Direction::LeftToRight);
     // The normal colours, starting at the bottom edge.
     EXPECT_EQ(canvas().pixel(80, canvas().height() - 1), c().click->normalStart->colour());
@@ -95,29 +100,44 @@ TEST_F(DesignOptionsWindow, TheMiddleColourBoxRepaintsTheBackgroundBothWays)
     c().background->endColour->setColour(0x00FF00);
     markCanvas();
     c().background->centreCheck->click();
+    QCoreApplication::processEvents();
     EXPECT_GT(canvas().pixel(80, 100) & 0xFF, 200);
     markCanvas();
     c().background->centreCheck->click();
+    QCoreApplication::processEvents();
     EXPECT_EQ(canvas().pixel(80, 100), 0x00FF00);
 }
 
-TEST_F(DesignOptionsWindow, TheBorderAndShadowBoxesRepaintNothing)
+// Each of these shows in the preview at once, like every other change.
+TEST_F(DesignOptionsWindow, TheBorderShadowAndCornerControlsRepaint)
 {
-    markCanvas();
+    const std::function<void(MainControls&)> acts[] = {
+        [](MainControls& m) { m.background->borderCheck->click(); },
+        [](MainControls& m) { m.background->shadowCheck->click(); },
+        [](MainControls& m) { choose(m.background->cornerSetList, 3); },
+    };
+    for (const auto& act : acts) {
+        markCanvas();
+        act(c());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(canvasStillMarked());
+    }
+    // The border drawn: the canvas's corner pixel takes the border colour.
+    c().background->setDesign(BackgroundDesign());
     c().background->borderCheck->click();
-    c().background->shadowCheck->click();
-    c().click->borderCheck->click();
-    choose(c().background->cornerSetList, 3);
-    EXPECT_TRUE(canvasStillMarked());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(canvas().pixel(80, 0), c().background->borderColour->colour());
 }
 
-TEST_F(DesignOptionsWindow, AColourChosenInAPickerRepaintsNothing)
+TEST_F(DesignOptionsWindow, AColourChosenInAPickerRepaintsThePreview)
 {
     markCanvas();
     platform.colourAnswers.push_back(0x0000FF);
     QTest::mouseClick(c().background->startColour, Qt::LeftButton);
     ASSERT_EQ(c().background->startColour->colour(), 0x0000FF);
-    EXPECT_TRUE(canvasStillMarked());
+    QCoreApplication::processEvents();
+    // Left to right: the left edge is the start colour.
+    EXPECT_EQ(canvas().pixel(0, 100), 0x0000FF);
 }
 
 TEST_F(DesignOptionsWindow, AShownDesignBringsTheEnableRulesInLineAndRepaintsNothing)
@@ -142,6 +162,7 @@ TEST_F(DesignOptionsWindow, AShownDesignBringsTheEnableRulesInLineAndRepaintsNot
     EXPECT_TRUE(c().click->pressedBorder->isEnabled());
     EXPECT_EQ(c().background->design(), background);
     EXPECT_EQ(c().click->design(), click);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(canvasStillMarked());
     // Shown by the program, not changed by the user.
     EXPECT_EQ(backgroundChanges.count(), 0);

@@ -27,7 +27,8 @@ TEST(ToolbarDispatch, ActionByButtonIndexAndDesignMode)
         {8, {A::None, A::None, A::None, A::None}},
         {9, {A::VersionPage, A::VersionPage, A::VersionPage, A::VersionPage}},
         {10, {A::Help, A::Help, A::Help, A::Help}},
-        {11, {A::None, A::None, A::None, A::None}},
+        {11, {A::XmlView, A::XmlView, A::XmlView, A::XmlView}},
+        {12, {A::None, A::None, A::None, A::None}},
         {-1, {A::None, A::None, A::None, A::None}},
     };
     const std::optional<DesignKind> modes[] = {DesignKind::Background, DesignKind::Click, DesignKind::Ripple,

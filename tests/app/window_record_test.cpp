@@ -390,23 +390,28 @@ TEST_F(WindowRecord, Toolbar)
         const char* caption;
         const char* toolTip;
     } items[] = {
-        {false, "新建工程", "新建xml项目"},
-        {false, "打开工程", "打开xml配置文件"},
+        {false, "新建工程", "新建xml项目 (Ctrl+N)"},
+        {false, "打开工程", "打开xml配置文件 (Ctrl+O)"},
         {false, "最近工程", "查看最近生成的xml文件"},
         {true, "", ""},
-        {false, "保存工程", "保存到本地"},
+        {false, "保存工程", "保存到本地 (Ctrl+S)"},
         {true, "", ""},
         {false, "预览XML", nullptr},
-        {false, "生成xml", "生成安卓xml背景"},
+        {false, "生成xml", "生成安卓xml背景 (Ctrl+E)"},
         {true, "", ""},
         {false, "版本信息", "如需更新,请点击~"},
         {false, "帮助", "不会操作请点我~"},
+        // Added after the recorded eleven, which keep their indices.
+        {false, "XML", "查看将要生成的xml"},
     };
     QToolBar* toolbar = window->c.toolbar;
+    // Laid out as on screen, so that a button pushed into the overflow menu shows as hidden.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const QList<QAction*> actions = toolbar->actions();
-    ASSERT_EQ(actions.size(), 11);
+    ASSERT_EQ(actions.size(), 12);
     QSet<qint64> images;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(i);
         QAction* action = actions[i];
         EXPECT_EQ(action->isSeparator(), items[i].separator);
@@ -419,6 +424,9 @@ TEST_F(WindowRecord, Toolbar)
         images.insert(action->icon().cacheKey());
         QWidget* button = toolbar->widgetForAction(action);
         ASSERT_NE(button, nullptr);
+        // Every button shows whole inside the toolbar, none in an overflow menu.
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(toolbar->rect().contains(button->geometry())) << button->geometry().right();
         // What the user sees when hovering: the tooltip, or nothing at all.
         QToolTip::hideText();
         for (int waited = 0; QToolTip::isVisible() && waited < 2000; waited += 20)
@@ -428,7 +436,21 @@ TEST_F(WindowRecord, Toolbar)
         EXPECT_EQ(QToolTip::text(), items[i].toolTip ? QString::fromUtf8(items[i].toolTip) : QString());
         QToolTip::hideText();
     }
-    EXPECT_EQ(images.size(), 8);
+    EXPECT_EQ(images.size(), 9);
+    const QKeySequence shortcuts[] = {QKeySequence("Ctrl+N"),
+                                      QKeySequence("Ctrl+O"),
+                                      {},
+                                      {},
+                                      QKeySequence("Ctrl+S"),
+                                      {},
+                                      {},
+                                      QKeySequence("Ctrl+E"),
+                                      {},
+                                      {},
+                                      {},
+                                      {}};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(actions[i]->shortcut(), shortcuts[i]) << i;
 }
 
 TEST_F(WindowRecord, StatusBarPanes)
@@ -443,7 +465,8 @@ TEST_F(WindowRecord, StatusBarPanes)
     }
     EXPECT_EQ(bar->paneText(0), QStringLiteral("状态"));
     EXPECT_EQ(bar->paneText(1), QString());
-    EXPECT_EQ(bar->paneText(2), QString());
+    // The project the toolbar acts on: a fresh start's background design.
+    EXPECT_EQ(bar->paneText(2), QStringLiteral("工程：xml背景 · 未命名"));
 }
 
 TEST_F(WindowRecord, ProjectsWindow)

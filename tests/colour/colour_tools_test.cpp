@@ -50,7 +50,12 @@ protected:
     }
     // Marks the preview canvas so that a repaint shows.
     void dirtyPreview() { window->c.preview->canvas().setPixel(80, 100, 0x123456); }
-    bool previewRepainted() const { return window->c.preview->canvas().pixel(80, 100) != 0x123456; }
+    // The preview follows within the pass of the event loop that made the change.
+    bool previewRepainted() const
+    {
+        QCoreApplication::processEvents();
+        return window->c.preview->canvas().pixel(80, 100) != 0x123456;
+    }
 };
 
 } // namespace
@@ -102,6 +107,7 @@ TEST_F(ColourToolsWindow, RoutingTable)
         c.designTabs->setCurrentIndex(row.page);
         RebuildPickTargets(*window, static_cast<DesignKind>(row.page));
         c.pickTargetList->setCurrentIndex(row.index);
+        QCoreApplication::processEvents(); // the page switch's own repaint
         const std::vector<ColourValue> before = pickerColours();
         dirtyPreview();
         RoutePickedColour(*window, picked);
