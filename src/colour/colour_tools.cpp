@@ -112,10 +112,11 @@ void ColourTools::ShowSample(ColourValue colour)
 
 void ColourTools::OnEyedropperPressed()
 {
-    if (eyedropperActive_ || desktopPickPending_ || !c_.eyedropper->isEnabled())
+    if (eyedropperActive_)
         return;
     if (!platform_.screenReadable()) {
-        pickFromDesktop();
+        if (!desktopPickPending_ && c_.eyedropper->isEnabled())
+            pickFromDesktop();
         return;
     }
     CanvasWidget& button = *c_.eyedropper;

@@ -136,7 +136,9 @@ private:
         responseTimer_.stop();
         stopListening();
         deleteLater();
-        answer_(outcome);
+        // The answer may take the context, and this with it, down.
+        const std::function<void(DesktopColour)> answer = std::move(answer_);
+        answer(outcome);
     }
 
     QDBusConnection bus_;

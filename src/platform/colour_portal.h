@@ -16,7 +16,7 @@ public:
         std::chrono::milliseconds reply{5000};
         // For the user to pick: a portal that never reports back must not keep
         // the eyedropper waiting for the rest of the session.
-        std::chrono::milliseconds response{std::chrono::minutes(2)};
+        std::chrono::milliseconds response{std::chrono::minutes(5)};
     };
 
     explicit ColourPortal(const QDBusConnection& bus);

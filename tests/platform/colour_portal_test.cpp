@@ -171,7 +171,7 @@ TEST_F(ColourPortalTest, ABusThatIsNotThereAnswersToo)
     std::optional<DesktopColour> picked;
     portal.probe(&context, [&offered](bool answer) { offered = answer; });
     portal.pick(&context, [&picked](DesktopColour answer) { picked = answer; });
-    QTest::qWaitFor([&] { return offered && picked; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return offered && picked; }, 5000));
     ASSERT_TRUE(offered);
     ASSERT_TRUE(picked);
     EXPECT_FALSE(*offered);
