@@ -2,12 +2,12 @@
 
 #include "platform/platform.h"
 
-class ColourPortal;
-
 #include <QString>
 #include <deque>
 #include <functional>
 #include <vector>
+
+class ColourPortal;
 
 // Answers every desktop request from queues and records what was asked, so
 // that handlers run without a person (tests) or without a display (commands).
