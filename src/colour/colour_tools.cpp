@@ -39,6 +39,19 @@ private:
     ColourTools& tools_;
 };
 
+// The idle dropper in grey, half transparent, for a desktop that lets it read nothing.
+QImage DisabledDropper()
+{
+    QImage image = ArtImage(QStringLiteral("eyedropper-idle"), 32, 32).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const int grey = qGray(pixel);
+            image.setPixel(x, y, qRgba(grey, grey, grey, qAlpha(pixel) / 2));
+        }
+    return image;
+}
+
 // The colour of a palette cell; row 0 and empty cells hold none.
 std::optional<ColourValue> CellColour(const QTableWidget& grid, int row, int column)
 {
@@ -65,6 +78,14 @@ ColourTools::ColourTools(Platform& platform, const Controls& controls, QObject* 
     connect(c_.grid, &QTableWidget::currentCellChanged, this, [this] { OnPaletteCurrentCellChanged(); });
     connect(c_.grid, &QTableWidget::cellClicked, this,
             [this](int row, int column) { OnPaletteCellClicked(row, column); });
+    // Asked once at start-up and in the background, so that a desktop without a
+    // picker shows a disabled eyedropper before anyone presses it, and start-up
+    // never waits on the bus.
+    if (!platform_.screenReadable())
+        platform_.probeDesktopColourPicker(this, [this](bool offered) {
+            if (!offered)
+                refuseEyedropper();
+        });
 }
 
 ColourTools::~ColourTools()
@@ -93,6 +114,11 @@ void ColourTools::OnEyedropperPressed()
 {
     if (eyedropperActive_)
         return;
+    if (!platform_.screenReadable()) {
+        if (!desktopPickPending_ && c_.eyedropper->isEnabled())
+            pickFromDesktop();
+        return;
+    }
     CanvasWidget& button = *c_.eyedropper;
     button.setCursor(DropperCursor());
     button.setPicture(ArtImage(QStringLiteral("eyedropper-drag"), 32, 32));
@@ -118,6 +144,35 @@ void ColourTools::OnEyedropperReleased()
     button.releaseMouse();
     button.unsetCursor();
     button.setPicture(ArtImage(QStringLiteral("eyedropper-idle"), 32, 32));
+}
+
+void ColourTools::pickFromDesktop()
+{
+    desktopPickPending_ = true;
+    c_.eyedropper->setPicture(ArtImage(QStringLiteral("eyedropper-drag"), 32, 32));
+    platform_.pickDesktopColour(this, [this](DesktopColour answer) {
+        desktopPickPending_ = false;
+        c_.eyedropper->setPicture(ArtImage(QStringLiteral("eyedropper-idle"), 32, 32));
+        switch (answer.outcome) {
+        case DesktopColour::Outcome::Picked:
+            // As at the end of a drag: the sample shows it, no design colour changes.
+            ShowSample(answer.colour);
+            break;
+        case DesktopColour::Outcome::Cancelled:
+            break;
+        case DesktopColour::Outcome::Failed:
+            refuseEyedropper();
+            break;
+        }
+    });
+}
+
+void ColourTools::refuseEyedropper()
+{
+    CanvasWidget& button = *c_.eyedropper;
+    button.setEnabled(false);
+    button.setPicture(DisabledDropper());
+    button.setToolTip(QStringLiteral("此桌面不允许读取屏幕颜色，也没有可用的取色服务"));
 }
 
 void ColourTools::OnShadePicked(QPoint at)

@@ -33,6 +33,9 @@ public:
 
     // The eyedropper: a press starts a drag that samples the screen under the
     // pointer at every move; a release anywhere ends it and picks nothing.
+    // Where the screen cannot be read, a press asks the desktop's own colour
+    // picker instead, and its colour becomes the sample as at the end of a drag;
+    // where the desktop has none, the eyedropper is disabled and says why.
     void OnEyedropperPressed();
     void OnEyedropperMoved();
     void OnEyedropperReleased();
@@ -51,7 +54,11 @@ signals:
     void colourPicked(ColourValue colour);
 
 private:
+    void pickFromDesktop();
+    void refuseEyedropper();
+
     Platform& platform_;
     Controls c_;
-    bool eyedropperActive_ = false; // from a press on the eyedropper until its release
+    bool eyedropperActive_ = false;   // from a press on the eyedropper until its release
+    bool desktopPickPending_ = false; // from a press until the desktop's picker answers
 };

@@ -3,8 +3,10 @@
 #include "platform/colour_value.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
+class QObject;
 class QWidget;
 
 enum class FileDialogKind { Open, Save };
@@ -20,6 +22,14 @@ struct FileDialogSettings {
 };
 
 enum class MessageIcon { None, Information, Error };
+
+// The answer of the desktop's own colour picker, for desktops that do not let
+// a program read the screen.
+struct DesktopColour {
+    enum class Outcome { Picked, Cancelled, Failed };
+    Outcome outcome = Outcome::Failed;
+    ColourValue colour = 0; // when picked
+};
 
 // Everything that talks to the desktop goes through here, so that handlers can
 // be driven by a script in tests and by the command line without a display.
@@ -41,6 +51,13 @@ public:
     virtual void openAddress(const QString& address) = 0;
     // The colour of the screen pixel under the mouse pointer.
     virtual ColourValue screenPixelUnderPointer() = 0;
+    // Whether screenPixelUnderPointer sees what the user sees (not on Wayland).
+    virtual bool screenReadable() = 0;
+    // Asks whether the desktop offers its colour picker. Both answer later, on
+    // the GUI thread, exactly once, unless context is destroyed first.
+    virtual void probeDesktopColourPicker(QObject* context, std::function<void(bool offered)> answer) = 0;
+    // The desktop lets the user pick one colour anywhere on the screen.
+    virtual void pickDesktopColour(QObject* context, std::function<void(DesktopColour)> answer) = 0;
     // The folder the working folders live under; no trailing separator.
     virtual QString runDirectory() = 0;
 };

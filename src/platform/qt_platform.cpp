@@ -1,5 +1,7 @@
 #include "platform/qt_platform.h"
 
+#include "platform/colour_portal.h"
+
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QCursor>
@@ -25,6 +27,9 @@ QStringList NameFiltersFromBarList(const QString& barList)
         filters << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
     return filters;
 }
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
 
 std::optional<QString> QtPlatform::runFileDialog(QWidget* owner, const FileDialogSettings& settings)
 {
@@ -105,6 +110,39 @@ ColourValue QtPlatform::screenPixelUnderPointer()
     if (pixel.isNull())
         return 0;
     return FromQColor(pixel.pixelColor(0, 0));
+}
+
+bool ScreenReadableOn(const QString& platformName, bool waylandSession)
+{
+    if (platformName.startsWith(QLatin1String("wayland"), Qt::CaseInsensitive))
+        return false;
+    return !(waylandSession && platformName.compare(QLatin1String("xcb"), Qt::CaseInsensitive) == 0);
+}
+
+bool QtPlatform::screenReadable()
+{
+    // Qt's own tests treat an X11 connection with WAYLAND_DISPLAY set as a Wayland session.
+    const bool waylandSession =
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        qEnvironmentVariable("XDG_SESSION_TYPE").compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
+    return ScreenReadableOn(QGuiApplication::platformName(), waylandSession);
+}
+
+ColourPortal& QtPlatform::colourPortal()
+{
+    if (!colourPortal_)
+        colourPortal_ = std::make_unique<ColourPortal>(QDBusConnection::sessionBus());
+    return *colourPortal_;
+}
+
+void QtPlatform::probeDesktopColourPicker(QObject* context, std::function<void(bool offered)> answer)
+{
+    colourPortal().probe(context, std::move(answer));
+}
+
+void QtPlatform::pickDesktopColour(QObject* context, std::function<void(DesktopColour)> answer)
+{
+    colourPortal().pick(context, std::move(answer));
 }
 
 static bool FolderAcceptsFiles(const QString& folder)

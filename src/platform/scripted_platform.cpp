@@ -1,6 +1,9 @@
 #include "platform/scripted_platform.h"
 
+#include "platform/colour_portal.h"
+
 #include <QDir>
+#include <QObject>
 
 template <typename T> static std::optional<T> TakeFront(std::deque<std::optional<T>>& queue)
 {
@@ -53,6 +56,30 @@ void ScriptedPlatform::openAddress(const QString& address)
 ColourValue ScriptedPlatform::screenPixelUnderPointer()
 {
     return screen();
+}
+
+bool ScriptedPlatform::screenReadable()
+{
+    return screenCanBeRead;
+}
+
+void ScriptedPlatform::probeDesktopColourPicker(QObject* context, std::function<void(bool offered)> answer)
+{
+    if (colourPortal)
+        colourPortal->probe(context, std::move(answer));
+    else
+        QMetaObject::invokeMethod(
+            context, [answer = std::move(answer)] { answer(false); }, Qt::QueuedConnection);
+}
+
+void ScriptedPlatform::pickDesktopColour(QObject* context, std::function<void(DesktopColour)> answer)
+{
+    ++desktopColourPicks;
+    if (colourPortal)
+        colourPortal->pick(context, std::move(answer));
+    else
+        QMetaObject::invokeMethod(
+            context, [answer = std::move(answer)] { answer({DesktopColour::Outcome::Failed}); }, Qt::QueuedConnection);
 }
 
 QString ScriptedPlatform::runDirectory()

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+class ColourPortal;
+
 // Answers every desktop request from queues and records what was asked, so
 // that handlers run without a person (tests) or without a display (commands).
 // An empty queue answers like a user who cancels.
@@ -34,6 +36,9 @@ public:
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<ColourValue>> colourAnswers;
     std::function<ColourValue()> screen = [] { return ColourValue{0}; };
+    bool screenCanBeRead = true;
+    // The desktop's colour picker; none answers like a desktop without one.
+    ColourPortal* colourPortal = nullptr;
     QString desktop;
     QString runFolder;
 
@@ -43,6 +48,7 @@ public:
     std::vector<MessageShown> messages;
     std::vector<QString> addresses;
     int colourChoosersShown = 0;
+    int desktopColourPicks = 0;
 
     std::optional<QString> runFileDialog(QWidget* owner, const FileDialogSettings& settings) override;
     std::optional<QString> inputText(QWidget* owner, const QString& prompt, const QString& title,
@@ -52,5 +58,8 @@ public:
     QString desktopFolder() override;
     void openAddress(const QString& address) override;
     ColourValue screenPixelUnderPointer() override;
+    bool screenReadable() override;
+    void probeDesktopColourPicker(QObject* context, std::function<void(bool offered)> answer) override;
+    void pickDesktopColour(QObject* context, std::function<void(DesktopColour)> answer) override;
     QString runDirectory() override;
 };
