@@ -6,8 +6,12 @@
 #include "app/ripple_page.h"
 #include "design/drawable_document.h"
 #include "design/drawable_files.h"
+#include "design/resource_name.h"
 #include "platform/common_file_dialog.h"
 #include "platform/platform.h"
+#include "platform/status_bar.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -15,6 +19,19 @@ void ShowExportFailed(MainWindow& window)
 {
     window.platform.showMessage(&window, QStringLiteral("温馨提示:"), QStringLiteral("导出xml失败！"),
                                 MessageIcon::Error);
+}
+
+// Android accepts some files that later fail in an app; the export says so on
+// the status line, and writes the file as designed all the same.
+void ShowExportNotes(MainWindow& window, const QString& path, bool ripple)
+{
+    // A clean export clears an earlier export's note, but not the palette's "完毕！".
+    static const char* const noteShown = "exportNoteShown";
+    const QStringList notes = ExportNotes(QFileInfo(path).fileName(), ripple);
+    if (notes.isEmpty() && !window.c.statusBar->property(noteShown).toBool())
+        return;
+    window.c.statusBar->setPaneText(1, notes.join(QLatin1Char(' ')));
+    window.c.statusBar->setProperty(noteShown, !notes.isEmpty());
 }
 
 } // namespace
@@ -37,6 +54,8 @@ void ExportBackground(MainWindow& window)
     // The dialog is modal, so the page is read as the user left it.
     if (!WriteBackgroundDrawable(*path, window.c.background->design()))
         ShowExportFailed(window);
+    else
+        ShowExportNotes(window, *path, false);
 }
 
 void ExportClick(MainWindow& window)
@@ -49,6 +68,8 @@ void ExportClick(MainWindow& window)
         return;
     if (!WriteClickDrawable(*path, window.c.click->design()))
         ShowExportFailed(window);
+    else
+        ShowExportNotes(window, *path, false);
 }
 
 void ExportRipple(MainWindow& window)
@@ -71,4 +92,6 @@ void ExportRipple(MainWindow& window)
     const RippleWritten written = WriteRippleDrawables(*files, window.c.ripple->design(), *name);
     if (!written.ripple || !written.shape)
         ShowExportFailed(window);
+    else
+        ShowExportNotes(window, files->ripple, true);
 }

@@ -3,6 +3,7 @@
 #include "app/background_page.h"
 #include "app/click_page.h"
 #include "app/exports.h"
+#include "app/open_drawable.h"
 #include "app/pick_routing.h"
 #include "app/previews.h"
 #include "app/ripple_page.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
     colourTools =
         new ColourTools(platform, {c.eyedropper, c.shadeStrip, c.shadeMarker, c.sampleSwatch, c.paletteGrid}, this);
     connectHandlers();
+    AcceptDroppedFiles(*this);
 
     OnMainWindowCreated(*this);
 }
