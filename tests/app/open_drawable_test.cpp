@@ -1,7 +1,9 @@
 #include "app/open_drawable.h"
 #include "app/open_project.h"
 #include "design/drawable_document.h"
+#include "design/project_format.h"
 #include "platform/canvas_widget.h"
+#include "platform/profile_file.h"
 #include "platform/tab_control.h"
 #include "support/window_fixture.h"
 
@@ -69,6 +71,19 @@ TEST_F(OpenDrawableTest, ChosenOrDroppedDrawablesOpenIntoTheirPageTabAndPreview)
     EXPECT_EQ(window->state.DesignMode, DesignKind::Ripple);
     EXPECT_EQ(window->c.designTabs->currentIndex(), 2);
     // Exactly the drawables the designer holds: no message.
+    EXPECT_TRUE(platform.messages.empty());
+
+    // A dropped project file opens as the open command opens it.
+    BackgroundDesign background;
+    background.radiusDp = 50;
+    background.border = true;
+    ProfileFile project;
+    ASSERT_TRUE(WriteProject(project, background));
+    const QString projectPath = temp.filePath(QStringLiteral("p.ini"));
+    ASSERT_TRUE(project.save(projectPath));
+    drop(projectPath);
+    EXPECT_EQ(window->c.background->design(), background);
+    EXPECT_EQ(window->c.designTabs->currentIndex(), 0);
     EXPECT_TRUE(platform.messages.empty());
 }
 
