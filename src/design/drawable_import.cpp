@@ -17,6 +17,7 @@ const QString ToolsNamespace = QStringLiteral("http://schemas.android.com/tools"
 
 // Deeper than any drawable needs; keeps the tree and its walks small.
 constexpr int MaxDepth = 32;
+constexpr qsizetype MaxAttributes = 10000;
 
 struct Attribute {
     QString name;  // the local name for android:, else the qualified name
@@ -59,8 +60,10 @@ struct Parsed {
     QString error;
 };
 
-// The line of an attribute inside a start tag running from `from` to `to`.
-int AttributeLine(const QString& text, const Lines& lines, qsizetype from, qsizetype to, const QString& qualified)
+// Where an attribute's name is written inside a start tag ending at `to`,
+// searching from `from`; the reader gives the attributes in the order they are
+// written, so each search starts where the last one ended and a tag is read once.
+qsizetype AttributeAt(const QString& text, qsizetype from, qsizetype to, const QString& qualified)
 {
     qsizetype at = from;
     while ((at = text.indexOf(qualified, at)) >= 0 && at < to) {
@@ -69,10 +72,10 @@ int AttributeLine(const QString& text, const Lines& lines, qsizetype from, qsize
         while (after < to && text[after].isSpace())
             ++after;
         if (startsName && after < to && text[after] == QLatin1Char('='))
-            return lines.lineOf(at);
+            return at;
         at += qualified.size();
     }
-    return lines.lineOf(from);
+    return -1;
 }
 
 // The next start tag at or after from, in text the reader has found well
@@ -145,6 +148,7 @@ Parsed ParseTree(const QString& text)
             Node node;
             node.name = reader.name().toString();
             node.line = lines.lineOf(start);
+            qsizetype searched = start;
             for (const QXmlStreamAttribute& a : reader.attributes()) {
                 if (a.namespaceUri() == ToolsNamespace)
                     continue;
@@ -153,7 +157,10 @@ Parsed ParseTree(const QString& text)
                 attribute.name = attribute.android ? a.name().toString() : a.qualifiedName().toString();
                 attribute.shown = a.qualifiedName().toString();
                 attribute.value = a.value().toString();
-                attribute.line = AttributeLine(text, lines, start, end, attribute.shown);
+                const qsizetype at = AttributeAt(text, searched, end, attribute.shown);
+                attribute.line = lines.lineOf(at < 0 ? start : at);
+                if (at >= 0)
+                    searched = at + attribute.shown.size();
                 node.attributes.push_back(attribute);
             }
             if (open.empty()) {
@@ -716,6 +723,12 @@ std::optional<Parsed> ParseBytes(const QByteArray& bytes, QString& refusal)
     }
     if (bytes.contains("<!DOCTYPE") || bytes.contains("<!doctype") || bytes.contains("<!ENTITY")) {
         refusal = QStringLiteral("文件含有 DOCTYPE 或实体声明");
+        return std::nullopt;
+    }
+    // The reader checks each attribute against the others of its element, so
+    // tens of thousands on one element would take minutes; no drawable needs them.
+    if (bytes.count('=') > MaxAttributes) {
+        refusal = QStringLiteral("文件里的属性超过 %1 个，不是 drawable").arg(MaxAttributes);
         return std::nullopt;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);

@@ -310,6 +310,8 @@ TEST(DrawableImport, FilesThatAreNotDrawablesAreRefusedWithOneReason)
         {"over 1 MiB", "<shape>" + QByteArray(ImportSizeLimit, ' ') + "</shape>", "文件超过 1 MiB，不是 drawable"},
         {"not UTF-8", "<shape>\xB1\xB3\xBE\xB0</shape>", "文件不是 UTF-8 文本"},
         {"deep nesting", Nested(10000), "元素嵌套超过 32 层"},
+        {"attributes without end", "<shape" + QByteArray(" a=\"1\"").repeated(10001) + "/>",
+         "文件里的属性超过 10000 个，不是 drawable"},
         {"empty", QByteArray(), "不是有效的 XML（第 1 行：Premature end of document.）"},
     };
     for (const auto& row : rows) {
