@@ -386,8 +386,10 @@ Shape ReadShape(Node& node, Reading& reading, bool fixedSolid = false)
 int NearestRadius(double dp, int line, Reading& reading)
 {
     int best = RadiusChoicesDp[0];
+    // Beyond the list the largest choice is nearest, however far the value is.
+    const double bounded = std::min(dp, 1.0e6);
     for (int choice : RadiusChoicesDp)
-        if (std::abs(choice - dp) < std::abs(best - dp))
+        if (std::abs(choice - bounded) < std::abs(best - bounded))
             best = choice;
     if (best != dp)
         reading.change(line, QStringLiteral("圆角半径 %1dp 改为 %2dp").arg(dp).arg(best));
@@ -415,7 +417,8 @@ CornerChoice ReadCornerChoice(const std::optional<Corners>& corners, bool perCor
             reading.change(corners->line, QStringLiteral("四个角的半径不同，都改为 %1dp").arg(largest));
     }
     choice.radiusDp = NearestRadius(largest, corners->line, reading);
-    if (allEqual || largest == 0)
+    // Rounded to no radius, a set of corners is a square like any other.
+    if (allEqual || choice.radiusDp == 0)
         return choice;
     const bool rounded[4] = {dp[0] > 0, dp[1] > 0, dp[2] > 0, dp[3] > 0};
     if (!perCornerAllowed) {

@@ -188,6 +188,15 @@ TEST(DrawableImport, RippleReferringToItsCompanionOnlyTakesTheCompanionsShape)
     EXPECT_EQ(Changes(alone), "第 1 行：水波纹下没有形状，背景色和圆角用默认值");
 }
 
+TEST(DrawableImport, AHugeRadiusBecomesTheLargestChoice)
+{
+    const QByteArray shape = "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
+                             "  <solid android:color=\"#FFFFFF\"/>\n"
+                             "  <corners android:radius=\"" +
+                             QByteArray(300, '7') + "dp\"/>\n</shape>\n";
+    EXPECT_EQ(ImportedAs<BackgroundDesign>(ImportDrawable(shape), DesignKind::Background).radiusDp, 50);
+}
+
 struct HandWritten {
     const char* file;
     DesignKind kind;
@@ -227,6 +236,11 @@ const HandWritten HandWrittenFiles[] = {
      Background(20, CornerSet::TopLeftTopRight, Direction::RightToLeft, true, false, ColourFromRgb(0xAB, 0xCD, 0xEF),
                 Fresh.centreColour, ColourFromRgb(0xFE, 0xDC, 0xBA), ColourFromRgb(0x12, 0x34, 0x56)),
      ""},
+    // Two corners rounded so little that the nearest radius is none: a square, not a corner set.
+    {"tiny_top_corners.xml", DesignKind::Background,
+     Background(0, CornerSet::All, Direction::LeftToRight, false, false, ColourFromRgb(0, 0, 0), Fresh.centreColour,
+                ColourFromRgb(0xFF, 0xFF, 0xFF), Fresh.borderColour),
+     "第 3 行：圆角半径 0.4dp 改为 0dp"},
     {"radial_corners_dash.xml", DesignKind::Background,
      Background(10, CornerSet::TopLeftTopRight, Direction::LeftToRight, true, false, ColourFromRgb(0xFF, 0, 0),
                 Fresh.centreColour, ColourFromRgb(0, 0, 0xFF), ColourFromRgb(0, 0xFF, 0)),
