@@ -4,8 +4,10 @@
 #include "app/product_info.h"
 #include "app/toolkit_language.h"
 #include "design/drawable_files.h"
+#include "design/drawable_import_file.h"
 #include "design/painter_input.h"
 #include "design/project_format.h"
+#include "design/resource_name.h"
 #include "platform/file_writer.h"
 #include "platform/native_window_watch.h"
 #include "platform/profile_file.h"
@@ -34,6 +36,8 @@ constexpr char Usage[] =
     "  (no command)                          open the design window\n"
     "  export PROJECT.ini OUTPUT             write the project's drawable XML to OUTPUT; a ripple project\n"
     "                                        writes NAME.xml and NAME2.xml beside it (NAME: OUTPUT without .xml)\n"
+    "  import DRAWABLE.xml PROJECT.ini       write the project of the drawable's design; what had to change\n"
+    "                                        to fit the designer is listed on stderr\n"
     "  render PROJECT.ini OUTPUT.png [--shape N] [--pressed]\n"
     "                                        save the project's preview: preview shape N (0-3), the pressed\n"
     "                                        state of a click project\n"
@@ -194,6 +198,29 @@ int ExportProject(const QString& projectPath, const QString& output)
     }
     for (const QString& path : written)
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
+    // Notes only: the files are written as designed.
+    for (const QString& note : ExportNotes(QFileInfo(written.first()).fileName(), *project.kind == DesignKind::Ripple))
+        std::fprintf(stderr, "tinterra: note: %s\n", qPrintable(note));
+    return 0;
+}
+
+int ImportProject(const QString& drawablePath, const QString& projectPath)
+{
+    KeepQtNotesOffStderr();
+    const ImportResult result = ImportDrawableFile(drawablePath);
+    if (result.refused)
+        return Fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(drawablePath), result.refusal));
+    if (const std::optional<QString> problem = OutputProblem(projectPath))
+        return Fail(*problem);
+    std::optional<ProfileFile> file = ProfileFile::load(projectPath);
+    if (!file)
+        return Fail(QStringLiteral("cannot read %1").arg(projectPath));
+    const bool written =
+        std::visit([&](const auto& design) { return WriteProject(*file, design); }, result.imported.design);
+    if (!written || !file->save(projectPath))
+        return Fail(QStringLiteral("cannot write %1").arg(projectPath));
+    if (!result.imported.changes.empty())
+        std::fprintf(stderr, "%s\n", qPrintable(DescribeChanges(result.imported.changes)));
     return 0;
 }
 
@@ -285,6 +312,11 @@ int RunTinterra(int argc, char** argv)
         if (args.size() != 2)
             return Fail(QStringLiteral("export takes PROJECT.ini and OUTPUT"));
         return ExportProject(args[0], args[1]);
+    }
+    if (command == QLatin1String("import")) {
+        if (args.size() != 2)
+            return Fail(QStringLiteral("import takes DRAWABLE.xml and PROJECT.ini"));
+        return ImportProject(args[0], args[1]);
     }
     if (command == QLatin1String("render")) {
         if (args.size() < 2)

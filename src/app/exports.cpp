@@ -7,8 +7,12 @@
 #include "app/ripple_page.h"
 #include "design/drawable_document.h"
 #include "design/drawable_files.h"
+#include "design/resource_name.h"
 #include "platform/common_file_dialog.h"
 #include "platform/platform.h"
+#include "platform/status_bar.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -39,7 +43,7 @@ void ExportBackground(MainWindow& window)
     if (!WriteBackgroundDrawable(*path, window.c.background->design()))
         ShowExportFailed(window);
     else
-        window.live->reportWritten({*path});
+        window.live->reportWritten({*path}, ExportNotes(QFileInfo(*path).fileName(), false));
 }
 
 void ExportClick(MainWindow& window)
@@ -53,7 +57,7 @@ void ExportClick(MainWindow& window)
     if (!WriteClickDrawable(*path, window.c.click->design()))
         ShowExportFailed(window);
     else
-        window.live->reportWritten({*path});
+        window.live->reportWritten({*path}, ExportNotes(QFileInfo(*path).fileName(), false));
 }
 
 void ExportRipple(MainWindow& window)
@@ -80,5 +84,6 @@ void ExportRipple(MainWindow& window)
     if (!written.ripple || !written.shape)
         ShowExportFailed(window);
     else
-        window.live->reportWritten({files->ripple, files->shape});
+        window.live->reportWritten({files->ripple, files->shape},
+                                   ExportNotes(QFileInfo(files->ripple).fileName(), true));
 }

@@ -310,9 +310,12 @@ void LiveFeedback::showProject()
     window_.c.statusBar->setPaneText(2, ProjectText(window_.state.DesignMode, window_.state.ProjectFile));
 }
 
-void LiveFeedback::reportWritten(const QStringList& paths)
+void LiveFeedback::reportWritten(const QStringList& paths, const QStringList& notes)
 {
-    window_.c.statusBar->setPaneText(1, WrittenText(paths));
+    QString text = WrittenText(paths);
+    for (const QString& note : notes)
+        text += QLatin1Char(' ') + note;
+    window_.c.statusBar->setPaneText(1, text);
 }
 
 bool LiveFeedback::eventFilter(QObject* watched, QEvent* event)

@@ -54,7 +54,8 @@ public:
     // The status bar's project pane: the kind and name of the project the toolbar acts on.
     void showProject();
     // The status bar's text pane after a successful write.
-    void reportWritten(const QStringList& paths);
+    // After a successful write: what was written where, and any notes on it.
+    void reportWritten(const QStringList& paths, const QStringList& notes = {});
 
     // The design each page held at its last recorded step, per page.
     BackgroundDesign backgroundRecorded;

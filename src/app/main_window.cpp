@@ -4,6 +4,7 @@
 #include "app/click_page.h"
 #include "app/exports.h"
 #include "app/live_feedback.h"
+#include "app/open_drawable.h"
 #include "app/pick_routing.h"
 #include "app/previews.h"
 #include "app/ripple_page.h"
@@ -44,6 +45,7 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
         new ColourTools(platform, {c.eyedropper, c.shadeStrip, c.shadeMarker, c.sampleSwatch, c.paletteGrid}, this);
     connectHandlers();
     live = new LiveFeedback(*this);
+    AcceptDroppedFiles(*this);
 
     OnMainWindowCreated(*this);
 }

@@ -4,6 +4,7 @@
 #include "app/click_page.h"
 #include "app/live_feedback.h"
 #include "app/main_window.h"
+#include "app/open_drawable.h"
 #include "app/pick_routing.h"
 #include "app/previews.h"
 #include "app/ripple_page.h"
@@ -94,12 +95,20 @@ void RunOpenProjectCommand(MainWindow& window)
 {
     CommonFileDialog& dialog = *window.c.fileDialog;
     dialog.settings.kind = FileDialogKind::Open;
-    dialog.settings.filter = QStringLiteral("xml配置文件（*.ini）|*.ini");
+    dialog.settings.filter = QStringLiteral("xml配置文件（*.ini）|*.ini|Android drawable（*.xml）|*.xml");
     dialog.settings.initialFolder = RootWorkingFolder(window.platform.runDirectory());
     dialog.settings.defaultExtension = QStringLiteral("ini");
     const std::optional<QString> path = dialog.show();
-    if (!path)
-        return;
-    const ProfileFile file = LoadOrEmpty(*path);
-    OpenProjectFrom(window, DesignKindFromNumber(ReadProjectKind(file)), *path, &file);
+    if (path)
+        OpenChosenFile(window, *path);
+}
+
+void OpenProjectFile(MainWindow& window, const QString& path)
+{
+    OpenLoadedProject(window, path, LoadOrEmpty(path));
+}
+
+void OpenLoadedProject(MainWindow& window, const QString& path, const ProfileFile& file)
+{
+    OpenProjectFrom(window, DesignKindFromNumber(ReadProjectKind(file)), path, &file);
 }

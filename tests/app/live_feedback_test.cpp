@@ -444,10 +444,13 @@ TEST_F(LiveFeedbackTest, TheRipplePairIsReportedWhenWritten)
     platform.inputAnswers.push_back(QStringLiteral("wave"));
     ExportRipple(*window);
     const QDir desktop(platform.desktop);
-    EXPECT_EQ(
-        c().statusBar->paneText(1),
+    // What was written, then the ripple's note on the Android version it needs.
+    const QString written =
         QStringLiteral("已写入 ") + QDir::toNativeSeparators(desktop.absoluteFilePath(QStringLiteral("wave.xml"))) +
-            QStringLiteral("、") + QDir::toNativeSeparators(desktop.absoluteFilePath(QStringLiteral("wave2.xml"))));
+        QStringLiteral("、") + QDir::toNativeSeparators(desktop.absoluteFilePath(QStringLiteral("wave2.xml")));
+    EXPECT_TRUE(c().statusBar->paneText(1).startsWith(written + QLatin1Char(' ')))
+        << c().statusBar->paneText(1).toStdString();
+    EXPECT_TRUE(c().statusBar->paneText(1).contains(QStringLiteral("drawable-v21/")));
     // A failed write says nothing there and keeps its error box.
     c().statusBar->setPaneText(1, QStringLiteral("完毕！"));
     platform.fileDialogAnswers.push_back(temp.filePath(QStringLiteral("missing/folder/x.xml")));

@@ -108,7 +108,7 @@ TEST_F(OpenProjectTest, EachKindComesBackAsSaved)
     ASSERT_EQ(platform.fileDialogs.size(), 3u);
     const FileDialogSettings& settings = platform.fileDialogs.back().settings;
     EXPECT_EQ(settings.kind, FileDialogKind::Open);
-    EXPECT_EQ(settings.filter, QStringLiteral("xml配置文件（*.ini）|*.ini"));
+    EXPECT_EQ(settings.filter, QStringLiteral("xml配置文件（*.ini）|*.ini|Android drawable（*.xml）|*.xml"));
     EXPECT_EQ(settings.initialFolder, QDir(platform.runFolder).filePath(QStringLiteral("Tinterra")));
     EXPECT_EQ(settings.defaultExtension, QStringLiteral("ini"));
 }

@@ -1,0 +1,889 @@
+#include "design/drawable_import.h"
+
+#include "xmlgen/placeholders.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString AndroidNamespace = QStringLiteral("http://schemas.android.com/apk/res/android");
+const QString ToolsNamespace = QStringLiteral("http://schemas.android.com/tools");
+
+// Deeper than any drawable needs; keeps the tree and its walks small.
+constexpr int MaxDepth = 32;
+constexpr qsizetype MaxAttributes = 10000;
+
+struct Attribute {
+    QString name;  // the local name for android:, else the qualified name
+    QString shown; // as written
+    QString value;
+    int line = 0;
+    bool android = false;
+    bool used = false;
+};
+
+struct Node {
+    QString name;
+    int line = 0;
+    std::vector<Attribute> attributes;
+    std::vector<Node> children;
+    bool used = false;
+};
+
+// Line numbers of character offsets in the decoded text.
+class Lines {
+public:
+    explicit Lines(const QString& text)
+    {
+        starts.push_back(0);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text[i] == QLatin1Char('\n'))
+                starts.push_back(i + 1);
+    }
+    int lineOf(qsizetype offset) const
+    {
+        return int(std::upper_bound(starts.begin(), starts.end(), offset) - starts.begin());
+    }
+
+private:
+    std::vector<qsizetype> starts;
+};
+
+struct Parsed {
+    Node root;
+    QString error;
+};
+
+// Where an attribute's name is written inside a start tag ending at `to`,
+// searching from `from`; the reader gives the attributes in the order they are
+// written, so each search starts where the last one ended and a tag is read once.
+qsizetype AttributeAt(const QString& text, qsizetype from, qsizetype to, const QString& qualified)
+{
+    qsizetype at = from;
+    while ((at = text.indexOf(qualified, at)) >= 0 && at < to) {
+        const bool startsName = at > 0 && text[at - 1].isSpace();
+        qsizetype after = at + qualified.size();
+        while (after < to && text[after].isSpace())
+            ++after;
+        if (startsName && after < to && text[after] == QLatin1Char('='))
+            return at;
+        at += qualified.size();
+    }
+    return -1;
+}
+
+// The next start tag at or after from, in text the reader has found well
+// formed: comments, processing instructions, CDATA and end tags are passed over.
+qsizetype NextStartTag(const QString& text, qsizetype from)
+{
+    const auto skipTo = [&](qsizetype at, const char* end) {
+        const qsizetype found = text.indexOf(QLatin1String(end), at);
+        return found < 0 ? text.size() : found + qsizetype(qstrlen(end));
+    };
+    qsizetype at = from;
+    while ((at = text.indexOf(QLatin1Char('<'), at)) >= 0) {
+        const QStringView rest = QStringView(text).mid(at);
+        if (rest.startsWith(QLatin1String("<!--")))
+            at = skipTo(at + 4, "-->");
+        else if (rest.startsWith(QLatin1String("<![CDATA[")))
+            at = skipTo(at + 9, "]]>");
+        else if (rest.startsWith(QLatin1String("<?")))
+            at = skipTo(at + 2, "?>");
+        else if (rest.startsWith(QLatin1String("</")) || rest.startsWith(QLatin1String("<!")))
+            at += 2;
+        else
+            return at;
+    }
+    return text.size();
+}
+
+// The end of the tag starting at start: its '>' outside quoted values.
+qsizetype TagEnd(const QString& text, qsizetype start)
+{
+    QChar quote;
+    for (qsizetype at = start; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+        } else if (c == QLatin1Char('>')) {
+            return at + 1;
+        }
+    }
+    return text.size();
+}
+
+Parsed ParseTree(const QString& text)
+{
+    Parsed parsed;
+    const Lines lines(text);
+    QXmlStreamReader reader(text);
+    std::vector<Node*> open;
+    // The reader tells lines only where a token ends, so the start tags are
+    // found in the text alongside it.
+    qsizetype scanned = 0;
+    bool haveRoot = false;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) {
+            parsed.error = QStringLiteral("文件含有 DOCTYPE 或实体声明");
+            return parsed;
+        }
+        if (token == QXmlStreamReader::StartElement) {
+            if (int(open.size()) >= MaxDepth) {
+                parsed.error = QStringLiteral("元素嵌套超过 %1 层").arg(MaxDepth);
+                return parsed;
+            }
+            const qsizetype start = NextStartTag(text, scanned);
+            const qsizetype end = TagEnd(text, start);
+            scanned = end;
+            Node node;
+            node.name = reader.name().toString();
+            node.line = lines.lineOf(start);
+            qsizetype searched = start;
+            for (const QXmlStreamAttribute& a : reader.attributes()) {
+                if (a.namespaceUri() == ToolsNamespace)
+                    continue;
+                Attribute attribute;
+                attribute.android = a.namespaceUri() == AndroidNamespace;
+                attribute.name = attribute.android ? a.name().toString() : a.qualifiedName().toString();
+                attribute.shown = a.qualifiedName().toString();
+                attribute.value = a.value().toString();
+                const qsizetype at = AttributeAt(text, searched, end, attribute.shown);
+                attribute.line = lines.lineOf(at < 0 ? start : at);
+                if (at >= 0)
+                    searched = at + attribute.shown.size();
+                node.attributes.push_back(attribute);
+            }
+            if (open.empty()) {
+                parsed.root = std::move(node);
+                open.push_back(&parsed.root);
+                haveRoot = true;
+            } else {
+                open.back()->children.push_back(std::move(node));
+                open.push_back(&open.back()->children.back());
+            }
+        } else if (token == QXmlStreamReader::EndElement && !open.empty()) {
+            open.pop_back();
+        }
+    }
+    if (reader.hasError())
+        parsed.error =
+            QStringLiteral("不是有效的 XML（第 %1 行：%2）").arg(reader.lineNumber()).arg(reader.errorString());
+    else if (!haveRoot)
+        parsed.error = QStringLiteral("文件里没有 XML 元素");
+    return parsed;
+}
+
+// What reading a file gathers: the changes, and a refusal that stops it.
+struct Reading {
+    std::vector<DrawableChange> changes;
+    QString refusal;
+    bool companion = false;
+
+    void change(int line, const QString& what) { changes.push_back({line, companion, what}); }
+    void refuse(int line, const QString& why)
+    {
+        if (refusal.isEmpty())
+            refusal = line > 0 ? QStringLiteral("第 %1 行：%2").arg(line).arg(why) : why;
+    }
+};
+
+Attribute* FindAttribute(Node& node, const QString& name)
+{
+    for (Attribute& a : node.attributes)
+        if (a.android && a.name == name) {
+            a.used = true;
+            return &a;
+        }
+    return nullptr;
+}
+
+std::vector<Node*> Children(Node& node, const QString& name)
+{
+    std::vector<Node*> found;
+    for (Node& child : node.children)
+        if (child.name == name)
+            found.push_back(&child);
+    return found;
+}
+
+// A colour as Android writes it. Alpha other than opaque is dropped, with a change.
+std::optional<ColourValue> ReadColour(const Attribute& a, Reading& reading)
+{
+    static const QRegularExpression form(QStringLiteral("^#([0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
+    const QString text = a.value.trimmed();
+    if (!form.match(text).hasMatch()) {
+        reading.change(a.line, QStringLiteral("%1 的颜色 \"%2\" 读不出，改用默认颜色").arg(a.shown, a.value));
+        return std::nullopt;
+    }
+    QString digits = text.mid(1);
+    if (digits.size() <= 4) {
+        QString wide;
+        for (const QChar c : digits)
+            wide += QString(2, c);
+        digits = wide;
+    }
+    const uint value = digits.toUInt(nullptr, 16);
+    const uint alpha = digits.size() == 8 ? value >> 24 : 0xFF;
+    if (alpha != 0xFF)
+        reading.change(a.line, QStringLiteral("%1 的透明度去掉了（%2 改为不透明）").arg(a.shown, a.value));
+    return ColourFromRgb(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF));
+}
+
+// A dimension in dp; px is taken as dp (one pixel per dp), with a change.
+std::optional<double> ReadDimension(const Attribute& a, Reading& reading)
+{
+    static const QRegularExpression form(QStringLiteral("^\\s*(\\d+(?:\\.\\d+)?)\\s*(dp|dip|px|sp)?\\s*$"));
+    const QRegularExpressionMatch m = form.match(a.value);
+    if (!m.hasMatch()) {
+        reading.change(a.line, QStringLiteral("%1 的尺寸 \"%2\" 读不出，按 0dp").arg(a.shown, a.value));
+        return std::nullopt;
+    }
+    const QString unit = m.captured(2);
+    if (unit == QStringLiteral("px") || unit == QStringLiteral("sp") || unit.isEmpty())
+        reading.change(a.line, QStringLiteral("%1=\"%2\" 按 dp 计").arg(a.shown, a.value));
+    return m.captured(1).toDouble();
+}
+
+struct Corners {
+    std::array<double, 4> dp = {0, 0, 0, 0}; // top left, top right, bottom left, bottom right
+    int line = 0;
+    bool perCorner = false;
+};
+
+// What one <shape> holds.
+struct Shape {
+    int line = 0;
+    bool gradient = false;
+    int gradientLine = 0;
+    std::optional<ColourValue> start, centre, end;
+    Direction direction = Direction::LeftToRight;
+    std::optional<ColourValue> solid;
+    int solidLine = 0;
+    QString solidText;
+    bool stroke = false;
+    int strokeLine = 0;
+    std::optional<ColourValue> strokeColour;
+    std::optional<Corners> corners;
+};
+
+Direction NearestDirection(const Attribute& a, Reading& reading)
+{
+    struct Choice {
+        int angle;
+        Direction direction;
+    };
+    static constexpr Choice choices[] = {{0, Direction::LeftToRight},
+                                         {90, Direction::BottomToTop},
+                                         {180, Direction::RightToLeft},
+                                         {270, Direction::TopToBottom}};
+    bool ok = false;
+    const double read = a.value.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(read)) {
+        reading.change(a.line, QStringLiteral("%1=\"%2\" 读不出，按 0（从左到右）").arg(a.shown, a.value));
+        return Direction::LeftToRight;
+    }
+    const double angle = std::fmod(std::fmod(read, 360.0) + 360.0, 360.0);
+    const Choice* best = &choices[0];
+    double bestDistance = 1e9;
+    for (const Choice& c : choices) {
+        const double d = std::min(std::abs(angle - c.angle), 360.0 - std::abs(angle - c.angle));
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = &c;
+        }
+    }
+    if (bestDistance != 0.0 || angle != read)
+        reading.change(a.line, QStringLiteral("渐变角度 %1 改为 %2").arg(a.value.trimmed()).arg(best->angle));
+    return best->direction;
+}
+
+// The outermost shadow layer's colour is fixed, so it is only compared, not read.
+Shape ReadShape(Node& node, Reading& reading, bool fixedSolid = false)
+{
+    Shape shape;
+    node.used = true;
+    shape.line = node.line;
+    if (Attribute* type = FindAttribute(node, QStringLiteral("shape"))) {
+        if (type->value.trimmed() != QStringLiteral("rectangle"))
+            reading.refuse(type->line, QStringLiteral("形状 \"%1\" 不是矩形").arg(type->value));
+    }
+    for (Node* gradient : Children(node, QStringLiteral("gradient"))) {
+        gradient->used = true;
+        shape.gradient = true;
+        shape.gradientLine = gradient->line;
+        if (Attribute* type = FindAttribute(*gradient, QStringLiteral("type"))) {
+            if (type->value.trimmed() != QStringLiteral("linear"))
+                reading.change(type->line, QStringLiteral("%1 渐变改为线性渐变").arg(type->value));
+        }
+        shape.direction = Direction::LeftToRight;
+        if (Attribute* angle = FindAttribute(*gradient, QStringLiteral("angle")))
+            shape.direction = NearestDirection(*angle, reading);
+        shape.start = shape.centre = shape.end = std::nullopt;
+        if (Attribute* a = FindAttribute(*gradient, QStringLiteral("startColor")))
+            shape.start = ReadColour(*a, reading);
+        if (Attribute* a = FindAttribute(*gradient, QStringLiteral("centerColor")))
+            shape.centre = ReadColour(*a, reading);
+        if (Attribute* a = FindAttribute(*gradient, QStringLiteral("endColor")))
+            shape.end = ReadColour(*a, reading);
+    }
+    for (Node* solid : Children(node, QStringLiteral("solid"))) {
+        solid->used = true;
+        shape.solidLine = solid->line;
+        if (Attribute* a = FindAttribute(*solid, QStringLiteral("color"))) {
+            shape.solid = fixedSolid ? ColourValue(0) : ReadColour(*a, reading);
+            shape.solidText = a->value.trimmed();
+        }
+    }
+    for (Node* stroke : Children(node, QStringLiteral("stroke"))) {
+        stroke->used = true;
+        shape.stroke = true;
+        shape.strokeLine = stroke->line;
+        if (Attribute* a = FindAttribute(*stroke, QStringLiteral("color")))
+            shape.strokeColour = ReadColour(*a, reading);
+        if (Attribute* a = FindAttribute(*stroke, QStringLiteral("width"))) {
+            const std::optional<double> width = ReadDimension(*a, reading);
+            if (width && *width != 1.0)
+                reading.change(a->line, QStringLiteral("边框宽度 %1 改为 1dp").arg(a->value.trimmed()));
+        }
+        for (const char* dash : {"dashWidth", "dashGap"}) {
+            if (Attribute* a = FindAttribute(*stroke, QString::fromLatin1(dash)))
+                reading.change(a->line, QStringLiteral("虚线边框改为实线（去掉 %1）").arg(a->shown));
+        }
+    }
+    // Like Android, a later <corners> replaces an earlier one, and a corner
+    // without its own radius takes android:radius.
+    for (Node* cornersNode : Children(node, QStringLiteral("corners"))) {
+        cornersNode->used = true;
+        Corners corners;
+        corners.line = cornersNode->line;
+        double radius = 0;
+        if (Attribute* a = FindAttribute(*cornersNode, QStringLiteral("radius")))
+            radius = ReadDimension(*a, reading).value_or(0);
+        static const char* names[4] = {"topLeftRadius", "topRightRadius", "bottomLeftRadius", "bottomRightRadius"};
+        for (int i = 0; i < 4; ++i) {
+            corners.dp[i] = radius;
+            if (Attribute* a = FindAttribute(*cornersNode, QString::fromLatin1(names[i]))) {
+                corners.dp[i] = ReadDimension(*a, reading).value_or(0);
+                corners.perCorner = true;
+            }
+        }
+        shape.corners = corners;
+    }
+    return shape;
+}
+
+// The nearest radius the list offers.
+int NearestRadius(double dp, int line, Reading& reading)
+{
+    int best = RadiusChoicesDp[0];
+    // Beyond the list the largest choice is nearest, however far the value is.
+    const double bounded = std::min(dp, 1.0e6);
+    for (int choice : RadiusChoicesDp)
+        if (std::abs(choice - bounded) < std::abs(best - bounded))
+            best = choice;
+    if (best != dp)
+        reading.change(line, QStringLiteral("圆角半径 %1dp 改为 %2dp").arg(dp).arg(best));
+    return best;
+}
+
+struct CornerChoice {
+    int radiusDp = 0;
+    CornerSet set = CornerSet::All;
+};
+
+CornerChoice ReadCornerChoice(const std::optional<Corners>& corners, bool perCornerAllowed, Reading& reading)
+{
+    CornerChoice choice;
+    if (!corners)
+        return choice;
+    const auto& dp = corners->dp;
+    const double largest = *std::max_element(dp.begin(), dp.end());
+    const bool allEqual = std::all_of(dp.begin(), dp.end(), [&](double r) { return r == dp[0]; });
+    if (!allEqual) {
+        bool distinct = false;
+        for (double r : dp)
+            distinct = distinct || (r != 0 && r != largest);
+        if (distinct)
+            reading.change(corners->line, QStringLiteral("四个角的半径不同，都改为 %1dp").arg(largest));
+    }
+    choice.radiusDp = NearestRadius(largest, corners->line, reading);
+    // Rounded to no radius, a set of corners is a square like any other.
+    if (allEqual || choice.radiusDp == 0)
+        return choice;
+    const bool rounded[4] = {dp[0] > 0, dp[1] > 0, dp[2] > 0, dp[3] > 0};
+    if (!perCornerAllowed) {
+        reading.change(corners->line, QStringLiteral("只有部分角是圆角，改为四个角都圆"));
+        return choice;
+    }
+    for (int index = 1; index < CornerSetCount; ++index) {
+        const std::optional<CornerSetRow> row = CornerSetCorners(index);
+        if (row && row->topLeft == rounded[0] && row->topRight == rounded[1] && row->bottomLeft == rounded[2] &&
+            row->bottomRight == rounded[3]) {
+            choice.set = *CornerSetFromIndex(index);
+            return choice;
+        }
+    }
+    reading.change(corners->line, QStringLiteral("这几个角的组合没有对应选项，改为四个角都圆"));
+    return choice;
+}
+
+struct Gradient {
+    ColourValue start, centre, end;
+    bool hasCentre = false;
+};
+
+// The gradient colours of a shape, falling back on its solid colour.
+Gradient ReadGradient(const Shape& shape, const Gradient& defaults, Reading& reading)
+{
+    Gradient g = defaults;
+    if (shape.gradient) {
+        g.start = shape.start.value_or(defaults.start);
+        g.end = shape.end.value_or(defaults.end);
+        g.hasCentre = shape.centre.has_value();
+        if (shape.centre)
+            g.centre = *shape.centre;
+        else if (shape.solid)
+            g.centre = *shape.solid; // the shadowed layouts keep the centre colour in the solid
+        if (shape.solid && shape.centre && *shape.solid != *shape.centre)
+            reading.change(shape.solidLine, QStringLiteral("渐变盖住了纯色 %1，纯色不保留").arg(shape.solidText));
+    } else if (shape.solid) {
+        reading.change(shape.solidLine, QStringLiteral("纯色 %1 改为首尾同色的渐变").arg(shape.solidText));
+        g.start = g.centre = g.end = *shape.solid;
+    } else {
+        reading.change(shape.line, QStringLiteral("形状没有渐变也没有纯色，颜色用默认值"));
+    }
+    return g;
+}
+
+// A part that is passed over as a whole, with one change saying so.
+void MarkRead(Node& node)
+{
+    node.used = true;
+    for (Attribute& a : node.attributes)
+        a.used = true;
+    for (Node& child : node.children)
+        MarkRead(child);
+}
+
+void ReportUnused(const Node& node, Reading& reading)
+{
+    if (!node.used) {
+        reading.change(node.line, QStringLiteral("忽略了 <%1>").arg(node.name));
+        return;
+    }
+    for (const Attribute& a : node.attributes)
+        if (!a.used)
+            reading.change(a.line, QStringLiteral("忽略了 %1=\"%2\"").arg(a.shown, a.value));
+    for (const Node& child : node.children)
+        ReportUnused(child, reading);
+}
+
+// A layer-list or selector item's shape; refuses an item that holds another drawable.
+Node* ItemShape(Node& item, Reading& reading)
+{
+    item.used = true;
+    std::vector<Node*> shapes = Children(item, QStringLiteral("shape"));
+    if (shapes.empty()) {
+        if (Attribute* drawable = FindAttribute(item, QStringLiteral("drawable")))
+            reading.refuse(item.line,
+                           QStringLiteral("这一项引用了另一个 drawable（%1），不是形状").arg(drawable->value));
+        else if (!item.children.empty())
+            reading.refuse(item.children.front().line,
+                           QStringLiteral("这一项是 <%1>，不是形状").arg(item.children.front().name));
+        else
+            reading.refuse(item.line, QStringLiteral("这一项没有形状"));
+        return nullptr;
+    }
+    return shapes.front();
+}
+
+// Marks an item's insets used where they are what the layout puts there.
+void ExpectInsets(Node& item, std::array<int, 4> leftTopRightBottom)
+{
+    static const char* names[4] = {"left", "top", "right", "bottom"};
+    for (int i = 0; i < 4; ++i)
+        for (Attribute& a : item.attributes)
+            if (a.android && a.name == QLatin1String(names[i])) {
+                static const QRegularExpression form(QStringLiteral("^\\s*(\\d+)\\s*(dp|dip)\\s*$"));
+                const QRegularExpressionMatch m = form.match(a.value);
+                a.used = m.hasMatch() && m.captured(1).toInt() == leftTopRightBottom[i];
+            }
+}
+
+BackgroundDesign BackgroundFrom(const Shape& main, const Shape* strokeShape, std::optional<ColourValue> shadow,
+                                Reading& reading)
+{
+    BackgroundDesign d;
+    const Gradient g = ReadGradient(main, {d.startColour, d.centreColour, d.endColour, false}, reading);
+    d.startColour = g.start;
+    d.centreColour = g.centre;
+    d.endColour = g.end;
+    d.centre = g.hasCentre;
+    d.direction = main.direction;
+    const CornerChoice corners = ReadCornerChoice(main.corners, true, reading);
+    d.radiusDp = corners.radiusDp;
+    d.corners = corners.set;
+    if (strokeShape) {
+        d.border = true;
+        d.borderColour = strokeShape->strokeColour.value_or(d.borderColour);
+    }
+    if (shadow) {
+        if (d.corners == CornerSet::All) {
+            d.shadow = true;
+            d.shadowColour = *shadow;
+        } else {
+            reading.change(main.corners->line, QStringLiteral("阴影只在四个角都圆时才有，去掉了阴影"));
+        }
+    }
+    return d;
+}
+
+BackgroundDesign ReadLayerList(Node& root, Reading& reading)
+{
+    std::vector<Node*> items = Children(root, QStringLiteral("item"));
+    std::vector<Node*> shapeNodes;
+    for (Node* item : items) {
+        Node* shape = ItemShape(*item, reading);
+        if (!shape)
+            return {};
+        shapeNodes.push_back(shape);
+    }
+    if (shapeNodes.empty()) {
+        reading.refuse(root.line, QStringLiteral("图层列表里没有形状"));
+        return {};
+    }
+    const auto solidOnly = [](Node& shape) {
+        return !Children(shape, QStringLiteral("solid")).empty() && Children(shape, QStringLiteral("gradient")).empty();
+    };
+    const bool shadowLayers = shapeNodes.size() == 3 && solidOnly(*shapeNodes[0]) && solidOnly(*shapeNodes[1]);
+    std::vector<Shape> shapes;
+    for (std::size_t i = 0; i < shapeNodes.size(); ++i)
+        shapes.push_back(ReadShape(*shapeNodes[i], reading, shadowLayers && i == 0));
+
+    // Shadowed: an offset dark layer, the shadow colour, then the design.
+    const bool shadowed = shadowLayers && shapes[0].solid && shapes[1].solid && (shapes[2].gradient || shapes[2].solid);
+    if (shadowed) {
+        ExpectInsets(*items[0], {3, 3, 0, 0});
+        ExpectInsets(*items[1], {2, 2, 1, 1});
+        ExpectInsets(*items[2], {0, 0, 3, 3});
+        if (shapes[0].solidText.toUpper() != QStringLiteral("#55000000"))
+            reading.change(shapes[0].solidLine,
+                           QStringLiteral("最外层阴影色 %1 改为固定的 #55000000").arg(shapes[0].solidText));
+        return BackgroundFrom(shapes[2], shapes[2].stroke ? &shapes[2] : nullptr, shapes[1].solid, reading);
+    }
+    std::size_t main = shapes.size();
+    for (std::size_t i = 0; i < shapes.size() && main == shapes.size(); ++i)
+        if (shapes[i].gradient)
+            main = i;
+    for (std::size_t i = 0; i < shapes.size() && main == shapes.size(); ++i)
+        if (shapes[i].solid)
+            main = i;
+    if (main == shapes.size())
+        main = 0;
+    const Shape* strokeShape = nullptr;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        ExpectInsets(*items[i], {0, 0, 0, 0});
+        if (shapes[i].stroke && !strokeShape)
+            strokeShape = &shapes[i];
+        else if (i != main)
+            reading.change(items[i]->line, QStringLiteral("忽略了这一层"));
+    }
+    return BackgroundFrom(shapes[main], strokeShape, std::nullopt, reading);
+}
+
+// Selector items as a click design reads them.
+bool IsPressedItem(Node& item)
+{
+    for (Attribute& a : item.attributes)
+        if (a.android && a.name == QStringLiteral("state_pressed") && a.value.trimmed() == QStringLiteral("true"))
+            return true;
+    return false;
+}
+
+bool IsNormalItem(Node& item)
+{
+    for (Attribute& a : item.attributes)
+        if (a.android && a.name.startsWith(QStringLiteral("state_")) &&
+            !(a.name == QStringLiteral("state_pressed") && a.value.trimmed() == QStringLiteral("false")))
+            return false;
+    return true;
+}
+
+ClickState ClickStateFrom(const Shape& shape, const ClickState& defaults, Reading& reading)
+{
+    const Gradient g = ReadGradient(shape, {defaults.start, defaults.centre, defaults.end, true}, reading);
+    ClickState state{g.start, g.centre, g.end, shape.strokeColour.value_or(defaults.border)};
+    if (shape.gradient && !shape.centre && !shape.solid) {
+        const auto mid = [&](int shift) {
+            return ((((g.start >> shift) & 0xFF) + ((g.end >> shift) & 0xFF)) / 2) << shift;
+        };
+        state.centre = mid(0) | mid(8) | mid(16);
+        reading.change(shape.gradientLine, QStringLiteral("渐变加上了中间色（起止色的平均）"));
+    }
+    return state;
+}
+
+AnyDesign ReadSelector(Node& root, Reading& reading, DesignKind& kind)
+{
+    std::vector<Node*> items = Children(root, QStringLiteral("item"));
+    Node* pressed = nullptr;
+    Node* normal = nullptr;
+    for (Node* item : items) {
+        if (!pressed && IsPressedItem(*item)) {
+            pressed = item;
+            FindAttribute(*item, QStringLiteral("state_pressed"));
+        } else if (!normal && IsNormalItem(*item)) {
+            normal = item;
+            FindAttribute(*item, QStringLiteral("state_pressed"));
+        }
+        // Any other item stays unread and is reported as ignored.
+    }
+    if (!pressed) {
+        kind = DesignKind::Background;
+        if (!normal) {
+            reading.refuse(root.line, QStringLiteral("选择器里没有常态或按下的一项"));
+            return BackgroundDesign{};
+        }
+        Node* shapeNode = ItemShape(*normal, reading);
+        if (!shapeNode)
+            return BackgroundDesign{};
+        const Shape shape = ReadShape(*shapeNode, reading);
+        return BackgroundFrom(shape, shape.stroke ? &shape : nullptr, std::nullopt, reading);
+    }
+    kind = DesignKind::Click;
+    Node* pressedShapeNode = ItemShape(*pressed, reading);
+    Node* normalShapeNode = normal ? ItemShape(*normal, reading) : nullptr;
+    if (!pressedShapeNode || (normal && !normalShapeNode))
+        return ClickDesign{};
+    const Shape pressedShape = ReadShape(*pressedShapeNode, reading);
+    ClickDesign d;
+    d.pressed = ClickStateFrom(pressedShape, d.pressed, reading);
+    d.direction = pressedShape.direction;
+    const CornerChoice corners = ReadCornerChoice(pressedShape.corners, true, reading);
+    d.radiusDp = corners.radiusDp;
+    d.corners = corners.set;
+    d.border = pressedShape.stroke;
+    if (normalShapeNode) {
+        const Shape normalShape = ReadShape(*normalShapeNode, reading);
+        d.normal = ClickStateFrom(normalShape, d.normal, reading);
+        if (normalShape.direction != pressedShape.direction && normalShape.gradient)
+            reading.change(normalShape.gradientLine, QStringLiteral("常态的渐变方向改为和按下时一样"));
+        Reading quiet;
+        const CornerChoice normalCorners = ReadCornerChoice(normalShape.corners, true, quiet);
+        if (normalCorners.radiusDp != corners.radiusDp || normalCorners.set != corners.set)
+            reading.change(normalShape.corners ? normalShape.corners->line : normalShape.line,
+                           QStringLiteral("常态的圆角改为和按下时一样"));
+        if (normalShape.stroke != pressedShape.stroke) {
+            d.border = true;
+            reading.change(normalShape.stroke ? pressedShape.line : normalShape.line,
+                           QStringLiteral("只有一个状态有边框，两个状态都加上边框"));
+        }
+    } else {
+        d.normal = d.pressed;
+        reading.change(root.line, QStringLiteral("没有常态的一项，常态用按下时的颜色"));
+    }
+    return d;
+}
+
+struct RippleContent {
+    std::optional<ColourValue> colour;
+    std::optional<Corners> corners;
+};
+
+RippleContent ReadRippleShape(Node& shapeNode, Reading& reading)
+{
+    const Shape shape = ReadShape(shapeNode, reading);
+    RippleContent content;
+    content.corners = shape.corners;
+    if (shape.solid) {
+        content.colour = shape.solid;
+        if (shape.gradient)
+            reading.change(shape.gradientLine, QStringLiteral("水波下的渐变改为纯色"));
+    } else if (shape.gradient && shape.start) {
+        content.colour = shape.start;
+        reading.change(shape.gradientLine, QStringLiteral("水波下的渐变改为它的起始色"));
+    }
+    if (shape.stroke)
+        reading.change(shape.strokeLine, QStringLiteral("水波下的形状去掉了边框"));
+    return content;
+}
+
+std::optional<Parsed> ParseBytes(const QByteArray& bytes, QString& refusal)
+{
+    if (bytes.size() > ImportSizeLimit) {
+        refusal = QStringLiteral("文件超过 1 MiB，不是 drawable");
+        return std::nullopt;
+    }
+    if (bytes.contains("<!DOCTYPE") || bytes.contains("<!doctype") || bytes.contains("<!ENTITY")) {
+        refusal = QStringLiteral("文件含有 DOCTYPE 或实体声明");
+        return std::nullopt;
+    }
+    // The reader checks each attribute against the others of its element, so
+    // tens of thousands on one element would take minutes; no drawable needs them.
+    if (bytes.count('=') > MaxAttributes) {
+        refusal = QStringLiteral("文件里的属性超过 %1 个，不是 drawable").arg(MaxAttributes);
+        return std::nullopt;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        refusal = QStringLiteral("文件不是 UTF-8 文本");
+        return std::nullopt;
+    }
+    // The reader is given text, so an encoding declaration cannot make it reread the bytes.
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    Parsed parsed = ParseTree(text);
+    if (!parsed.error.isEmpty()) {
+        refusal = parsed.error;
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+QString DrawableName(const QString& reference)
+{
+    const QString prefix = QStringLiteral("@drawable/");
+    return reference.trimmed().startsWith(prefix) ? reference.trimmed().mid(prefix.size()) : QString();
+}
+
+RippleDesign ReadRipple(Node& root, const QByteArray& companionBytes, Reading& reading, QString& reference)
+{
+    RippleDesign d;
+    if (Attribute* a = FindAttribute(root, QStringLiteral("color")))
+        d.rippleColour = ReadColour(*a, reading).value_or(d.rippleColour);
+    else
+        reading.change(root.line, QStringLiteral("水波纹没有 android:color，用默认水波色"));
+    std::optional<RippleContent> inline_;
+    for (Node* item : Children(root, QStringLiteral("item"))) {
+        item->used = true;
+        if (Attribute* id = FindAttribute(*item, QStringLiteral("id"))) {
+            reading.change(id->line, QStringLiteral("忽略了蒙版（%1）").arg(id->value));
+            MarkRead(*item);
+            continue;
+        }
+        if (Attribute* drawable = FindAttribute(*item, QStringLiteral("drawable"))) {
+            const QString name = DrawableName(drawable->value);
+            if (name.isEmpty())
+                reading.change(drawable->line, QStringLiteral("忽略了引用 %1").arg(drawable->value));
+            else if (reference.isEmpty())
+                reference = name;
+            continue;
+        }
+        std::vector<Node*> shapes = Children(*item, QStringLiteral("shape"));
+        if (shapes.empty()) {
+            reading.refuse(item->line, QStringLiteral("水波纹的内容不是形状"));
+            return d;
+        }
+        if (!inline_)
+            inline_ = ReadRippleShape(*shapes.front(), reading);
+        else
+            reading.change(item->line, QStringLiteral("忽略了第二个内嵌形状"));
+    }
+    std::optional<RippleContent> content = inline_;
+    if (!content && !companionBytes.isEmpty()) {
+        QString refusal;
+        std::optional<Parsed> companion = ParseBytes(companionBytes, refusal);
+        if (!companion) {
+            reading.refuse(0, QStringLiteral("配套形状 %1.xml：%2").arg(reference, refusal));
+            return d;
+        }
+        if (companion->root.name != QStringLiteral("shape")) {
+            reading.refuse(
+                0,
+                QStringLiteral("配套形状 %1.xml 的根元素是 <%2>，不是 <shape>").arg(reference, companion->root.name));
+            return d;
+        }
+        reading.companion = true;
+        content = ReadRippleShape(companion->root, reading);
+        ReportUnused(companion->root, reading);
+        reading.companion = false;
+    }
+    if (!content) {
+        reading.change(root.line, QStringLiteral("水波纹下没有形状，背景色和圆角用默认值"));
+        return d;
+    }
+    if (content->colour)
+        d.backgroundColour = *content->colour;
+    else
+        reading.change(root.line, QStringLiteral("水波下的形状没有颜色，背景色用默认值"));
+    d.radiusDp = ReadCornerChoice(content->corners, false, reading).radiusDp;
+    return d;
+}
+
+} // namespace
+
+ImportResult ImportDrawable(const QByteArray& bytes, const QByteArray& companionShape)
+{
+    ImportResult result;
+    std::optional<Parsed> parsed = ParseBytes(bytes, result.refusal);
+    if (!parsed)
+        return result;
+    Node& root = parsed->root;
+    root.used = true;
+    Reading reading;
+    DrawableImport& imported = result.imported;
+    if (root.name == QStringLiteral("shape")) {
+        imported.kind = DesignKind::Background;
+        const Shape shape = ReadShape(root, reading);
+        imported.design = BackgroundFrom(shape, shape.stroke ? &shape : nullptr, std::nullopt, reading);
+    } else if (root.name == QStringLiteral("layer-list")) {
+        imported.kind = DesignKind::Background;
+        imported.design = ReadLayerList(root, reading);
+    } else if (root.name == QStringLiteral("selector")) {
+        imported.design = ReadSelector(root, reading, imported.kind);
+    } else if (root.name == QStringLiteral("ripple")) {
+        imported.kind = DesignKind::Ripple;
+        imported.design = ReadRipple(root, companionShape, reading, imported.companionReference);
+    } else {
+        result.refusal =
+            QStringLiteral("根元素 <%1> 不是形状、图层列表、选择器或水波纹，不能打开为设计").arg(root.name);
+        return result;
+    }
+    if (!reading.refusal.isEmpty()) {
+        result.refusal = reading.refusal;
+        return result;
+    }
+    ReportUnused(root, reading);
+    std::stable_sort(reading.changes.begin(), reading.changes.end(), [](const auto& a, const auto& b) {
+        return std::make_pair(a.inCompanion, a.line) < std::make_pair(b.inCompanion, b.line);
+    });
+    imported.changes = std::move(reading.changes);
+    result.refused = false;
+    return result;
+}
+
+QString RippleCompanionReference(const QByteArray& bytes)
+{
+    QString refusal;
+    std::optional<Parsed> parsed = ParseBytes(bytes, refusal);
+    if (!parsed || parsed->root.name != QStringLiteral("ripple"))
+        return {};
+    for (Node* item : Children(parsed->root, QStringLiteral("item"))) {
+        if (FindAttribute(*item, QStringLiteral("id")))
+            continue;
+        if (Attribute* drawable = FindAttribute(*item, QStringLiteral("drawable")))
+            return DrawableName(drawable->value);
+    }
+    return {};
+}
+
+QString DescribeChanges(const std::vector<DrawableChange>& changes)
+{
+    QStringList lines;
+    for (const DrawableChange& c : changes)
+        lines << (c.inCompanion ? QStringLiteral("配套形状第 %1 行：%2") : QStringLiteral("第 %1 行：%2"))
+                     .arg(c.line)
+                     .arg(c.what);
+    return lines.join(QLatin1Char('\n'));
+}

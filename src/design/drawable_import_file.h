@@ -1,0 +1,10 @@
+#pragma once
+
+#include "design/drawable_import.h"
+
+#include <QString>
+
+// The design of the drawable file at path. A ripple whose content refers to
+// another drawable takes that drawable's file from the same folder. A file
+// that cannot be read is refused like one that is not a drawable.
+ImportResult ImportDrawableFile(const QString& path);
