@@ -3,7 +3,7 @@
 #include "platform/canvas_widget.h"
 #include "support/file_size_limit.h"
 #include "support/program.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 #include "support/window_fixture.h"
 
 #include <QFile>

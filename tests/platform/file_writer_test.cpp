@@ -1,5 +1,5 @@
 #include "platform/file_writer.h"
-#include "support/special_files.h"
+#include "support/non_regular_files.h"
 
 #include <QDir>
 #include <QFile>
