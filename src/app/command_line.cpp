@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -112,14 +113,19 @@ void KeepQtNotesOffStderr()
 }
 
 // Why the project file cannot serve, or nothing when it can be read.
-std::optional<QString> ProjectFileProblem(const QString& project)
+// The project file, read once as the open command reads it; nothing, and why
+// in `problem`, when it cannot serve.
+std::optional<ProfileFile> LoadProject(const QString& project, QString& problem)
 {
     const QFileInfo info(project);
-    if (!info.exists())
-        return QStringLiteral("cannot read %1: no such file").arg(project);
-    if (!info.isFile() || !ProfileFile::load(project))
-        return QStringLiteral("cannot read %1").arg(project);
-    return std::nullopt;
+    if (!info.exists()) {
+        problem = QStringLiteral("cannot read %1: no such file").arg(project);
+        return std::nullopt;
+    }
+    std::optional<ProfileFile> file = info.isFile() ? ProfileFile::load(project) : std::nullopt;
+    if (!file)
+        problem = QStringLiteral("cannot read %1").arg(project);
+    return file;
 }
 
 // A missing folder is named as such, rather than as a write that failed.
@@ -137,10 +143,9 @@ QString UnknownKind(const QString& project, long long kind)
         .arg(kind);
 }
 
-// A project file read as the open command reads it. ProjectFileProblem has
-// made sure that it can be read.
+// A project file and the kind it names.
 struct Project {
-    explicit Project(const QString& path) : file(ProfileFile::load(path).value_or(ProfileFile())) {}
+    explicit Project(ProfileFile loaded) : file(std::move(loaded)) {}
 
     ProfileFile file;
     long long kindNumber = ReadProjectKind(file);
@@ -150,11 +155,13 @@ struct Project {
 int ExportProject(const QString& projectPath, const QString& output)
 {
     KeepQtNotesOffStderr();
-    if (const std::optional<QString> problem = ProjectFileProblem(projectPath))
-        return Fail(*problem);
-    if (const std::optional<QString> problem = OutputProblem(output))
-        return Fail(*problem);
-    const Project project(projectPath);
+    QString problem;
+    std::optional<ProfileFile> loaded = LoadProject(projectPath, problem);
+    if (!loaded)
+        return Fail(problem);
+    if (const std::optional<QString> outputProblem = OutputProblem(output))
+        return Fail(*outputProblem);
+    const Project project(std::move(*loaded));
     if (!project.kind)
         return Fail(UnknownKind(projectPath, project.kindNumber));
     const QFileInfo target(output);
@@ -227,11 +234,13 @@ int ImportProject(const QString& drawablePath, const QString& projectPath)
 int RenderProject(const QString& projectPath, const QString& output, std::optional<int> shape, bool pressed)
 {
     KeepQtNotesOffStderr();
-    if (const std::optional<QString> problem = ProjectFileProblem(projectPath))
-        return Fail(*problem);
-    if (const std::optional<QString> problem = OutputProblem(output))
-        return Fail(*problem);
-    const Project project(projectPath);
+    QString problem;
+    std::optional<ProfileFile> loaded = LoadProject(projectPath, problem);
+    if (!loaded)
+        return Fail(problem);
+    if (const std::optional<QString> outputProblem = OutputProblem(output))
+        return Fail(*outputProblem);
+    const Project project(std::move(*loaded));
     if (!project.kind)
         return Fail(UnknownKind(projectPath, project.kindNumber));
     if (pressed && project.kind != DesignKind::Click)
