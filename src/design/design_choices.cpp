@@ -15,6 +15,12 @@ constexpr std::array<DirectionRow, DirectionCount> Directions = {{
     {180, GradientDirection::RightToLeft},
     {270, GradientDirection::TopToBottom},
     {90, GradientDirection::BottomToTop},
+    // Android takes only multiples of 45; the canvas's own fill knows no
+    // diagonal, so these name its nearest straight fill for callers that need one.
+    {315, GradientDirection::LeftToRight},
+    {45, GradientDirection::LeftToRight},
+    {225, GradientDirection::RightToLeft},
+    {135, GradientDirection::RightToLeft},
 }};
 
 const DirectionRow* RowOf(Direction direction)
@@ -77,4 +83,36 @@ std::optional<Direction> DirectionFromIndex(long long index)
     if (index < 0 || index >= DirectionCount)
         return std::nullopt;
     return static_cast<Direction>(index);
+}
+
+int GradientTypeIndex(GradientType type)
+{
+    return static_cast<int>(type);
+}
+
+std::optional<GradientType> GradientTypeFromIndex(long long index)
+{
+    if (index < 0 || index >= GradientTypeCount)
+        return std::nullopt;
+    return static_cast<GradientType>(index);
+}
+
+int ClampedGradientRadius(long long dp)
+{
+    return static_cast<int>(std::clamp<long long>(dp, GradientRadiusMinDp, GradientRadiusMaxDp));
+}
+
+CornerRadii ClampedCornerRadii(CornerRadii radii)
+{
+    for (int* r : {&radii.topLeft, &radii.topRight, &radii.bottomRight, &radii.bottomLeft})
+        *r = std::clamp(*r, 0, CornerRadiusMaxDp);
+    return radii;
+}
+
+BorderStyle ClampedBorderStyle(BorderStyle style)
+{
+    style.widthDp = std::clamp(style.widthDp, BorderWidthMinDp, BorderWidthMaxDp);
+    style.dashWidthDp = std::clamp(style.dashWidthDp, 0, DashMaxDp);
+    style.dashGapDp = std::clamp(style.dashGapDp, 0, DashMaxDp);
+    return style;
 }

@@ -18,6 +18,11 @@ struct BackgroundDesign {
     ColourValue endColour = ColourFromRgb(0x00, 0xE0, 0x80);
     ColourValue borderColour = ColourFromRgb(0x00, 0x00, 0x00);
     ColourValue shadowColour = ColourFromRgb(0xC0, 0xC0, 0xC0);
+    // Options beyond the classic ones; their defaults export as the classic design does.
+    GradientType gradientType = GradientType::Linear;
+    int gradientRadiusDp = DefaultGradientRadiusDp; // radial only
+    CornerRadii customRadii;                        // corners == CornerSet::Custom only
+    BorderStyle borderStyle;                        // border only
 
     bool operator==(const BackgroundDesign&) const = default;
 };
@@ -41,6 +46,9 @@ struct ClickDesign {
                          ColourFromRgb(0x00, 0x60, 0xC0), ColourFromRgb(0x00, 0x00, 0x00)};
     ClickState pressed = {ColourFromRgb(0x00, 0xFF, 0x00), ColourFromRgb(0x80, 0xE0, 0x00),
                           ColourFromRgb(0x00, 0xE0, 0x80), ColourFromRgb(0x00, 0x00, 0xFF)};
+    // Shared by both states; their defaults export as the classic design does.
+    CornerRadii customRadii; // corners == CornerSet::Custom only
+    BorderStyle borderStyle; // border only
 
     bool operator==(const ClickDesign&) const = default;
 };
