@@ -1,8 +1,10 @@
 #include "app/background_page.h"
 
 #include "app/control_factory.h"
+#include "app/corner_lists.h"
 #include "app/design_lists.h"
 #include "platform/colour_picker.h"
+#include "platform/platform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,22 +12,68 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-BackgroundPage::BackgroundPage(Platform& p, QWidget* parent) : QWidget(parent)
+namespace {
+
+// The radial gradient's radius list offers every 10 dp of the range.
+constexpr int GradientRadiusStepDp = 10;
+
+bool OfferedGradientRadius(int dp)
+{
+    return dp >= GradientRadiusMinDp && dp <= GradientRadiusMaxDp && dp % GradientRadiusStepDp == 0;
+}
+
+QComboBox* MakeGradientRadiusList(QWidget* parent, QRect geometry)
+{
+    auto* list = MakeComboBox(parent, QStringLiteral("组合框_渐变半径"), geometry, {}, -1);
+    for (int dp = GradientRadiusMinDp; dp <= GradientRadiusMaxDp; dp += GradientRadiusStepDp)
+        list->addItem(QString::number(dp), dp);
+    list->setCurrentIndex(list->findData(DefaultGradientRadiusDp));
+    return list;
+}
+
+// A radius the list does not offer (from a file or an imported drawable) is
+// shown as it is, as an extra item in its place, so that it is kept exactly.
+// It stays until another such radius takes its place: every step of the
+// history is shown again, so the user can leave it and come back.
+void ShowGradientRadius(QComboBox* list, int dp)
+{
+    int at = list->findData(dp);
+    if (at < 0) {
+        for (int i = list->count() - 1; i >= 0; --i)
+            if (!OfferedGradientRadius(list->itemData(i).toInt()))
+                list->removeItem(i);
+        at = 0;
+        while (at < list->count() && list->itemData(at).toInt() < dp)
+            ++at;
+        list->insertItem(at, QString::number(dp), dp);
+    }
+    list->setCurrentIndex(at);
+}
+
+} // namespace
+
+BackgroundPage::BackgroundPage(Platform& p, QWidget* parent) : QWidget(parent), platform_(p)
 {
     const BackgroundDesign start;
     radiusCaption = MakeLabel(this, QStringLiteral("标签94"), {20, 15, 32, 24}, QStringLiteral("角度"));
-    radiusList = MakeComboBox(this, QStringLiteral("组合框13"), {55, 15, 85, 20}, RadiusItems(), 0);
+    radiusList = MakeComboBox(this, QStringLiteral("组合框13"), {55, 15, 85, 20}, CornerRadiusItems(), 0);
     MakeBlueBold(radiusList);
     cornerSetList = MakeComboBox(this, QStringLiteral("组合框_xml边角"), {144, 15, 80, 20}, CornerSetItems(), 0);
+    cornerLists_ = new CornerLists(p, radiusList, cornerSetList, this);
     directionCaption = MakeLabel(this, QStringLiteral("标签7"), {20, 40, 32, 24}, QStringLiteral("方向"));
-    directionList = MakeComboBox(this, QStringLiteral("组合框_渐变角度"), {55, 40, 85, 20}, DirectionItems(), 0);
+    directionList = MakeFittingComboBox(this, QStringLiteral("组合框_渐变角度"), {55, 40, 85, 20}, DirectionItems(), 0);
     typeCaption = MakeLabel(this, QStringLiteral("标签92"), {20, 64, 32, 24}, QStringLiteral("类型"));
-    gradientTypeList = MakeComboBox(this, QStringLiteral("组合框_渐变类型"), {55, 64, 112, 20},
-                                    {"线性linear", "放射渐变radial", "扫描线性渐变"}, 1);
-    gradientTypeList->setEnabled(false);
+    gradientTypeList =
+        MakeComboBox(this, QStringLiteral("组合框_渐变类型"), {55, 64, 112, 20},
+                     {"线性linear", "放射渐变radial", "扫描线性渐变"}, GradientTypeIndex(start.gradientType));
+    // Beside the type list, lined up with the shadow column below it.
+    gradientRadiusCaption = MakeLabel(this, QStringLiteral("标签_渐变半径"), {188, 64, 32, 24}, tr("半径"));
+    gradientRadiusList = MakeGradientRadiusList(this, {223, 64, 85, 20});
 
     borderCheck = MakeCheckBox(this, QStringLiteral("选择框6"), {8, 88, 48, 24}, QStringLiteral("边框"), false);
     borderColour = MakeColourPicker(p, this, QStringLiteral("颜色选择器_xml_4"), {55, 88, 85, 24}, start.borderColour);
+    borderStyleButton = MakeButton(this, QStringLiteral("按钮_边框样式"), {143, 88, 28, 24}, QStringLiteral("…"));
+    borderStyleButton->setToolTip(tr("边框宽度与虚线"));
     shadowCheck = MakeCheckBox(this, QStringLiteral("选择框9"), {176, 88, 48, 24}, QStringLiteral("阴影"), false);
     shadowColour = MakeColourPicker(p, this, QStringLiteral("颜色选择器_xml_5"), {223, 88, 85, 24}, start.shadowColour);
 
@@ -45,11 +93,16 @@ BackgroundPage::BackgroundPage(Platform& p, QWidget* parent) : QWidget(parent)
     applyEnableRules();
 
     // Only what the user does is a change: values set by the program are silent.
-    for (QComboBox* list : {radiusList, cornerSetList, directionList})
+    connect(cornerLists_, &CornerLists::changed, this, [this] {
+        applyEnableRules();
+        emit changed();
+    });
+    for (QComboBox* list : {directionList, gradientTypeList, gradientRadiusList})
         connect(list, &QComboBox::activated, this, [this] {
             applyEnableRules();
             emit changed();
         });
+    connect(borderStyleButton, &QPushButton::clicked, this, &BackgroundPage::askBorderStyle);
     for (QCheckBox* box : {borderCheck, shadowCheck})
         connect(box, &QCheckBox::clicked, this, [this] {
             applyEnableRules();
@@ -64,20 +117,37 @@ BackgroundPage::BackgroundPage(Platform& p, QWidget* parent) : QWidget(parent)
 
 void BackgroundPage::applyEnableRules()
 {
-    // A drop shadow only suits a rectangle rounded on all four corners; its
-    // check mark stays as the user left it.
-    shadowCheck->setEnabled(cornerSetList->currentIndex() == CornerSetIndex(CornerSet::All));
+    // A drop shadow only suits a rectangle rounded alike on all four corners;
+    // its check mark stays as the user left it.
+    const CornerSet corners = cornerLists_->corners();
+    shadowCheck->setEnabled(corners == CornerSet::All ||
+                            (corners == CornerSet::Custom && cornerLists_->customRadii().equal()));
     borderColour->setEnabled(borderCheck->isChecked());
+    borderStyleButton->setEnabled(borderCheck->isChecked());
     shadowColour->setEnabled(shadowCheck->isChecked());
+    gradientRadiusList->setEnabled(gradientTypeList->currentIndex() == GradientTypeIndex(GradientType::Radial));
+}
+
+void BackgroundPage::askBorderStyle()
+{
+    const std::optional<BorderStyle> answer = platform_.askBorderStyle(this, borderStyle_);
+    if (!answer || ClampedBorderStyle(*answer) == borderStyle_)
+        return;
+    borderStyle_ = ClampedBorderStyle(*answer);
+    emit changed();
 }
 
 BackgroundDesign BackgroundPage::design() const
 {
     BackgroundDesign d;
-    d.radiusDp = RadiusFromIndex(radiusList->currentIndex()).value_or(0);
-    d.corners = CornerSetFromIndex(cornerSetList->currentIndex()).value_or(CornerSet::All);
+    d.radiusDp = cornerLists_->radiusDp();
+    d.corners = cornerLists_->corners();
+    d.customRadii = cornerLists_->customRadii();
     d.direction = DirectionFromIndex(directionList->currentIndex()).value_or(Direction::LeftToRight);
+    d.gradientType = GradientTypeFromIndex(gradientTypeList->currentIndex()).value_or(GradientType::Linear);
+    d.gradientRadiusDp = gradientRadiusList->currentData().toInt();
     d.border = borderCheck->isChecked();
+    d.borderStyle = borderStyle_;
     d.shadow = shadowCheck->isChecked();
     d.centre = centreCheck->isChecked();
     d.startColour = startColour->colour();
@@ -90,11 +160,14 @@ BackgroundDesign BackgroundPage::design() const
 
 void BackgroundPage::setDesign(const BackgroundDesign& d)
 {
-    const QSignalBlocker quietRadius(radiusList), quietCorners(cornerSetList), quietDirection(directionList),
-        quietBorder(borderCheck), quietShadow(shadowCheck), quietCentre(centreCheck);
-    radiusList->setCurrentIndex(RadiusIndex(d.radiusDp).value_or(0));
-    cornerSetList->setCurrentIndex(CornerSetIndex(d.corners));
+    const QSignalBlocker quietDirection(directionList), quietType(gradientTypeList),
+        quietGradientRadius(gradientRadiusList), quietBorder(borderCheck), quietShadow(shadowCheck),
+        quietCentre(centreCheck);
+    cornerLists_->show(d.radiusDp, d.corners, ClampedCornerRadii(d.customRadii));
     directionList->setCurrentIndex(DirectionIndex(d.direction));
+    gradientTypeList->setCurrentIndex(GradientTypeIndex(d.gradientType));
+    ShowGradientRadius(gradientRadiusList, ClampedGradientRadius(d.gradientRadiusDp));
+    borderStyle_ = ClampedBorderStyle(d.borderStyle);
     borderCheck->setChecked(d.border);
     shadowCheck->setChecked(d.shadow);
     centreCheck->setChecked(d.centre);

@@ -6,6 +6,7 @@
 #include <vector>
 
 class ColourPicker;
+class CornerLists;
 class Platform;
 class QCheckBox;
 class QComboBox;
@@ -33,14 +34,17 @@ public:
     std::vector<PickTarget> pickTargets() const;
 
     QLabel* radiusCaption;
-    QComboBox* radiusList;
-    QComboBox* cornerSetList;
+    QComboBox* radiusList;    // its last item, "自定义", shows a custom corner set
+    QComboBox* cornerSetList; // "自定义" asks for each corner's radius
     QLabel* directionCaption;
     QComboBox* directionList;
     QLabel* typeCaption;
-    QComboBox* gradientTypeList; // shown but never usable
+    QComboBox* gradientTypeList;
+    QLabel* gradientRadiusCaption;
+    QComboBox* gradientRadiusList; // dp, for the radial type only
     QCheckBox* borderCheck;
     ColourPicker* borderColour;
+    QPushButton* borderStyleButton; // "…": the border's width and dash
     QCheckBox* shadowCheck;
     ColourPicker* shadowColour;
     QCheckBox* startMark; // always on, for the look of the row
@@ -60,4 +64,9 @@ signals:
 
 private:
     void applyEnableRules();
+    void askBorderStyle();
+
+    Platform& platform_;
+    CornerLists* cornerLists_;
+    BorderStyle borderStyle_; // asked for in a dialog, so held here
 };

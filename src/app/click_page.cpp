@@ -1,8 +1,10 @@
 #include "app/click_page.h"
 
 #include "app/control_factory.h"
+#include "app/corner_lists.h"
 #include "app/design_lists.h"
 #include "platform/colour_picker.h"
+#include "platform/platform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +12,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-ClickPage::ClickPage(Platform& p, QWidget* parent) : QWidget(parent)
+ClickPage::ClickPage(Platform& p, QWidget* parent) : QWidget(parent), platform_(p)
 {
     const ClickDesign start;
     // "通常" is the normal state, "按下" the pressed one.
@@ -30,18 +32,25 @@ ClickPage::ClickPage(Platform& p, QWidget* parent) : QWidget(parent)
     pressedBorder = MakeColourPicker(p, this, QStringLiteral("颜色选择器_b2"), {226, 74, 75, 24}, start.pressed.border);
 
     radiusCaption = MakeLabel(this, QStringLiteral("标签119"), {8, 106, 64, 24}, QStringLiteral("角度"));
-    radiusList = MakeComboBox(this, QStringLiteral("组合框14"), {76, 106, 75, 20}, RadiusItems(), 0);
+    radiusList = MakeComboBox(this, QStringLiteral("组合框14"), {76, 106, 75, 20}, CornerRadiusItems(), 0);
     MakeBlueBold(radiusList);
     cornerSetList = MakeComboBox(this, QStringLiteral("组合框_点击角度"), {156, 106, 75, 20}, CornerSetItems(), 0);
+    cornerLists_ = new CornerLists(p, radiusList, cornerSetList, this);
     directionCaption = MakeLabel(this, QStringLiteral("标签121"), {8, 134, 64, 24}, QStringLiteral("方向"));
-    directionList = MakeComboBox(this, QStringLiteral("组合框_渐变方向"), {76, 134, 75, 20}, DirectionItems(), 0);
+    directionList =
+        MakeFittingComboBox(this, QStringLiteral("组合框_渐变方向"), {76, 134, 75, 20}, DirectionItems(), 0);
+    // The border row is full, so the border's width and dash are asked for
+    // from the free end of the last row, in the corner-set list's column.
+    borderStyleButton = MakeButton(this, QStringLiteral("按钮_点击边框样式"), {156, 134, 75, 20}, tr("边框样式…"));
+    borderStyleButton->setToolTip(tr("两种状态的边框宽度与虚线"));
 
     previewButton = MakeButton(this, QStringLiteral("按钮_预览点击"), {440, 172, 80, 32}, QStringLiteral("预览"));
     exportButton = MakeButton(this, QStringLiteral("按钮17"), {624, 172, 80, 32}, QStringLiteral("生成XML"));
     applyEnableRules();
 
-    for (QComboBox* list : {radiusList, cornerSetList, directionList})
-        connect(list, &QComboBox::activated, this, &ClickPage::changed);
+    connect(cornerLists_, &CornerLists::changed, this, &ClickPage::changed);
+    connect(directionList, &QComboBox::activated, this, &ClickPage::changed);
+    connect(borderStyleButton, &QPushButton::clicked, this, &ClickPage::askBorderStyle);
     connect(borderCheck, &QCheckBox::clicked, this, [this] {
         applyEnableRules();
         emit changed();
@@ -58,15 +67,27 @@ void ClickPage::applyEnableRules()
     const bool on = borderCheck->isChecked();
     normalBorder->setEnabled(on);
     pressedBorder->setEnabled(on);
+    borderStyleButton->setEnabled(on);
+}
+
+void ClickPage::askBorderStyle()
+{
+    const std::optional<BorderStyle> answer = platform_.askBorderStyle(this, borderStyle_);
+    if (!answer || ClampedBorderStyle(*answer) == borderStyle_)
+        return;
+    borderStyle_ = ClampedBorderStyle(*answer);
+    emit changed();
 }
 
 ClickDesign ClickPage::design() const
 {
     ClickDesign d;
-    d.radiusDp = RadiusFromIndex(radiusList->currentIndex()).value_or(0);
-    d.corners = CornerSetFromIndex(cornerSetList->currentIndex()).value_or(CornerSet::All);
+    d.radiusDp = cornerLists_->radiusDp();
+    d.corners = cornerLists_->corners();
+    d.customRadii = cornerLists_->customRadii();
     d.direction = DirectionFromIndex(directionList->currentIndex()).value_or(Direction::LeftToRight);
     d.border = borderCheck->isChecked();
+    d.borderStyle = borderStyle_;
     d.normal = {normalStart->colour(), normalCentre->colour(), normalEnd->colour(), normalBorder->colour()};
     d.pressed = {pressedStart->colour(), pressedCentre->colour(), pressedEnd->colour(), pressedBorder->colour()};
     return d;
@@ -74,12 +95,11 @@ ClickDesign ClickPage::design() const
 
 void ClickPage::setDesign(const ClickDesign& d)
 {
-    const QSignalBlocker quietRadius(radiusList), quietCorners(cornerSetList), quietDirection(directionList),
-        quietBorder(borderCheck);
-    radiusList->setCurrentIndex(RadiusIndex(d.radiusDp).value_or(0));
-    cornerSetList->setCurrentIndex(CornerSetIndex(d.corners));
+    const QSignalBlocker quietDirection(directionList), quietBorder(borderCheck);
+    cornerLists_->show(d.radiusDp, d.corners, ClampedCornerRadii(d.customRadii));
     directionList->setCurrentIndex(DirectionIndex(d.direction));
     borderCheck->setChecked(d.border);
+    borderStyle_ = ClampedBorderStyle(d.borderStyle);
     normalStart->setColour(d.normal.start);
     normalCentre->setColour(d.normal.centre);
     normalEnd->setColour(d.normal.end);

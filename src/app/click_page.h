@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <vector>
 
+class CornerLists;
+
 // The click design's page: the normal and pressed gradients, their borders,
 // the corners and the direction.
 class ClickPage final : public QWidget {
@@ -31,9 +33,10 @@ public:
     ColourPicker* normalBorder;
     QLabel* pressedBorderCaption;
     ColourPicker* pressedBorder;
+    QPushButton* borderStyleButton; // both states' border width and dash
     QLabel* radiusCaption;
-    QComboBox* radiusList;
-    QComboBox* cornerSetList;
+    QComboBox* radiusList;    // its last item, "自定义", shows a custom corner set
+    QComboBox* cornerSetList; // "自定义" asks for each corner's radius
     QLabel* directionCaption;
     QComboBox* directionList;
     QPushButton* previewButton; // below the page's visible height
@@ -46,4 +49,9 @@ signals:
 
 private:
     void applyEnableRules();
+    void askBorderStyle();
+
+    Platform& platform_;
+    CornerLists* cornerLists_;
+    BorderStyle borderStyle_; // asked for in a dialog, so held here
 };

@@ -1,6 +1,7 @@
 #include "app/control_factory.h"
 
 #include "platform/colour_picker.h"
+#include "platform/fitting_combo_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,6 +25,15 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, QRect geometry, const QS
 QComboBox* MakeComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items, int selected)
 {
     auto* box = Place(new QComboBox(parent), name, geometry);
+    box->addItems(items);
+    box->setCurrentIndex(selected);
+    return box;
+}
+
+QComboBox* MakeFittingComboBox(QWidget* parent, const QString& name, QRect geometry, const QStringList& items,
+                               int selected)
+{
+    auto* box = Place(new FittingComboBox(parent), name, geometry);
     box->addItems(items);
     box->setCurrentIndex(selected);
     return box;

@@ -1,6 +1,8 @@
 #include "platform/qt_platform.h"
 
+#include "platform/border_style_dialog.h"
 #include "platform/colour_portal.h"
+#include "platform/corner_radii_dialog.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -81,6 +83,22 @@ std::optional<ColourValue> QtPlatform::chooseColour(QWidget* owner, ColourValue 
     if (!chosen.isValid())
         return std::nullopt;
     return FromQColor(chosen);
+}
+
+std::optional<CornerRadii> QtPlatform::askCornerRadii(QWidget* owner, CornerRadii initial)
+{
+    CornerRadiiDialog dialog(initial, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.radii();
+}
+
+std::optional<BorderStyle> QtPlatform::askBorderStyle(QWidget* owner, BorderStyle initial)
+{
+    BorderStyleDialog dialog(initial, owner);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.style();
 }
 
 QString QtPlatform::desktopFolder()

@@ -41,6 +41,18 @@ std::optional<ColourValue> ScriptedPlatform::chooseColour(QWidget*, ColourValue)
     return TakeFront(colourAnswers);
 }
 
+std::optional<CornerRadii> ScriptedPlatform::askCornerRadii(QWidget*, CornerRadii initial)
+{
+    cornerRadiiAsked.push_back(initial);
+    return TakeFront(cornerRadiiAnswers);
+}
+
+std::optional<BorderStyle> ScriptedPlatform::askBorderStyle(QWidget*, BorderStyle initial)
+{
+    borderStylesAsked.push_back(initial);
+    return TakeFront(borderStyleAnswers);
+}
+
 QString ScriptedPlatform::desktopFolder()
 {
     if (!desktop.isEmpty())

@@ -1,6 +1,7 @@
 #include "app/background_page.h"
 #include "support/preview_fixture.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <QTest>
@@ -87,10 +88,12 @@ TEST_F(DesignOptionsWindow, TheClickDirectionReachesTheDesignAndRepaintsTheNorma
     EXPECT_EQ(canvas().pixel(80, 0), c().click->normalEnd->colour());
 }
 
-TEST_F(DesignOptionsWindow, TheGradientTypeListCannotBeUsed)
+// The type list starts on what the export writes without a type: linear.
+TEST_F(DesignOptionsWindow, TheGradientTypeListStartsOnLinearAndCanBeUsed)
 {
-    EXPECT_FALSE(c().background->gradientTypeList->isEnabled());
-    EXPECT_EQ(c().background->gradientTypeList->currentIndex(), 1);
+    EXPECT_TRUE(c().background->gradientTypeList->isEnabled());
+    EXPECT_EQ(c().background->gradientTypeList->currentIndex(), 0);
+    EXPECT_EQ(c().background->design().gradientType, GradientType::Linear);
 }
 
 TEST_F(DesignOptionsWindow, TheMiddleColourBoxRepaintsTheBackgroundBothWays)
@@ -203,12 +206,43 @@ TEST_F(DesignOptionsWindow, EachUserChangeIsOneChangeOfItsPage)
          [](MainControls& m) { return m.background->design().centre; }},
         {"end colour chosen", [](MainControls& m) { m.background->endColour->chooseColour(0x123456); }, &background,
          [](MainControls& m) { return m.background->design().endColour == 0x123456; }},
+        {"gradient type", [](MainControls& m) { choose(m.background->gradientTypeList, 1); }, &background,
+         [](MainControls& m) { return m.background->design().gradientType == GradientType::Radial; }},
+        {"gradient radius", [](MainControls& m) { choose(m.background->gradientRadiusList, 0); }, &background,
+         [](MainControls& m) { return m.background->design().gradientRadiusDp == 10; }},
+        {"background custom corners",
+         [this](MainControls& m) {
+             platform.cornerRadiiAnswers.push_back(CornerRadii{1, 2, 3, 4});
+             choose(m.background->cornerSetList, 9);
+         },
+         &background,
+         [](MainControls& m) {
+             return m.background->design().customRadii == CornerRadii{1, 2, 3, 4};
+         }},
+        {"background border style",
+         [this](MainControls& m) {
+             platform.borderStyleAnswers.push_back(BorderStyle{2, 0, 0});
+             m.background->borderStyleButton->click();
+         },
+         &background, [](MainControls& m) { return m.background->design().borderStyle.widthDp == 2; }},
         {"click radius", [](MainControls& m) { choose(m.click->radiusList, 10); }, &click,
          [](MainControls& m) { return m.click->design().radiusDp == 50; }},
         {"click corners", [](MainControls& m) { choose(m.click->cornerSetList, 2); }, &click,
          [](MainControls& m) { return m.click->design().corners == CornerSet::TopLeftBottomLeft; }},
         {"click border box", [](MainControls& m) { m.click->borderCheck->click(); }, &click,
          [](MainControls& m) { return m.click->design().border; }},
+        {"click custom corners",
+         [this](MainControls& m) {
+             platform.cornerRadiiAnswers.push_back(CornerRadii{9, 9, 0, 0});
+             choose(m.click->radiusList, 11);
+         },
+         &click, [](MainControls& m) { return m.click->design().corners == CornerSet::Custom; }},
+        {"click border style",
+         [this](MainControls& m) {
+             platform.borderStyleAnswers.push_back(BorderStyle{1, 5, 5});
+             m.click->borderStyleButton->click();
+         },
+         &click, [](MainControls& m) { return m.click->design().borderStyle.dashGapDp == 5; }},
         {"pressed centre chosen", [](MainControls& m) { m.click->pressedCentre->chooseColour(0x0000AA); }, &click,
          [](MainControls& m) { return m.click->design().pressed.centre == 0x0000AA; }},
         {"ripple radius", [](MainControls& m) { choose(m.ripple->radiusList, 1); }, &ripple,

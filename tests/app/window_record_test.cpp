@@ -53,8 +53,14 @@ struct Record {
 };
 
 const QStringList Radii = {"0", "1", "5", "10", "20", "25", "30", "35", "40", "45", "50"};
-const QStringList Corners = {"四角", "左上右上", "左上左下", "右上右下", "左下右下", "左上", "左下", "右上", "右下"};
-const QStringList Directions = {"从左到右", "从右到左", "从上到下", "从下到上"};
+// The design pages' radius lists end with the item shown for custom corners.
+const QStringList RadiiOrCustom = Radii + QStringList{"自定义"};
+const QStringList Corners = {"四角", "左上右上", "左上左下", "右上右下", "左下右下",
+                             "左上", "左下",     "右上",     "右下",     "自定义"};
+const QStringList Directions = {"从左到右",   "从右到左",   "从上到下",   "从下到上",
+                                "左上到右下", "左下到右上", "右上到左下", "右下到左上"};
+const QStringList GradientRadii = {"10",  "20",  "30",  "40",  "50",  "60",  "70",  "80",  "90",  "100",
+                                   "110", "120", "130", "140", "150", "160", "170", "180", "190", "200"};
 
 // RRGGBB as written in the layout, turned into the pickers' 0x00BBGGRR.
 constexpr ColourValue Rgb(unsigned rrggbb)
@@ -92,7 +98,7 @@ const std::vector<Record> MainWindowRecord = {
     {"高级表格1", Kind::Grid, Parent::Panel, {1, 94, 384, 348}},
 
     {"标签94", Kind::Label, Parent::Page0, {20, 15, 32, 24}, "角度"},
-    {"组合框13", Kind::Combo, Parent::Page0, {55, 15, 85, 20}, "", Radii, 0, false, true, std::nullopt, true},
+    {"组合框13", Kind::Combo, Parent::Page0, {55, 15, 85, 20}, "", RadiiOrCustom, 0, false, true, std::nullopt, true},
     {"组合框_xml边角", Kind::Combo, Parent::Page0, {144, 15, 80, 20}, "", Corners, 0},
     {"标签7", Kind::Label, Parent::Page0, {20, 40, 32, 24}, "方向"},
     {"组合框_渐变角度", Kind::Combo, Parent::Page0, {55, 40, 85, 20}, "", Directions, 0},
@@ -103,11 +109,12 @@ const std::vector<Record> MainWindowRecord = {
      {55, 64, 112, 20},
      "",
      {"线性linear", "放射渐变radial", "扫描线性渐变"},
-     1,
-     false,
-     false},
+     0},
+    {"标签_渐变半径", Kind::Label, Parent::Page0, {188, 64, 32, 24}, "半径"},
+    {"组合框_渐变半径", Kind::Combo, Parent::Page0, {223, 64, 85, 20}, "", GradientRadii, 4, false, false},
     {"选择框6", Kind::Check, Parent::Page0, {8, 88, 48, 24}, "边框", {}, -1, false},
     {"颜色选择器_xml_4", Kind::Picker, Parent::Page0, {55, 88, 85, 24}, "", {}, -1, false, false, Rgb(0x000000)},
+    {"按钮_边框样式", Kind::Button, Parent::Page0, {143, 88, 28, 24}, "…", {}, -1, false, false},
     {"选择框9", Kind::Check, Parent::Page0, {176, 88, 48, 24}, "阴影", {}, -1, false},
     {"颜色选择器_xml_5", Kind::Picker, Parent::Page0, {223, 88, 85, 24}, "", {}, -1, false, false, Rgb(0xC0C0C0)},
     {"选择框3", Kind::Check, Parent::Page0, {8, 120, 45, 24}, "首色", {}, -1, true, false},
@@ -132,10 +139,11 @@ const std::vector<Record> MainWindowRecord = {
     {"标签118", Kind::Label, Parent::Page1, {161, 74, 56, 24}, "按下边框"},
     {"颜色选择器_b2", Kind::Picker, Parent::Page1, {226, 74, 75, 24}, "", {}, -1, false, false, Rgb(0x0000FF)},
     {"标签119", Kind::Label, Parent::Page1, {8, 106, 64, 24}, "角度"},
-    {"组合框14", Kind::Combo, Parent::Page1, {76, 106, 75, 20}, "", Radii, 0, false, true, std::nullopt, true},
+    {"组合框14", Kind::Combo, Parent::Page1, {76, 106, 75, 20}, "", RadiiOrCustom, 0, false, true, std::nullopt, true},
     {"组合框_点击角度", Kind::Combo, Parent::Page1, {156, 106, 75, 20}, "", Corners, 0},
     {"标签121", Kind::Label, Parent::Page1, {8, 134, 64, 24}, "方向"},
     {"组合框_渐变方向", Kind::Combo, Parent::Page1, {76, 134, 75, 20}, "", Directions, 0},
+    {"按钮_点击边框样式", Kind::Button, Parent::Page1, {156, 134, 75, 20}, "边框样式…", {}, -1, false, false},
     {"按钮_预览点击", Kind::Button, Parent::Page1, {440, 172, 80, 32}, "预览"},
     {"按钮17", Kind::Button, Parent::Page1, {624, 172, 80, 32}, "生成XML"},
 
@@ -309,9 +317,9 @@ TEST_F(WindowRecord, EveryVisibleControlIsWhatTheWindowShowsAtItsPlace)
             window->c.designTabs->setCurrentWidget(parent);
             QCoreApplication::processEvents();
         }
-        // The four page buttons lie below the visible height of the tabs by design.
+        // The four recorded page buttons lie below the visible height of the tabs by design.
         const QRect shown = ShownRect(*w).intersected(w->visibleRegion().boundingRect());
-        if (r.kind == Kind::Button) {
+        if (r.kind == Kind::Button && r.geometry.top() >= parent->height()) {
             EXPECT_TRUE(shown.isEmpty());
             continue;
         }

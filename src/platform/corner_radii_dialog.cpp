@@ -1,0 +1,71 @@
+#include "platform/corner_radii_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QSpinBox* RadiusBox(QWidget* parent, const QString& name, int dp)
+{
+    auto* box = new QSpinBox(parent);
+    box->setObjectName(name);
+    box->setRange(0, CornerRadiusMaxDp);
+    box->setSuffix(QStringLiteral(" dp"));
+    box->setValue(dp);
+    return box;
+}
+
+} // namespace
+
+CornerRadiiDialog::CornerRadiiDialog(CornerRadii initial, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("对话框_自定义圆角"));
+    setWindowTitle(tr("自定义圆角"));
+    topLeft = RadiusBox(this, QStringLiteral("调节框_左上"), initial.topLeft);
+    topRight = RadiusBox(this, QStringLiteral("调节框_右上"), initial.topRight);
+    bottomRight = RadiusBox(this, QStringLiteral("调节框_右下"), initial.bottomRight);
+    bottomLeft = RadiusBox(this, QStringLiteral("调节框_左下"), initial.bottomLeft);
+
+    auto* grid = new QGridLayout;
+    const struct {
+        QString caption;
+        QSpinBox* box;
+        int row;
+        int column;
+    } corners[] = {{tr("左上"), topLeft, 0, 0},
+                   {tr("右上"), topRight, 0, 2},
+                   {tr("左下"), bottomLeft, 1, 0},
+                   {tr("右下"), bottomRight, 1, 2}};
+    for (const auto& corner : corners) {
+        auto* caption = new QLabel(corner.caption, this);
+        caption->setBuddy(corner.box);
+        grid->addWidget(caption, corner.row, corner.column);
+        grid->addWidget(corner.box, corner.row, corner.column + 1);
+    }
+    grid->setColumnMinimumWidth(2, 48);
+    grid->setHorizontalSpacing(8);
+
+    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Round the shape, in the order Android lists the corners.
+    setTabOrder(topLeft, topRight);
+    setTabOrder(topRight, bottomRight);
+    setTabOrder(bottomRight, bottomLeft);
+    topLeft->setFocus();
+    topLeft->selectAll();
+}
+
+CornerRadii CornerRadiiDialog::radii() const
+{
+    return {topLeft->value(), topRight->value(), bottomRight->value(), bottomLeft->value()};
+}
