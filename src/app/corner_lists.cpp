@@ -9,87 +9,110 @@ namespace {
 
 // "自定义" follows the eleven radii in the radius list.
 constexpr int CustomRadiusItem = static_cast<int>(RadiusChoicesDp.size());
+const int CustomCornerItem = CornerSetIndex(CornerSet::Custom);
 
 } // namespace
+
+void CornerLists::Track::moveTo(int index)
+{
+    before = now;
+    now = index;
+    changed = true;
+}
+
+int CornerLists::Track::takePrevious()
+{
+    const int previous = changed ? before : now;
+    changed = false;
+    return previous;
+}
 
 CornerLists::CornerLists(Platform& platform, QComboBox* radiusList, QComboBox* cornerSetList, QWidget* dialogOwner)
     : QObject(dialogOwner), platform_(platform), radiusList_(radiusList), cornerSetList_(cornerSetList),
       dialogOwner_(dialogOwner)
 {
+    radiusTrack_.now = radiusList_->currentIndex();
+    cornerTrack_.now = cornerSetList_->currentIndex();
+    if (RadiusFromIndex(radiusTrack_.now))
+        heldRadiusIndex_ = radiusTrack_.now;
+    // Also follows positions set by the program, so that the design is what the lists show.
+    connect(radiusList_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        radiusTrack_.moveTo(index);
+        if (RadiusFromIndex(index))
+            heldRadiusIndex_ = index;
+    });
+    connect(cornerSetList_, &QComboBox::currentIndexChanged, this, [this](int index) { cornerTrack_.moveTo(index); });
     connect(radiusList_, &QComboBox::activated, this, &CornerLists::radiusChosen);
     connect(cornerSetList_, &QComboBox::activated, this, &CornerLists::cornerSetChosen);
-    showChoices();
 }
 
 int CornerLists::radiusDp() const
 {
-    return RadiusFromIndex(radiusIndex_).value_or(0);
+    return RadiusFromIndex(radiusList_->currentIndex()).value_or(RadiusFromIndex(heldRadiusIndex_).value_or(0));
 }
 
 CornerSet CornerLists::corners() const
 {
-    return corners_;
+    return CornerSetFromIndex(cornerSetList_->currentIndex()).value_or(CornerSet::All);
 }
 
 void CornerLists::show(int radiusDp, CornerSet corners, CornerRadii customRadii)
 {
-    radiusIndex_ = RadiusIndex(radiusDp).value_or(0);
-    corners_ = corners;
+    heldRadiusIndex_ = RadiusIndex(radiusDp).value_or(0);
     customRadii_ = customRadii;
-    showChoices();
+    showIndices(corners == CornerSet::Custom ? CustomRadiusItem : heldRadiusIndex_, CornerSetIndex(corners));
 }
 
 void CornerLists::radiusChosen(int index)
 {
+    const int radiusBefore = radiusTrack_.takePrevious();
     if (index == CustomRadiusItem) {
-        askCustomRadii();
+        askCustomRadii(radiusBefore, cornerTrack_.now);
         return;
     }
-    if (!RadiusFromIndex(index))
-        return;
-    radiusIndex_ = index;
-    if (corners_ == CornerSet::Custom)
-        corners_ = CornerSet::All;
-    showChoices();
+    if (corners() == CornerSet::Custom)
+        showIndices(index, CornerSetIndex(CornerSet::All));
     emit changed();
 }
 
 void CornerLists::cornerSetChosen(int index)
 {
-    const std::optional<CornerSet> chosen = CornerSetFromIndex(index);
-    if (chosen == CornerSet::Custom) {
-        askCustomRadii();
+    const int cornersBefore = cornerTrack_.takePrevious();
+    if (index == CustomCornerItem) {
+        askCustomRadii(radiusTrack_.now, cornersBefore);
         return;
     }
-    if (!chosen)
-        return;
-    corners_ = *chosen;
-    showChoices();
+    if (radiusList_->currentIndex() == CustomRadiusItem)
+        showIndices(heldRadiusIndex_, index);
     emit changed();
 }
 
-void CornerLists::askCustomRadii()
+void CornerLists::askCustomRadii(int radiusBefore, int cornersBefore)
 {
     // Radii never chosen start as the radius the lists show, on all four corners.
     CornerRadii initial = customRadii_;
-    if (corners_ != CornerSet::Custom && customRadii_ == CornerRadii{}) {
-        const int dp = radiusDp();
+    if (cornersBefore != CustomCornerItem && customRadii_ == CornerRadii{}) {
+        const int dp = RadiusFromIndex(heldRadiusIndex_).value_or(0);
         initial = {dp, dp, dp, dp};
     }
     const std::optional<CornerRadii> answer = platform_.askCornerRadii(dialogOwner_, initial);
-    if (answer) {
-        customRadii_ = ClampedCornerRadii(*answer);
-        corners_ = CornerSet::Custom;
+    if (!answer) {
+        // Both lists go back to what they showed before.
+        showIndices(radiusBefore, cornersBefore);
+        return;
     }
-    // A cancel puts both lists back as they were.
-    showChoices();
-    if (answer)
-        emit changed();
+    customRadii_ = ClampedCornerRadii(*answer);
+    showIndices(CustomRadiusItem, CustomCornerItem);
+    emit changed();
 }
 
-void CornerLists::showChoices()
+void CornerLists::showIndices(int radiusIndex, int cornerIndex)
 {
     const QSignalBlocker quietRadius(radiusList_), quietCorners(cornerSetList_);
-    radiusList_->setCurrentIndex(corners_ == CornerSet::Custom ? CustomRadiusItem : radiusIndex_);
-    cornerSetList_->setCurrentIndex(CornerSetIndex(corners_));
+    radiusList_->setCurrentIndex(radiusIndex);
+    cornerSetList_->setCurrentIndex(cornerIndex);
+    radiusTrack_ = {radiusList_->currentIndex(), radiusList_->currentIndex(), false};
+    cornerTrack_ = {cornerSetList_->currentIndex(), cornerSetList_->currentIndex(), false};
+    if (RadiusFromIndex(radiusTrack_.now))
+        heldRadiusIndex_ = radiusTrack_.now;
 }

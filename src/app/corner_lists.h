@@ -12,7 +12,8 @@ class QWidget;
 // The custom corner set takes its four radii from a dialog: choosing "自定义"
 // in either list opens it (again), and while the set is custom the radius list
 // shows "自定义" too. A numeric radius chosen then rounds all four corners
-// alike, so the set becomes "四角" with that radius.
+// alike, so the set becomes "四角" with that radius. The lists themselves
+// hold the choices, as every other list of the page does.
 class CornerLists final : public QObject {
     Q_OBJECT
 public:
@@ -32,16 +33,27 @@ signals:
     void changed();
 
 private:
+    // A list's position now and before its last change, so that a cancelled
+    // dialog can put back what the user saw before choosing "自定义".
+    struct Track {
+        int now = 0;
+        int before = 0;
+        bool changed = false;
+        void moveTo(int index);
+        int takePrevious();
+    };
+
     void radiusChosen(int index);
     void cornerSetChosen(int index);
-    void askCustomRadii();
-    void showChoices();
+    void askCustomRadii(int radiusBefore, int cornersBefore);
+    void showIndices(int radiusIndex, int cornerIndex);
 
     Platform& platform_;
     QComboBox* radiusList_;
     QComboBox* cornerSetList_;
     QWidget* dialogOwner_;
-    int radiusIndex_ = 0; // position in RadiusChoicesDp
-    CornerSet corners_ = CornerSet::All;
+    Track radiusTrack_;
+    Track cornerTrack_;
+    int heldRadiusIndex_ = 0; // the last numeric radius shown
     CornerRadii customRadii_;
 };
