@@ -224,7 +224,11 @@ TEST(DrawableImport, AHugeRadiusBecomesTheLargestChoice)
                              "  <solid android:color=\"#FFFFFF\"/>\n"
                              "  <corners android:radius=\"" +
                              QByteArray(300, '7') + "dp\"/>\n</shape>\n";
-    EXPECT_EQ(ImportedAs<BackgroundDesign>(ImportDrawable(shape), DesignKind::Background).radiusDp, 50);
+    const auto imported = ImportedAs<BackgroundDesign>(ImportDrawable(shape), DesignKind::Background);
+    // The custom radii hold the largest radius they can; the list shows its largest choice.
+    EXPECT_EQ(imported.radiusDp, 50);
+    EXPECT_EQ(imported.corners, CornerSet::Custom);
+    EXPECT_EQ(imported.customRadii, (CornerRadii{500, 500, 500, 500}));
 }
 
 struct HandWritten {
