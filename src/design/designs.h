@@ -21,8 +21,8 @@ struct BackgroundDesign {
     // Options beyond the classic ones; their defaults export as the classic design does.
     GradientType gradientType = GradientType::Linear;
     int gradientRadiusDp = DefaultGradientRadiusDp; // radial only
-    CornerRadii customRadii;                        // corners == CornerSet::Custom only
-    BorderStyle borderStyle;                        // border only
+    CornerRadii customRadii{};                      // corners == CornerSet::Custom only
+    BorderStyle borderStyle{};                      // border only
 
     bool operator==(const BackgroundDesign&) const = default;
 };
@@ -47,8 +47,8 @@ struct ClickDesign {
     ClickState pressed = {ColourFromRgb(0x00, 0xFF, 0x00), ColourFromRgb(0x80, 0xE0, 0x00),
                           ColourFromRgb(0x00, 0xE0, 0x80), ColourFromRgb(0x00, 0x00, 0xFF)};
     // Shared by both states; their defaults export as the classic design does.
-    CornerRadii customRadii; // corners == CornerSet::Custom only
-    BorderStyle borderStyle; // border only
+    CornerRadii customRadii{}; // corners == CornerSet::Custom only
+    BorderStyle borderStyle{}; // border only
 
     bool operator==(const ClickDesign&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "design/drawable_document.h"
 
 #include "xmlgen/colour_text.h"
+#include "xmlgen/element_attributes.h"
 #include "xmlgen/placeholders.h"
 
 namespace {
@@ -37,14 +38,34 @@ const BackgroundChoice BackgroundChoices[] = {
     {false, Need::Any, Need::Clear, Need::Clear, DrawableTemplate::BackgroundCorners},
 };
 
-// The per-corner sets fill the corner placeholders by their table. A value
+QString Dp(int value)
+{
+    return RadiusText(QString::number(value));
+}
+
+// Every <corners> element gets the four radii in place of what the template
+// wrote, in the order the per-corner templates write them.
+QString WithCustomCorners(const QString& document, const CornerRadii& radii)
+{
+    return RewriteElements(document, u"corners", [&radii](ElementAttributes& attributes) {
+        attributes = {{QStringLiteral("android:topLeftRadius"), Dp(radii.topLeft)},
+                      {QStringLiteral("android:topRightRadius"), Dp(radii.topRight)},
+                      {QStringLiteral("android:bottomLeftRadius"), Dp(radii.bottomLeft)},
+                      {QStringLiteral("android:bottomRightRadius"), Dp(radii.bottomRight)}};
+    });
+}
+
+// The per-corner sets fill the corner placeholders by their table; the custom
+// set rewrites the one-radius elements of the all-corners templates. A value
 // outside the enum can only be made by a cast; the preview rounds no corner
 // then, so the file gets square corners to match instead of keeping
 // placeholders no drawable parser accepts.
-QString FillCorners(const QString& document, CornerSet corners, const QString& radius)
+QString FillCorners(const QString& document, CornerSet corners, const CornerRadii& customRadii, const QString& radius)
 {
     if (corners == CornerSet::All)
         return document;
+    if (corners == CornerSet::Custom)
+        return WithCustomCorners(document, customRadii);
     const int cornerSet = CornerSetIndex(corners);
     if (CornerSetCorners(cornerSet))
         return ApplyCornerSet(document, cornerSet, radius);
@@ -54,22 +75,66 @@ QString FillCorners(const QString& document, CornerSet corners, const QString& r
     return filled;
 }
 
+// The templates' strokes are 1dp and solid; anything else rewrites every
+// stroke, so a classic border keeps its text.
+QString WithBorderStyle(const QString& document, const BorderStyle& style)
+{
+    if (style.widthDp == BorderStyle().widthDp && style.dashWidthDp == 0)
+        return document;
+    return RewriteElements(document, u"stroke", [&style](ElementAttributes& attributes) {
+        SetAttribute(attributes, QStringLiteral("android:width"), Dp(style.widthDp));
+        if (style.dashWidthDp > 0) {
+            SetAttribute(attributes, QStringLiteral("android:dashWidth"), Dp(style.dashWidthDp));
+            SetAttribute(attributes, QStringLiteral("android:dashGap"), Dp(style.dashGapDp));
+        }
+    });
+}
+
+// Linear is what the templates write. The angle stays on the other types:
+// Android ignores it there, and the element keeps the template's text.
+QString WithGradientType(const QString& document, GradientType type, int radiusDp)
+{
+    if (type != GradientType::Radial && type != GradientType::Sweep)
+        return document;
+    return RewriteElements(document, u"gradient", [type, radiusDp](ElementAttributes& attributes) {
+        if (type == GradientType::Radial) {
+            SetAttribute(attributes, QStringLiteral("android:type"), QStringLiteral("radial"));
+            SetAttribute(attributes, QStringLiteral("android:gradientRadius"), Dp(radiusDp));
+        } else {
+            SetAttribute(attributes, QStringLiteral("android:type"), QStringLiteral("sweep"));
+        }
+    });
+}
+
 } // namespace
+
+bool HasShadowLayers(const BackgroundDesign& design)
+{
+    return design.shadow &&
+           (design.corners == CornerSet::All || (design.corners == CornerSet::Custom && design.customRadii.equal()));
+}
 
 DrawableTemplate ChooseBackgroundTemplate(CornerSet corners, bool shadow, bool border, bool centre)
 {
+    // The custom set rewrites the corners of the all-corners templates.
+    const bool allCorners = corners == CornerSet::All || corners == CornerSet::Custom;
     for (const BackgroundChoice& row : BackgroundChoices) {
-        if (row.allCorners == (corners == CornerSet::All) && Matches(row.shadow, shadow) &&
-            Matches(row.border, border) && Matches(row.centre, centre))
+        if (row.allCorners == allCorners && Matches(row.shadow, shadow) && Matches(row.border, border) &&
+            Matches(row.centre, centre))
             return row.result;
     }
     Q_UNREACHABLE(); // the rows cover every combination
     return DrawableTemplate::BackgroundPlain;
 }
 
+DrawableTemplate ChooseBackgroundTemplate(const BackgroundDesign& design)
+{
+    return ChooseBackgroundTemplate(design.corners, HasShadowLayers(design), design.border, design.centre);
+}
+
 DrawableTemplate ChooseClickTemplate(CornerSet corners, bool border)
 {
-    if (corners == CornerSet::All)
+    if (corners == CornerSet::All || corners == CornerSet::Custom)
         return border ? DrawableTemplate::ClickBorder : DrawableTemplate::ClickPlain;
     return border ? DrawableTemplate::ClickCornersBorder : DrawableTemplate::ClickCorners;
 }
@@ -77,8 +142,7 @@ DrawableTemplate ChooseClickTemplate(CornerSet corners, bool border)
 QString BackgroundDocument(const BackgroundDesign& design)
 {
     const QString radius = RadiusText(QString::number(design.radiusDp));
-    QString document =
-        TemplateText(ChooseBackgroundTemplate(design.corners, design.shadow, design.border, design.centre));
+    QString document = TemplateText(ChooseBackgroundTemplate(design));
     // Every fill is made whatever the template; one it does not hold is simply not found.
     document = FillPlaceholder(document, QStringLiteral("颜色值1"), ColourToText(design.startColour));
     document = FillPlaceholder(document, QStringLiteral("颜色值2"), ColourToText(design.centreColour));
@@ -87,7 +151,12 @@ QString BackgroundDocument(const BackgroundDesign& design)
     document = FillPlaceholder(document, QStringLiteral("4dp"), radius);
     document = FillPlaceholder(document, QStringLiteral("阴影色"), ColourToText(design.shadowColour));
     document = FillPlaceholder(document, QStringLiteral("渐变角度"), QString::number(GradientAngle(design.direction)));
-    return FillCorners(document, design.corners, radius);
+    // The richer options rewrite elements after every placeholder is filled,
+    // so that no value they write can be taken for a placeholder ("4dp").
+    document = FillCorners(document, design.corners, design.customRadii, radius);
+    if (design.border)
+        document = WithBorderStyle(document, design.borderStyle);
+    return WithGradientType(document, design.gradientType, design.gradientRadiusDp);
 }
 
 QString ClickDocument(const ClickDesign& design)
@@ -111,7 +180,8 @@ QString ClickDocument(const ClickDesign& design)
     }
     document = FillPlaceholder(document, QStringLiteral("4dp"), radius);
     document = FillPlaceholder(document, QStringLiteral("渐变角度"), QString::number(GradientAngle(design.direction)));
-    return FillCorners(document, design.corners, radius);
+    document = FillCorners(document, design.corners, design.customRadii, radius);
+    return design.border ? WithBorderStyle(document, design.borderStyle) : document;
 }
 
 RippleDocuments RippleDocumentsFor(const RippleDesign& design, const QString& name)

@@ -13,7 +13,15 @@ struct RippleDocuments {
     QString shape;  // name2.xml
 };
 
+// Whether the background's drawable carries the shadow layers: the shadow
+// asked for, with all four corners rounded alike (the all-corners set, or the
+// custom set with four equal radii).
+bool HasShadowLayers(const BackgroundDesign& design);
+
+// The custom corner set takes the all-corners templates and rewrites their
+// corners; for it, shadow is whether HasShadowLayers holds.
 DrawableTemplate ChooseBackgroundTemplate(CornerSet corners, bool shadow, bool border, bool centre);
+DrawableTemplate ChooseBackgroundTemplate(const BackgroundDesign& design);
 DrawableTemplate ChooseClickTemplate(CornerSet corners, bool border);
 
 QString BackgroundDocument(const BackgroundDesign& design);

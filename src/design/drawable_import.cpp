@@ -260,6 +260,10 @@ struct Corners {
     bool perCorner = false;
 };
 
+// What a shape is read for: the ripple's shape holds no border and no gradient
+// of its own, and only a background holds the gradient's type.
+enum class ShapeUse { Background, Click, Ripple };
+
 // What one <shape> holds.
 struct Shape {
     int line = 0;
@@ -267,14 +271,28 @@ struct Shape {
     int gradientLine = 0;
     std::optional<ColourValue> start, centre, end;
     Direction direction = Direction::LeftToRight;
+    GradientType gradientType = GradientType::Linear;
+    int gradientRadiusDp = DefaultGradientRadiusDp;
     std::optional<ColourValue> solid;
     int solidLine = 0;
     QString solidText;
     bool stroke = false;
     int strokeLine = 0;
     std::optional<ColourValue> strokeColour;
+    BorderStyle borderStyle;
     std::optional<Corners> corners;
 };
+
+// A dimension as the whole dp the design holds, within its range; a change
+// when it is not one already.
+int WholeDp(const Attribute& a, double dp, int min, int max, Reading& reading)
+{
+    const double bounded = std::clamp(dp, double(min), double(max));
+    const int whole = int(std::lround(bounded));
+    if (whole != dp)
+        reading.change(a.line, QStringLiteral("%1=\"%2\" 改为 %3dp").arg(a.shown, a.value.trimmed()).arg(whole));
+    return whole;
+}
 
 Direction NearestDirection(const Attribute& a, Reading& reading)
 {
@@ -282,10 +300,13 @@ Direction NearestDirection(const Attribute& a, Reading& reading)
         int angle;
         Direction direction;
     };
-    static constexpr Choice choices[] = {{0, Direction::LeftToRight},
-                                         {90, Direction::BottomToTop},
-                                         {180, Direction::RightToLeft},
-                                         {270, Direction::TopToBottom}};
+    // Android takes multiples of 45 only; ties go to the smaller angle.
+    static constexpr Choice choices[] = {
+        {0, Direction::LeftToRight},   {45, Direction::BottomLeftToTopRight},
+        {90, Direction::BottomToTop},  {135, Direction::BottomRightToTopLeft},
+        {180, Direction::RightToLeft}, {225, Direction::TopRightToBottomLeft},
+        {270, Direction::TopToBottom}, {315, Direction::TopLeftToBottomRight},
+    };
     bool ok = false;
     const double read = a.value.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(read)) {
@@ -308,7 +329,7 @@ Direction NearestDirection(const Attribute& a, Reading& reading)
 }
 
 // The outermost shadow layer's colour is fixed, so it is only compared, not read.
-Shape ReadShape(Node& node, Reading& reading, bool fixedSolid = false)
+Shape ReadShape(Node& node, ShapeUse use, Reading& reading, bool fixedSolid = false)
 {
     Shape shape;
     node.used = true;
@@ -321,9 +342,27 @@ Shape ReadShape(Node& node, Reading& reading, bool fixedSolid = false)
         gradient->used = true;
         shape.gradient = true;
         shape.gradientLine = gradient->line;
+        shape.gradientType = GradientType::Linear;
+        shape.gradientRadiusDp = DefaultGradientRadiusDp;
         if (Attribute* type = FindAttribute(*gradient, QStringLiteral("type"))) {
-            if (type->value.trimmed() != QStringLiteral("linear"))
+            const QString name = type->value.trimmed();
+            if (use == ShapeUse::Background && name == QStringLiteral("radial"))
+                shape.gradientType = GradientType::Radial;
+            else if (use == ShapeUse::Background && name == QStringLiteral("sweep"))
+                shape.gradientType = GradientType::Sweep;
+            else if (name != QStringLiteral("linear"))
                 reading.change(type->line, QStringLiteral("%1 渐变改为线性渐变").arg(type->value));
+        }
+        // Android ignores the radius on the other types; it is then reported as ignored.
+        if (shape.gradientType == GradientType::Radial) {
+            if (Attribute* radius = FindAttribute(*gradient, QStringLiteral("gradientRadius"))) {
+                if (const std::optional<double> dp = ReadDimension(*radius, reading))
+                    shape.gradientRadiusDp = WholeDp(*radius, *dp, GradientRadiusMinDp, GradientRadiusMaxDp, reading);
+            } else {
+                reading.change(
+                    gradient->line,
+                    QStringLiteral("放射渐变没有 android:gradientRadius，半径用 %1dp").arg(DefaultGradientRadiusDp));
+            }
         }
         shape.direction = Direction::LeftToRight;
         if (Attribute* angle = FindAttribute(*gradient, QStringLiteral("angle")))
@@ -350,15 +389,34 @@ Shape ReadShape(Node& node, Reading& reading, bool fixedSolid = false)
         shape.strokeLine = stroke->line;
         if (Attribute* a = FindAttribute(*stroke, QStringLiteral("color")))
             shape.strokeColour = ReadColour(*a, reading);
-        if (Attribute* a = FindAttribute(*stroke, QStringLiteral("width"))) {
-            const std::optional<double> width = ReadDimension(*a, reading);
-            if (width && *width != 1.0)
-                reading.change(a->line, QStringLiteral("边框宽度 %1 改为 1dp").arg(a->value.trimmed()));
+        if (use == ShapeUse::Ripple) {
+            // The ripple's shape loses its border altogether; these say what it had.
+            if (Attribute* a = FindAttribute(*stroke, QStringLiteral("width"))) {
+                const std::optional<double> width = ReadDimension(*a, reading);
+                if (width && *width != 1.0)
+                    reading.change(a->line, QStringLiteral("边框宽度 %1 改为 1dp").arg(a->value.trimmed()));
+            }
+            for (const char* dash : {"dashWidth", "dashGap"}) {
+                if (Attribute* a = FindAttribute(*stroke, QString::fromLatin1(dash)))
+                    reading.change(a->line, QStringLiteral("虚线边框改为实线（去掉 %1）").arg(a->shown));
+            }
+            continue;
         }
-        for (const char* dash : {"dashWidth", "dashGap"}) {
-            if (Attribute* a = FindAttribute(*stroke, QString::fromLatin1(dash)))
-                reading.change(a->line, QStringLiteral("虚线边框改为实线（去掉 %1）").arg(a->shown));
-        }
+        shape.borderStyle = BorderStyle();
+        const struct {
+            const char* name;
+            int* dp;
+            int min;
+            int max;
+        } parts[] = {
+            {"width", &shape.borderStyle.widthDp, BorderWidthMinDp, BorderWidthMaxDp},
+            {"dashWidth", &shape.borderStyle.dashWidthDp, 0, DashMaxDp},
+            {"dashGap", &shape.borderStyle.dashGapDp, 0, DashMaxDp},
+        };
+        for (const auto& part : parts)
+            if (Attribute* a = FindAttribute(*stroke, QString::fromLatin1(part.name)))
+                if (const std::optional<double> dp = ReadDimension(*a, reading))
+                    *part.dp = WholeDp(*a, *dp, part.min, part.max, reading);
     }
     // Like Android, a later <corners> replaces an earlier one, and a corner
     // without its own radius takes android:radius.
@@ -399,13 +457,56 @@ int NearestRadius(double dp, int line, Reading& reading)
 struct CornerChoice {
     int radiusDp = 0;
     CornerSet set = CornerSet::All;
+    CornerRadii customRadii;
 };
 
+// The nearest radius the list offers, without a change: for the list to show
+// when the corners are custom.
+int NearestRadiusQuietly(int dp)
+{
+    Reading quiet;
+    return NearestRadius(dp, 0, quiet);
+}
+
+// Corners as a background or click design takes them: the corner set that
+// draws them exactly, else the custom set with each radius in whole dp.
+CornerChoice ReadPerCornerChoice(const Corners& corners, Reading& reading)
+{
+    std::array<int, 4> whole{}; // top left, top right, bottom left, bottom right
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        const double dp = corners.dp[i];
+        whole[i] = int(std::lround(std::clamp(dp, 0.0, double(CornerRadiusMaxDp))));
+        bool noted = false;
+        for (std::size_t j = 0; j < i; ++j)
+            noted = noted || corners.dp[j] == dp;
+        if (whole[i] != dp && !noted)
+            reading.change(corners.line, QStringLiteral("圆角半径 %1dp 改为 %2dp").arg(dp).arg(whole[i]));
+    }
+    const int largest = *std::max_element(whole.begin(), whole.end());
+    const bool twoSizes = std::all_of(whole.begin(), whole.end(), [&](int r) { return r == 0 || r == largest; });
+    if (RadiusIndex(largest) && twoSizes) {
+        const bool rounded[4] = {whole[0] > 0, whole[1] > 0, whole[2] > 0, whole[3] > 0};
+        // Rounded to no radius, a set of corners is a square like any other.
+        if (largest == 0 || (rounded[0] && rounded[1] && rounded[2] && rounded[3]))
+            return {largest, CornerSet::All, {}};
+        for (int index = 1; index < CornerSetCount; ++index) {
+            const std::optional<CornerSetRow> row = CornerSetCorners(index);
+            if (row && row->topLeft == rounded[0] && row->topRight == rounded[1] && row->bottomLeft == rounded[2] &&
+                row->bottomRight == rounded[3])
+                return {largest, *CornerSetFromIndex(index), {}};
+        }
+    }
+    return {NearestRadiusQuietly(largest), CornerSet::Custom, {whole[0], whole[1], whole[3], whole[2]}};
+}
+
+// A ripple's corners, which have one radius from the list.
 CornerChoice ReadCornerChoice(const std::optional<Corners>& corners, bool perCornerAllowed, Reading& reading)
 {
     CornerChoice choice;
     if (!corners)
         return choice;
+    if (perCornerAllowed)
+        return ReadPerCornerChoice(*corners, reading);
     const auto& dp = corners->dp;
     const double largest = *std::max_element(dp.begin(), dp.end());
     const bool allEqual = std::all_of(dp.begin(), dp.end(), [&](double r) { return r == dp[0]; });
@@ -420,20 +521,7 @@ CornerChoice ReadCornerChoice(const std::optional<Corners>& corners, bool perCor
     // Rounded to no radius, a set of corners is a square like any other.
     if (allEqual || choice.radiusDp == 0)
         return choice;
-    const bool rounded[4] = {dp[0] > 0, dp[1] > 0, dp[2] > 0, dp[3] > 0};
-    if (!perCornerAllowed) {
-        reading.change(corners->line, QStringLiteral("只有部分角是圆角，改为四个角都圆"));
-        return choice;
-    }
-    for (int index = 1; index < CornerSetCount; ++index) {
-        const std::optional<CornerSetRow> row = CornerSetCorners(index);
-        if (row && row->topLeft == rounded[0] && row->topRight == rounded[1] && row->bottomLeft == rounded[2] &&
-            row->bottomRight == rounded[3]) {
-            choice.set = *CornerSetFromIndex(index);
-            return choice;
-        }
-    }
-    reading.change(corners->line, QStringLiteral("这几个角的组合没有对应选项，改为四个角都圆"));
+    reading.change(corners->line, QStringLiteral("只有部分角是圆角，改为四个角都圆"));
     return choice;
 }
 
@@ -530,19 +618,25 @@ BackgroundDesign BackgroundFrom(const Shape& main, const Shape* strokeShape, std
     d.endColour = g.end;
     d.centre = g.hasCentre;
     d.direction = main.direction;
+    d.gradientType = main.gradientType;
+    d.gradientRadiusDp = main.gradientRadiusDp;
     const CornerChoice corners = ReadCornerChoice(main.corners, true, reading);
     d.radiusDp = corners.radiusDp;
     d.corners = corners.set;
+    d.customRadii = corners.customRadii;
     if (strokeShape) {
         d.border = true;
         d.borderColour = strokeShape->strokeColour.value_or(d.borderColour);
+        d.borderStyle = strokeShape->borderStyle;
     }
     if (shadow) {
-        if (d.corners == CornerSet::All) {
+        if (d.corners == CornerSet::All || (d.corners == CornerSet::Custom && d.customRadii.equal())) {
             d.shadow = true;
             d.shadowColour = *shadow;
         } else {
-            reading.change(main.corners->line, QStringLiteral("阴影只在四个角都圆时才有，去掉了阴影"));
+            reading.change(main.corners->line, d.corners == CornerSet::Custom
+                                                   ? QStringLiteral("阴影只在四个角半径相同时才有，去掉了阴影")
+                                                   : QStringLiteral("阴影只在四个角都圆时才有，去掉了阴影"));
         }
     }
     return d;
@@ -568,7 +662,7 @@ BackgroundDesign ReadLayerList(Node& root, Reading& reading)
     const bool shadowLayers = shapeNodes.size() == 3 && solidOnly(*shapeNodes[0]) && solidOnly(*shapeNodes[1]);
     std::vector<Shape> shapes;
     for (std::size_t i = 0; i < shapeNodes.size(); ++i)
-        shapes.push_back(ReadShape(*shapeNodes[i], reading, shadowLayers && i == 0));
+        shapes.push_back(ReadShape(*shapeNodes[i], ShapeUse::Background, reading, shadowLayers && i == 0));
 
     // Shadowed: an offset dark layer, the shadow colour, then the design.
     const bool shadowed = shadowLayers && shapes[0].solid && shapes[1].solid && (shapes[2].gradient || shapes[2].solid);
@@ -657,7 +751,7 @@ AnyDesign ReadSelector(Node& root, Reading& reading, DesignKind& kind)
         Node* shapeNode = ItemShape(*normal, reading);
         if (!shapeNode)
             return BackgroundDesign{};
-        const Shape shape = ReadShape(*shapeNode, reading);
+        const Shape shape = ReadShape(*shapeNode, ShapeUse::Background, reading);
         return BackgroundFrom(shape, shape.stroke ? &shape : nullptr, std::nullopt, reading);
     }
     kind = DesignKind::Click;
@@ -665,24 +759,32 @@ AnyDesign ReadSelector(Node& root, Reading& reading, DesignKind& kind)
     Node* normalShapeNode = normal ? ItemShape(*normal, reading) : nullptr;
     if (!pressedShapeNode || (normal && !normalShapeNode))
         return ClickDesign{};
-    const Shape pressedShape = ReadShape(*pressedShapeNode, reading);
+    const Shape pressedShape = ReadShape(*pressedShapeNode, ShapeUse::Click, reading);
     ClickDesign d;
     d.pressed = ClickStateFrom(pressedShape, d.pressed, reading);
     d.direction = pressedShape.direction;
     const CornerChoice corners = ReadCornerChoice(pressedShape.corners, true, reading);
     d.radiusDp = corners.radiusDp;
     d.corners = corners.set;
+    d.customRadii = corners.customRadii;
     d.border = pressedShape.stroke;
+    d.borderStyle = pressedShape.borderStyle;
     if (normalShapeNode) {
-        const Shape normalShape = ReadShape(*normalShapeNode, reading);
+        const Shape normalShape = ReadShape(*normalShapeNode, ShapeUse::Click, reading);
         d.normal = ClickStateFrom(normalShape, d.normal, reading);
         if (normalShape.direction != pressedShape.direction && normalShape.gradient)
             reading.change(normalShape.gradientLine, QStringLiteral("常态的渐变方向改为和按下时一样"));
         Reading quiet;
         const CornerChoice normalCorners = ReadCornerChoice(normalShape.corners, true, quiet);
-        if (normalCorners.radiusDp != corners.radiusDp || normalCorners.set != corners.set)
+        if (normalCorners.radiusDp != corners.radiusDp || normalCorners.set != corners.set ||
+            normalCorners.customRadii != corners.customRadii)
             reading.change(normalShape.corners ? normalShape.corners->line : normalShape.line,
                            QStringLiteral("常态的圆角改为和按下时一样"));
+        // Both states share one border style: the pressed one's, or the only one there is.
+        if (!pressedShape.stroke)
+            d.borderStyle = normalShape.borderStyle;
+        else if (normalShape.stroke && normalShape.borderStyle != pressedShape.borderStyle)
+            reading.change(normalShape.strokeLine, QStringLiteral("常态的边框样式改为和按下时一样"));
         if (normalShape.stroke != pressedShape.stroke) {
             d.border = true;
             reading.change(normalShape.stroke ? pressedShape.line : normalShape.line,
@@ -702,7 +804,7 @@ struct RippleContent {
 
 RippleContent ReadRippleShape(Node& shapeNode, Reading& reading)
 {
-    const Shape shape = ReadShape(shapeNode, reading);
+    const Shape shape = ReadShape(shapeNode, ShapeUse::Ripple, reading);
     RippleContent content;
     content.corners = shape.corners;
     if (shape.solid) {
@@ -835,7 +937,7 @@ ImportResult ImportDrawable(const QByteArray& bytes, const QByteArray& companion
     DrawableImport& imported = result.imported;
     if (root.name == QStringLiteral("shape")) {
         imported.kind = DesignKind::Background;
-        const Shape shape = ReadShape(root, reading);
+        const Shape shape = ReadShape(root, ShapeUse::Background, reading);
         imported.design = BackgroundFrom(shape, shape.stroke ? &shape : nullptr, std::nullopt, reading);
     } else if (root.name == QStringLiteral("layer-list")) {
         imported.kind = DesignKind::Background;

@@ -2,6 +2,7 @@
 
 #include "platform/profile_file.h"
 
+#include <algorithm>
 #include <climits>
 #include <concepts>
 #include <type_traits>
@@ -14,6 +15,49 @@ template <typename Int> struct RadiusEntry {
     Int& dp;
 };
 template <typename Int> RadiusEntry(Int&) -> RadiusEntry<Int>;
+
+// The richer shape options are stored only when their group differs from the
+// classic design, so that a classic project keeps its bytes. wanted says
+// whether it differs; an entry the file already holds is written anyway, so
+// that a stale value never outlives going back to the classic.
+// A number in dp, read clamped to its range, or as the classic value when its
+// text holds no number.
+template <typename Int> struct OptionNumber {
+    Int& value;
+    int classic;
+    int min;
+    int max;
+    bool wanted;
+};
+template <typename Int> OptionNumber(Int&, int, int, int, bool) -> OptionNumber<Int>;
+
+// The gradient type, as its position in the type list.
+template <typename Type> struct OptionType {
+    Type& value;
+    bool wanted;
+};
+template <typename Type> OptionType(Type&, bool) -> OptionType<Type>;
+
+template <typename T> inline constexpr bool IsOption = false;
+template <typename Int> inline constexpr bool IsOption<OptionNumber<Int>> = true;
+template <typename Type> inline constexpr bool IsOption<OptionType<Type>> = true;
+
+// Shared by both kinds that have corners and a border; after the classic
+// entries, in this order.
+template <typename D, typename Visit> void WalkShapeOptions(D& d, Visit&& entry)
+{
+    const bool cornersWanted = d.corners == CornerSet::Custom || d.customRadii != CornerRadii();
+    entry("圆角", "1", OptionNumber{d.customRadii.topLeft, 0, 0, CornerRadiusMaxDp, cornersWanted});
+    entry("圆角", "2", OptionNumber{d.customRadii.topRight, 0, 0, CornerRadiusMaxDp, cornersWanted});
+    entry("圆角", "3", OptionNumber{d.customRadii.bottomRight, 0, 0, CornerRadiusMaxDp, cornersWanted});
+    entry("圆角", "4", OptionNumber{d.customRadii.bottomLeft, 0, 0, CornerRadiusMaxDp, cornersWanted});
+    const BorderStyle classic;
+    const bool borderWanted = d.borderStyle != classic;
+    entry("边框样式", "1",
+          OptionNumber{d.borderStyle.widthDp, classic.widthDp, BorderWidthMinDp, BorderWidthMaxDp, borderWanted});
+    entry("边框样式", "2", OptionNumber{d.borderStyle.dashWidthDp, classic.dashWidthDp, 0, DashMaxDp, borderWanted});
+    entry("边框样式", "3", OptionNumber{d.borderStyle.dashGapDp, classic.dashGapDp, 0, DashMaxDp, borderWanted});
+}
 
 template <typename D, typename Plain>
 concept DesignOf = std::same_as<std::remove_const_t<D>, Plain>;
@@ -33,6 +77,11 @@ template <DesignOf<BackgroundDesign> D, typename Visit> void WalkEntries(D& d, V
     entry("xml_3", "1", d.endColour);
     entry("xml_4", "1", d.borderColour);
     entry("xml_5", "1", d.shadowColour);
+    entry("渐变类型", "1", OptionType{d.gradientType, d.gradientType != GradientType::Linear});
+    entry("渐变半径", "1",
+          OptionNumber{d.gradientRadiusDp, DefaultGradientRadiusDp, GradientRadiusMinDp, GradientRadiusMaxDp,
+                       d.gradientRadiusDp != DefaultGradientRadiusDp});
+    WalkShapeOptions(d, entry);
 }
 
 template <DesignOf<ClickDesign> D, typename Visit> void WalkEntries(D& d, Visit&& entry)
@@ -49,6 +98,7 @@ template <DesignOf<ClickDesign> D, typename Visit> void WalkEntries(D& d, Visit&
     entry("xml_2", "3", d.pressed.end);
     entry("xml_3", "1", d.normal.border);
     entry("xml_3", "2", d.pressed.border);
+    WalkShapeOptions(d, entry);
 }
 
 template <DesignOf<RippleDesign> D, typename Visit> void WalkEntries(D& d, Visit&& entry)
@@ -73,6 +123,21 @@ const QString KindKey = QStringLiteral("1");
 
 template <typename T> using Plain = std::remove_cvref_t<T>;
 
+// Whether a text holds a number at its start, as ProjectNumber reads one.
+bool HoldsNumber(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype digit = !trimmed.isEmpty() && (trimmed[0] == QLatin1Char('-') || trimmed[0] == QLatin1Char('+'));
+    return digit < trimmed.size() && trimmed[digit].isDigit() && trimmed[digit].unicode() < 0x80;
+}
+
+// Whether the file holds the entry, whatever its value; no value can hold a line break.
+bool Holds(const ProfileFile& file, const QString& section, const QString& key)
+{
+    const QString absent = QStringLiteral("\n");
+    return file.read(section, key, absent) != absent;
+}
+
 template <typename Design> Design ReadEntries(const ProfileFile& file)
 {
     Design design;
@@ -91,7 +156,14 @@ template <typename Design> Design ReadEntries(const ProfileFile& file)
             value = DirectionFromIndex(number()).value_or(Direction::LeftToRight);
         else if constexpr (std::same_as<T, ColourValue>)
             value = ColourValue(static_cast<unsigned long long>(number()) & 0xFFFFFF);
-        else
+        else if constexpr (std::same_as<T, OptionType<GradientType>>)
+            value.value = GradientTypeFromIndex(number()).value_or(GradientType::Linear);
+        else if constexpr (std::same_as<T, OptionNumber<int>>) {
+            const QString text = file.read(s, k, QString());
+            value.value = HoldsNumber(text)
+                              ? static_cast<int>(std::clamp<long long>(ProjectNumber(text), value.min, value.max))
+                              : value.classic;
+        } else
             static_assert(std::same_as<T, void>, "an entry of a type the format does not store");
     });
     return design;
@@ -106,6 +178,19 @@ template <typename T> bool Storable(const T& value)
         return CornerSetFromIndex(CornerSetIndex(value)).has_value();
     else if constexpr (std::same_as<T, Direction>)
         return DirectionFromIndex(DirectionIndex(value)).has_value();
+    else if constexpr (std::same_as<T, OptionType<const GradientType>>)
+        return GradientTypeFromIndex(GradientTypeIndex(value.value)).has_value();
+    else if constexpr (std::same_as<T, OptionNumber<const int>>)
+        return value.value >= value.min && value.value <= value.max;
+    else
+        return true;
+}
+
+// Whether a save writes the entry into the file.
+template <typename T> bool Wanted(const T& value, const ProfileFile& file, const QString& section, const QString& key)
+{
+    if constexpr (IsOption<T>)
+        return value.wanted || Holds(file, section, key);
     else
         return true;
 }
@@ -122,6 +207,10 @@ template <typename T> QString EntryText(const T& value)
         return value ? QStringLiteral("1") : QStringLiteral("0");
     else if constexpr (std::same_as<T, ColourValue>)
         return QString::number(value & 0xFFFFFF);
+    else if constexpr (std::same_as<T, OptionType<const GradientType>>)
+        return QString::number(GradientTypeIndex(value.value));
+    else if constexpr (std::same_as<T, OptionNumber<const int>>)
+        return QString::number(value.value);
     else
         static_assert(std::same_as<T, void>, "an entry of a type the format does not store");
 }
@@ -135,19 +224,39 @@ template <typename Design> bool WriteEntries(ProfileFile& file, const Design& de
         return false;
     bool written = true;
     WalkEntries(design, [&](const char* section, const char* key, const auto& value) {
-        written = written && file.write(QString::fromUtf8(section), QString::fromUtf8(key), EntryText(value));
+        const QString s = QString::fromUtf8(section);
+        const QString k = QString::fromUtf8(key);
+        if (Wanted(value, file, s, k))
+            written = written && file.write(s, k, EntryText(value));
     });
     return written;
 }
 
-template <typename Design> std::vector<ProjectEntryName> EntryNames()
+template <typename Design> std::vector<ProjectEntryName> EntryNames(bool withOptions)
 {
     std::vector<ProjectEntryName> names;
     const Design design;
-    WalkEntries(design, [&names](const char* section, const char* key, const auto&) {
-        names.push_back({QString::fromUtf8(section), QString::fromUtf8(key)});
+    WalkEntries(design, [&names, withOptions](const char* section, const char* key, const auto& value) {
+        if (withOptions || !IsOption<Plain<decltype(value)>>)
+            names.push_back({QString::fromUtf8(section), QString::fromUtf8(key)});
     });
     return names;
+}
+
+std::vector<ProjectEntryName> EntriesOf(long long kind, bool withOptions)
+{
+    const std::optional<DesignKind> design = DesignKindFromNumber(kind);
+    if (!design)
+        return {};
+    switch (*design) {
+    case DesignKind::Background:
+        return EntryNames<BackgroundDesign>(withOptions);
+    case DesignKind::Click:
+        return EntryNames<ClickDesign>(withOptions);
+    case DesignKind::Ripple:
+        return EntryNames<RippleDesign>(withOptions);
+    }
+    return {};
 }
 
 } // namespace
@@ -207,16 +316,10 @@ bool WriteProject(ProfileFile& file, const RippleDesign& design)
 
 std::vector<ProjectEntryName> ProjectEntries(long long kind)
 {
-    const std::optional<DesignKind> design = DesignKindFromNumber(kind);
-    if (!design)
-        return {};
-    switch (*design) {
-    case DesignKind::Background:
-        return EntryNames<BackgroundDesign>();
-    case DesignKind::Click:
-        return EntryNames<ClickDesign>();
-    case DesignKind::Ripple:
-        return EntryNames<RippleDesign>();
-    }
-    return {};
+    return EntriesOf(kind, true);
+}
+
+std::vector<ProjectEntryName> ClassicProjectEntries(long long kind)
+{
+    return EntriesOf(kind, false);
 }

@@ -3,8 +3,9 @@
 #include <QString>
 #include <array>
 
-// The fixed drawable documents every export starts from. The exporters only
-// replace placeholders in them; nothing else is ever built or altered.
+// The fixed drawable documents every export starts from. A classic design
+// only replaces placeholders in them; the richer shape options then set
+// attributes of their gradient, stroke and corners elements.
 enum class DrawableTemplate {
     BackgroundPlain,
     BackgroundPlainCentre,

@@ -91,7 +91,7 @@ TEST_F(OpenDrawableTest, WhatChangedIsListedInOneMessage)
 {
     const QString path = writeFile("hand.xml", "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
                                                "  <gradient android:startColor=\"#F00\" android:endColor=\"#00F\"\n"
-                                               "      android:angle=\"135\"/>\n"
+                                               "      android:angle=\"100\"/>\n"
                                                "  <size android:width=\"10dp\"/>\n"
                                                "</shape>\n");
     window->c.designTabs->setCurrentIndex(2);
@@ -102,7 +102,7 @@ TEST_F(OpenDrawableTest, WhatChangedIsListedInOneMessage)
     EXPECT_EQ(platform.messages[0].title, QStringLiteral("温馨提示:"));
     EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
     EXPECT_EQ(platform.messages[0].text.toStdString(), "为了放进设计器，改动了这些地方：\n"
-                                                       "第 3 行：渐变角度 135 改为 90\n"
+                                                       "第 3 行：渐变角度 100 改为 90\n"
                                                        "第 4 行：忽略了 <size>");
 }
 

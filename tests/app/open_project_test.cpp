@@ -30,7 +30,7 @@ std::vector<QWidget*> ProjectControls(const MainControls& c, int kind)
                     c.click->pressedCentre, c.click->pressedEnd,    c.click->normalBorder,  c.click->pressedBorder};
     else if (kind == 2)
         controls = {c.ripple->radiusList, c.ripple->rippleColour, c.ripple->backgroundColour};
-    EXPECT_EQ(controls.size(), ProjectEntries(kind).size()) << "kind " << kind;
+    EXPECT_EQ(controls.size(), ClassicProjectEntries(kind).size()) << "kind " << kind;
     return controls;
 }
 

@@ -42,9 +42,9 @@ TEST(DesignChoices, PositionsOutsideTheListsHaveNoChoice)
 {
     for (long long index : {-1LL, 11LL, 1LL << 40})
         EXPECT_FALSE(RadiusFromIndex(index)) << index;
-    for (long long index : {-1LL, 9LL})
+    for (long long index : {-1LL, 10LL})
         EXPECT_FALSE(CornerSetFromIndex(index)) << index;
-    for (long long index : {-1LL, 4LL})
+    for (long long index : {-1LL, 8LL})
         EXPECT_FALSE(DirectionFromIndex(index)) << index;
     for (int dp : {-5, 2, 15, 51})
         EXPECT_FALSE(RadiusIndex(dp)) << dp;

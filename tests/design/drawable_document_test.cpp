@@ -14,7 +14,7 @@ std::string Name(DrawableTemplate which)
 }
 
 // Every corner set, and values outside the enum that only a cast can make.
-const int CornerSetsAndStrays[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, -1, 9};
+const int CornerSetsAndStrays[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, 10};
 
 BackgroundDesign SampleBackground()
 {
@@ -65,7 +65,8 @@ void ExpectCompletelyFilled(const QString& document, const std::string& context)
 
 TEST(ChooseBackgroundTemplate, FollowsTheChoiceTable)
 {
-    // shadow, border, centre -> template, for corner set 0 and for any other set.
+    // shadow, border, centre -> template, for all four corners (the custom set
+    // rewrites their corners) and for any other set.
     const struct {
         bool shadow, border, centre;
         T allCorners;
@@ -82,7 +83,7 @@ TEST(ChooseBackgroundTemplate, FollowsTheChoiceTable)
     };
     for (const auto& c : cases) {
         for (int cornerSet : CornerSetsAndStrays) {
-            const T expected = cornerSet == 0 ? c.allCorners : c.someCorners;
+            const T expected = cornerSet == 0 || cornerSet == 9 ? c.allCorners : c.someCorners;
             EXPECT_EQ(Name(ChooseBackgroundTemplate(CornerSet(cornerSet), c.shadow, c.border, c.centre)),
                       Name(expected))
                 << "corner set " << cornerSet << " shadow " << c.shadow << " border " << c.border << " centre "
@@ -201,7 +202,7 @@ TEST(BackgroundDocument, PerCornerSetDropsShadowAndRoundsOnlyItsCorners)
 TEST(BackgroundDocument, CornerSetOutsideTheListGivesSquareCorners)
 {
     // Only a hand-edited project reaches this; the preview rounds nothing then.
-    for (int cornerSet : {-1, 9, 42}) {
+    for (int cornerSet : {-1, 10, 42}) {
         BackgroundDesign d = SampleBackground();
         d.corners = CornerSet(cornerSet);
         const XmlElement corners = ParseXml(BackgroundDocument(d)).named(QStringLiteral("corners")).at(0);

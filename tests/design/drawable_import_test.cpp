@@ -2,6 +2,8 @@
 #include "design/drawable_import.h"
 
 #include <QFile>
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -33,15 +35,22 @@ std::string Changes(const ImportResult& result)
     return DescribeChanges(result.imported.changes).toStdString();
 }
 
-// What a background's file carries: colours of parts it does not draw, and a
-// shadow on a per-corner set (which never has shadow layers), are not in it.
+// What a background's file carries: colours and styles of parts it does not
+// draw, and a shadow on corners not all rounded alike (which never have shadow
+// layers), are not in it.
 BackgroundDesign Carried(BackgroundDesign d)
 {
     const BackgroundDesign fresh;
-    if (d.corners != CornerSet::All)
+    if (d.corners != CornerSet::All && !(d.corners == CornerSet::Custom && d.customRadii.equal()))
         d.shadow = false;
-    if (!d.border)
+    if (!d.border) {
         d.borderColour = fresh.borderColour;
+        d.borderStyle = fresh.borderStyle;
+    }
+    if (d.gradientType != GradientType::Radial)
+        d.gradientRadiusDp = fresh.gradientRadiusDp;
+    if (d.corners != CornerSet::Custom)
+        d.customRadii = fresh.customRadii;
     if (!d.shadow)
         d.shadowColour = fresh.shadowColour;
     if (!d.centre && !d.shadow)
@@ -55,7 +64,10 @@ ClickDesign Carried(ClickDesign d)
     if (!d.border) {
         d.normal.border = fresh.normal.border;
         d.pressed.border = fresh.pressed.border;
+        d.borderStyle = fresh.borderStyle;
     }
+    if (d.corners != CornerSet::Custom)
+        d.customRadii = fresh.customRadii;
     return d;
 }
 
@@ -63,6 +75,16 @@ ColourValue Colour(int seed)
 {
     return ColourFromRgb((seed * 37) & 0xFF, (seed * 91 + 7) & 0xFF, (seed * 53 + 200) & 0xFF);
 }
+
+// Radii no other corner set draws, turned by the seed; the radius list then
+// shows the choice nearest the largest, 28dp.
+CornerRadii CustomRadii(int seed)
+{
+    std::array<int, 4> r = {8, 12, 16, 28};
+    std::rotate(r.begin(), r.begin() + seed % 4, r.end());
+    return {r[0], r[1], r[2], r[3]};
+}
+constexpr int CustomRadiusChoice = 30;
 
 // Every corner set with every option, across radii, directions and colours.
 // A per-corner set is never paired with radius 0: its file then rounds no
@@ -80,6 +102,10 @@ std::vector<BackgroundDesign> BackgroundSpread()
             d.centre = options & 4;
             const std::size_t radius = std::size_t(corners + options) % RadiusChoicesDp.size();
             d.radiusDp = RadiusChoicesDp[d.corners == CornerSet::All ? radius : std::max<std::size_t>(radius, 1)];
+            if (d.corners == CornerSet::Custom) {
+                d.customRadii = CustomRadii(options);
+                d.radiusDp = CustomRadiusChoice;
+            }
             d.direction = *DirectionFromIndex((corners + options) % DirectionCount);
             d.startColour = Colour(++seed);
             d.centreColour = Colour(++seed);
@@ -104,6 +130,10 @@ std::vector<ClickDesign> ClickSpread()
                 d.direction = *DirectionFromIndex(direction);
                 const std::size_t radius = std::size_t(corners * 3 + direction) % RadiusChoicesDp.size();
                 d.radiusDp = RadiusChoicesDp[d.corners == CornerSet::All ? radius : std::max<std::size_t>(radius, 1)];
+                if (d.corners == CornerSet::Custom) {
+                    d.customRadii = CustomRadii(direction);
+                    d.radiusDp = CustomRadiusChoice;
+                }
                 d.pressed = {Colour(++seed), Colour(++seed), Colour(++seed), Colour(++seed)};
                 d.normal = {Colour(++seed), Colour(++seed), Colour(++seed), Colour(++seed)};
                 designs.push_back(d);
@@ -194,7 +224,11 @@ TEST(DrawableImport, AHugeRadiusBecomesTheLargestChoice)
                              "  <solid android:color=\"#FFFFFF\"/>\n"
                              "  <corners android:radius=\"" +
                              QByteArray(300, '7') + "dp\"/>\n</shape>\n";
-    EXPECT_EQ(ImportedAs<BackgroundDesign>(ImportDrawable(shape), DesignKind::Background).radiusDp, 50);
+    const auto imported = ImportedAs<BackgroundDesign>(ImportDrawable(shape), DesignKind::Background);
+    // The custom radii hold the largest radius they can; the list shows its largest choice.
+    EXPECT_EQ(imported.radiusDp, 50);
+    EXPECT_EQ(imported.corners, CornerSet::Custom);
+    EXPECT_EQ(imported.customRadii, (CornerRadii{500, 500, 500, 500}));
 }
 
 struct HandWritten {
@@ -241,16 +275,18 @@ const HandWritten HandWrittenFiles[] = {
      Background(0, CornerSet::All, Direction::LeftToRight, false, false, ColourFromRgb(0, 0, 0), Fresh.centreColour,
                 ColourFromRgb(0xFF, 0xFF, 0xFF), Fresh.borderColour),
      "第 3 行：圆角半径 0.4dp 改为 0dp"},
+    // The richer options hold what the classic ones could not: only the missing radius is supplied.
     {"radial_corners_dash.xml", DesignKind::Background,
-     Background(10, CornerSet::TopLeftTopRight, Direction::LeftToRight, true, false, ColourFromRgb(0xFF, 0, 0),
-                Fresh.centreColour, ColourFromRgb(0, 0, 0xFF), ColourFromRgb(0, 0xFF, 0)),
-     "第 3 行：radial 渐变改为线性渐变\n"
-     "第 3 行：渐变角度 45 改为 0\n"
-     "第 5 行：四个角的半径不同，都改为 12dp\n"
-     "第 5 行：圆角半径 12dp 改为 10dp\n"
-     "第 7 行：边框宽度 2dp 改为 1dp\n"
-     "第 7 行：虚线边框改为实线（去掉 android:dashWidth）\n"
-     "第 7 行：虚线边框改为实线（去掉 android:dashGap）"},
+     [] {
+         BackgroundDesign d =
+             Background(10, CornerSet::Custom, Direction::BottomLeftToTopRight, true, false, ColourFromRgb(0xFF, 0, 0),
+                        Fresh.centreColour, ColourFromRgb(0, 0, 0xFF), ColourFromRgb(0, 0xFF, 0));
+         d.gradientType = GradientType::Radial;
+         d.customRadii = {8, 12, 0, 0};
+         d.borderStyle = {2, 4, 2};
+         return AnyDesign(d);
+     }(),
+     "第 3 行：放射渐变没有 android:gradientRadius，半径用 50dp"},
     {"selector_pressed_false.xml", DesignKind::Click,
      [] {
          ClickDesign d;

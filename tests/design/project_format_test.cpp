@@ -261,7 +261,7 @@ TEST(ProjectFormat, AChoiceNoListOffersIsNotWritten)
     BackgroundDesign radius;
     radius.radiusDp = 7;
     ClickDesign corners;
-    corners.corners = CornerSet(9);
+    corners.corners = CornerSet(10);
     RippleDesign ripple;
     ripple.radiusDp = -1;
     BackgroundDesign direction;
@@ -283,17 +283,11 @@ TEST(ProjectFormat, EntriesOfEachKindInWriteOrder)
             result.push_back({QString::fromUtf8(section), QString::fromUtf8(key)});
         return result;
     };
-    EXPECT_EQ(ProjectEntries(0), names({{"角度", "1"},
-                                        {"角度", "2"},
-                                        {"渐变角度", "1"},
-                                        {"边框", "1"},
-                                        {"阴影", "1"},
-                                        {"中色", "1"},
-                                        {"xml_1", "1"},
-                                        {"xml_2", "1"},
-                                        {"xml_3", "1"},
-                                        {"xml_4", "1"},
-                                        {"xml_5", "1"}}));
+    EXPECT_EQ(ProjectEntries(0),
+              names({{"角度", "1"},  {"角度", "2"},     {"渐变角度", "1"}, {"边框", "1"},     {"阴影", "1"},
+                     {"中色", "1"},  {"xml_1", "1"},    {"xml_2", "1"},    {"xml_3", "1"},    {"xml_4", "1"},
+                     {"xml_5", "1"}, {"渐变类型", "1"}, {"渐变半径", "1"}, {"圆角", "1"},     {"圆角", "2"},
+                     {"圆角", "3"},  {"圆角", "4"},     {"边框样式", "1"}, {"边框样式", "2"}, {"边框样式", "3"}}));
     EXPECT_EQ(ProjectEntries(1), names({{"角度", "1"},
                                         {"角度", "2"},
                                         {"渐变角度", "1"},
@@ -305,10 +299,27 @@ TEST(ProjectFormat, EntriesOfEachKindInWriteOrder)
                                         {"xml_2", "2"},
                                         {"xml_2", "3"},
                                         {"xml_3", "1"},
-                                        {"xml_3", "2"}}));
+                                        {"xml_3", "2"},
+                                        {"圆角", "1"},
+                                        {"圆角", "2"},
+                                        {"圆角", "3"},
+                                        {"圆角", "4"},
+                                        {"边框样式", "1"},
+                                        {"边框样式", "2"},
+                                        {"边框样式", "3"}}));
     EXPECT_EQ(ProjectEntries(2), names({{"角度", "1"}, {"xml_1", "1"}, {"xml_1", "2"}}));
-    for (long long kind : {-1LL, 3LL, 7LL})
+    for (long long kind : {-1LL, 3LL, 7LL}) {
         EXPECT_TRUE(ProjectEntries(kind).empty()) << kind;
+        EXPECT_TRUE(ClassicProjectEntries(kind).empty()) << kind;
+    }
+    // Every save writes the classic entries; they lead the list.
+    const std::size_t classicCounts[] = {11, 12, 3};
+    for (long long kind : {0LL, 1LL, 2LL}) {
+        const std::vector<ProjectEntryName> all = ProjectEntries(kind);
+        const std::vector<ProjectEntryName> classic = ClassicProjectEntries(kind);
+        ASSERT_EQ(classic.size(), classicCounts[kind]) << kind;
+        EXPECT_TRUE(std::equal(classic.begin(), classic.end(), all.begin())) << kind;
+    }
 }
 
 TEST(ProjectFormat, KindNumberAsStored)

@@ -7,6 +7,7 @@
 #include "app/exports.h"
 #include "app/ripple_page.h"
 #include "design/drawable_document.h"
+#include "design/drawable_files.h"
 #include "platform/colour_picker.h"
 #include "xmlgen/drawable_templates.h"
 #include "xmlgen/utf8_writer.h"
@@ -16,6 +17,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <set>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -145,4 +148,164 @@ TEST_F(AaptAcceptance, RejectsATemplateLeftUnfilled)
     const auto [exitCode, output] = compile();
     EXPECT_NE(exitCode, 0) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("raw.xml"))) << output.toStdString();
+}
+
+namespace {
+
+using ShapeDesign = std::variant<BackgroundDesign, ClickDesign>;
+
+struct OptionRow {
+    const char* file;
+    ShapeDesign design;
+    std::vector<const char*> texts; // each written somewhere in the file
+};
+
+BackgroundDesign Background(void (*change)(BackgroundDesign&))
+{
+    BackgroundDesign d;
+    d.radiusDp = 20;
+    d.centre = true;
+    change(d);
+    return d;
+}
+
+ClickDesign Click(void (*change)(ClickDesign&))
+{
+    ClickDesign d;
+    d.radiusDp = 20;
+    change(d);
+    return d;
+}
+
+} // namespace
+
+TEST_F(AaptAcceptance, CompilesEveryShapeOption)
+{
+    const OptionRow rows[] = {
+        {"opt_diagonal_315.xml",
+         Background([](auto& d) { d.direction = Direction::TopLeftToBottomRight; }),
+         {"android:angle=\"315\""}},
+        {"opt_diagonal_45.xml",
+         Background([](auto& d) { d.direction = Direction::BottomLeftToTopRight; }),
+         {"android:angle=\"45\""}},
+        {"opt_diagonal_225.xml",
+         Click([](auto& d) { d.direction = Direction::TopRightToBottomLeft; }),
+         {"android:angle=\"225\""}},
+        {"opt_diagonal_135.xml",
+         Click([](auto& d) {
+             d.direction = Direction::BottomRightToTopLeft;
+             d.corners = CornerSet::TopRight;
+             d.border = true;
+         }),
+         {"android:angle=\"135\""}},
+        {"opt_radial.xml",
+         Background([](auto& d) {
+             d.gradientType = GradientType::Radial;
+             d.gradientRadiusDp = 80;
+         }),
+         {"android:type=\"radial\"", "android:gradientRadius=\"80dp\""}},
+        {"opt_radial_shadow_border.xml",
+         Background([](auto& d) {
+             d.gradientType = GradientType::Radial;
+             d.gradientRadiusDp = 200;
+             d.shadow = d.border = true;
+         }),
+         {"android:type=\"radial\"", "android:gradientRadius=\"200dp\""}},
+        {"opt_sweep.xml",
+         Background([](auto& d) {
+             d.gradientType = GradientType::Sweep;
+             d.corners = CornerSet::BottomLeft;
+         }),
+         {"android:type=\"sweep\""}},
+        {"opt_custom.xml",
+         Background([](auto& d) {
+             d.corners = CornerSet::Custom;
+             d.customRadii = {8, 12, 16, 28};
+         }),
+         {"android:topLeftRadius=\"8dp\"", "android:topRightRadius=\"12dp\"", "android:bottomRightRadius=\"16dp\"",
+          "android:bottomLeftRadius=\"28dp\""}},
+        {"opt_custom_equal_shadow_border.xml",
+         Background([](auto& d) {
+             d.corners = CornerSet::Custom;
+             d.customRadii = {12, 12, 12, 12};
+             d.shadow = d.border = true;
+         }),
+         {"#55000000", "android:bottomLeftRadius=\"12dp\""}},
+        {"opt_custom_click.xml",
+         Click([](auto& d) {
+             d.corners = CornerSet::Custom;
+             d.customRadii = {8, 12, 16, 28};
+         }),
+         {"android:topLeftRadius=\"8dp\"", "android:bottomLeftRadius=\"28dp\""}},
+        {"opt_custom_click_border.xml",
+         Click([](auto& d) {
+             d.corners = CornerSet::Custom;
+             d.customRadii = {500, 0, 500, 0};
+             d.border = true;
+         }),
+         {"android:topLeftRadius=\"500dp\"", "android:width=\"1dp\""}},
+        {"opt_dashed.xml",
+         Background([](auto& d) {
+             d.border = true;
+             d.borderStyle = {3, 4, 2};
+         }),
+         {"android:width=\"3dp\"", "android:dashWidth=\"4dp\"", "android:dashGap=\"2dp\""}},
+        {"opt_dashed_corners.xml",
+         Background([](auto& d) {
+             d.corners = CornerSet::TopLeftTopRight;
+             d.border = true;
+             d.borderStyle = {20, 50, 0};
+         }),
+         {"android:width=\"20dp\"", "android:dashWidth=\"50dp\"", "android:dashGap=\"0dp\""}},
+        {"opt_dashed_click.xml",
+         Click([](auto& d) {
+             d.border = true;
+             d.borderStyle = {2, 1, 50};
+         }),
+         {"android:width=\"2dp\"", "android:dashWidth=\"1dp\"", "android:dashGap=\"50dp\""}},
+        {"opt_everything.xml",
+         Background([](auto& d) {
+             d.direction = Direction::BottomRightToTopLeft;
+             d.gradientType = GradientType::Radial;
+             d.gradientRadiusDp = 10;
+             d.corners = CornerSet::Custom;
+             d.customRadii = {20, 20, 20, 20};
+             d.shadow = d.border = true;
+             d.borderStyle = {5, 6, 7};
+         }),
+         {"android:angle=\"135\"", "android:type=\"radial\"", "android:gradientRadius=\"10dp\"",
+          "android:topLeftRadius=\"20dp\"", "android:width=\"5dp\"", "android:dashGap=\"7dp\""}},
+    };
+    for (const OptionRow& row : rows) {
+        const QString path = drawable(QString::fromLatin1(row.file));
+        // The writers the export commands use.
+        if (const auto* background = std::get_if<BackgroundDesign>(&row.design))
+            ASSERT_TRUE(WriteBackgroundDrawable(path, *background)) << row.file;
+        else
+            ASSERT_TRUE(WriteClickDrawable(path, std::get<ClickDesign>(row.design))) << row.file;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << row.file;
+        const QString written = QString::fromUtf8(file.readAll());
+        for (const char* text : row.texts)
+            EXPECT_TRUE(written.contains(QString::fromLatin1(text))) << row.file << " lacks " << text << "\n"
+                                                                     << written.toStdString();
+    }
+    const auto [exitCode, output] = compile();
+    EXPECT_EQ(exitCode, 0) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("error"), Qt::CaseInsensitive)) << output.toStdString();
+}
+
+TEST_F(AaptAcceptance, RejectsAShapeOptionWrittenWrong)
+{
+    // The judge checks the attributes the options add: a dash gap without its unit is refused.
+    BackgroundDesign d;
+    d.border = true;
+    d.borderStyle = {3, 4, 2};
+    QString document = BackgroundDocument(d);
+    ASSERT_TRUE(document.contains(QStringLiteral("android:dashGap=\"2dp\"")));
+    document.replace(QStringLiteral("android:dashGap=\"2dp\""), QStringLiteral("android:dashGap=\"2\""));
+    ASSERT_TRUE(WriteUtf8Document(drawable(QStringLiteral("wrong.xml")), document));
+    const auto [exitCode, output] = compile();
+    EXPECT_NE(exitCode, 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("wrong.xml"))) << output.toStdString();
 }
