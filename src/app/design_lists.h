@@ -2,6 +2,7 @@
 
 #include "design/design_choices.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 // Item lists shared by several controls of the design panel, in the order of
@@ -16,15 +17,24 @@ inline QStringList RadiusItems()
 
 inline QStringList CornerSetItems()
 {
-    return {"四角", "左上右上", "左上左下", "右上右下", "左下右下", "左上", "左下", "右上", "右下"};
+    return {
+        QCoreApplication::translate("DesignLists", "四角"),     QCoreApplication::translate("DesignLists", "左上右上"),
+        QCoreApplication::translate("DesignLists", "左上左下"), QCoreApplication::translate("DesignLists", "右上右下"),
+        QCoreApplication::translate("DesignLists", "左下右下"), QCoreApplication::translate("DesignLists", "左上"),
+        QCoreApplication::translate("DesignLists", "左下"),     QCoreApplication::translate("DesignLists", "右上"),
+        QCoreApplication::translate("DesignLists", "右下")};
 }
 
 inline QStringList DirectionItems()
 {
-    return {"从左到右", "从右到左", "从上到下", "从下到上"};
+    return {
+        QCoreApplication::translate("DesignLists", "从左到右"), QCoreApplication::translate("DesignLists", "从右到左"),
+        QCoreApplication::translate("DesignLists", "从上到下"), QCoreApplication::translate("DesignLists", "从下到上")};
 }
 
 inline QStringList DesignTabCaptions()
 {
-    return {"xml背景", "xml点击渐变", "xml水波特效"};
+    return {QCoreApplication::translate("DesignLists", "xml背景"),
+            QCoreApplication::translate("DesignLists", "xml点击渐变"),
+            QCoreApplication::translate("DesignLists", "xml水波特效")};
 }
