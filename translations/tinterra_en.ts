@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>阴影</source>
-        <translation>Drop</translation>
+        <translation>Cast</translation>
     </message>
     <message>
         <source>首色</source>
