@@ -78,14 +78,10 @@ class CaptionFit : public WindowTest, public ::testing::WithParamInterface<Inter
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(UseInterfaceLanguage(GetParam()));
+        language = GetParam();
         WindowTest::SetUp();
+        ASSERT_TRUE(languageLoaded);
         settle();
-    }
-    void TearDown() override
-    {
-        WindowTest::TearDown();
-        UseInterfaceLanguage(InterfaceLanguage::Chinese);
     }
 };
 

@@ -108,17 +108,12 @@ class EnglishInterface : public WindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(UseInterfaceLanguage(InterfaceLanguage::English));
+        language = InterfaceLanguage::English;
         // The eyedropper's refusal is shown too: no screen reading, no portal.
         platform.screenCanBeRead = false;
         WindowTest::SetUp();
+        ASSERT_TRUE(languageLoaded);
         settle();
-    }
-
-    void TearDown() override
-    {
-        WindowTest::TearDown();
-        UseInterfaceLanguage(InterfaceLanguage::Chinese);
     }
 
     QString writeFile(const char* name, const QByteArray& bytes)

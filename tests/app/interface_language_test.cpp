@@ -1,5 +1,6 @@
 #include "app/interface_language.h"
 #include "app/main_window.h"
+#include "support/untranslated.h"
 #include "support/window_fixture.h"
 
 #include <QAbstractButton>
@@ -19,10 +20,10 @@ bool HasCjk(const QString& text)
     return false;
 }
 
-// Whatever a test chose, the next one starts with the Chinese default.
+// Whatever a test chose, the next one starts untranslated.
 class InterfaceLanguageTest : public ::testing::Test {
 protected:
-    void TearDown() override { UseInterfaceLanguage(InterfaceLanguage::Chinese); }
+    void TearDown() override { RemoveEveryTranslation(); }
 };
 
 } // namespace
@@ -85,23 +86,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(scratch.isValid());
-        chosen = UseInterfaceLanguage(InterfaceLanguage::English, scratch.filePath(QStringLiteral("tinterra_en.qm")));
+        language = InterfaceLanguage::English;
+        translationFile = scratch.filePath(QStringLiteral("tinterra_en.qm"));
         WindowTest::SetUp();
-    }
-    void TearDown() override
-    {
-        WindowTest::TearDown();
-        UseInterfaceLanguage(InterfaceLanguage::Chinese);
     }
 
     QTemporaryDir scratch;
-    bool chosen = true;
 };
 
 TEST_F(MissingTranslation, FallsBackToTheChineseTextsWithoutAnErrorBox)
 {
     settle();
-    EXPECT_FALSE(chosen);
+    EXPECT_FALSE(languageLoaded);
     EXPECT_EQ(CurrentInterfaceLanguage(), InterfaceLanguage::Chinese);
     EXPECT_EQ(window->c.toolbar->actions().first()->text(), QStringLiteral("新建工程"));
     EXPECT_TRUE(platform.messages.empty());
