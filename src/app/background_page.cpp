@@ -55,41 +55,41 @@ void ShowGradientRadius(QComboBox* list, int dp)
 BackgroundPage::BackgroundPage(Platform& p, QWidget* parent) : QWidget(parent), platform_(p)
 {
     const BackgroundDesign start;
-    radiusCaption = MakeLabel(this, QStringLiteral("标签94"), {20, 15, 32, 24}, QStringLiteral("角度"));
+    radiusCaption = MakeLabel(this, QStringLiteral("标签94"), {20, 15, 32, 24}, tr("角度"));
     radiusList = MakeComboBox(this, QStringLiteral("组合框13"), {55, 15, 85, 20}, CornerRadiusItems(), 0);
     MakeBlueBold(radiusList);
     cornerSetList = MakeComboBox(this, QStringLiteral("组合框_xml边角"), {144, 15, 80, 20}, CornerSetItems(), 0);
     cornerLists_ = new CornerLists(p, radiusList, cornerSetList, this);
-    directionCaption = MakeLabel(this, QStringLiteral("标签7"), {20, 40, 32, 24}, QStringLiteral("方向"));
+    directionCaption = MakeLabel(this, QStringLiteral("标签7"), {20, 40, 32, 24}, tr("方向"));
     directionList = MakeFittingComboBox(this, QStringLiteral("组合框_渐变角度"), {55, 40, 85, 20}, DirectionItems(), 0);
-    typeCaption = MakeLabel(this, QStringLiteral("标签92"), {20, 64, 32, 24}, QStringLiteral("类型"));
-    gradientTypeList =
-        MakeComboBox(this, QStringLiteral("组合框_渐变类型"), {55, 64, 112, 20},
-                     {"线性linear", "放射渐变radial", "扫描线性渐变"}, GradientTypeIndex(start.gradientType));
+    typeCaption = MakeLabel(this, QStringLiteral("标签92"), {20, 64, 32, 24}, tr("类型"));
+    gradientTypeList = MakeComboBox(this, QStringLiteral("组合框_渐变类型"), {55, 64, 112, 20},
+                                    {tr("线性linear"), tr("放射渐变radial"), tr("扫描线性渐变")},
+                                    GradientTypeIndex(start.gradientType));
     // Beside the type list, lined up with the shadow column below it.
     gradientRadiusCaption = MakeLabel(this, QStringLiteral("标签_渐变半径"), {188, 64, 32, 24}, tr("半径"));
     gradientRadiusList = MakeGradientRadiusList(this, {223, 64, 85, 20});
 
-    borderCheck = MakeCheckBox(this, QStringLiteral("选择框6"), {8, 88, 48, 24}, QStringLiteral("边框"), false);
+    borderCheck = MakeCheckBox(this, QStringLiteral("选择框6"), {8, 88, 48, 24}, tr("边框"), false);
     borderColour = MakeColourPicker(p, this, QStringLiteral("颜色选择器_xml_4"), {55, 88, 85, 24}, start.borderColour);
     borderStyleButton = MakeButton(this, QStringLiteral("按钮_边框样式"), {143, 88, 28, 24}, QStringLiteral("…"));
     borderStyleButton->setToolTip(tr("边框宽度与虚线"));
-    shadowCheck = MakeCheckBox(this, QStringLiteral("选择框9"), {176, 88, 48, 24}, QStringLiteral("阴影"), false);
+    shadowCheck = MakeCheckBox(this, QStringLiteral("选择框9"), {176, 88, 48, 24}, tr("阴影"), false);
     shadowColour = MakeColourPicker(p, this, QStringLiteral("颜色选择器_xml_5"), {223, 88, 85, 24}, start.shadowColour);
 
-    startMark = MakeCheckBox(this, QStringLiteral("选择框3"), {8, 120, 45, 24}, QStringLiteral("首色"), true);
+    startMark = MakeCheckBox(this, QStringLiteral("选择框3"), {8, 120, 45, 24}, tr("首色"), true);
     startMark->setEnabled(false);
     startColour = MakeColourPicker(p, this, QStringLiteral("颜色选择器_xml_1"), {55, 120, 49, 24}, start.startColour);
-    centreCheck = MakeCheckBox(this, QStringLiteral("选择框5"), {110, 120, 45, 24}, QStringLiteral("中色"), false);
+    centreCheck = MakeCheckBox(this, QStringLiteral("选择框5"), {110, 120, 45, 24}, tr("中色"), false);
     centreColour =
         MakeColourPicker(p, this, QStringLiteral("颜色选择器_xml_2"), {157, 120, 49, 24}, start.centreColour);
-    endMark = MakeCheckBox(this, QStringLiteral("选择框4"), {213, 120, 45, 24}, QStringLiteral("尾色"), true);
+    endMark = MakeCheckBox(this, QStringLiteral("选择框4"), {213, 120, 45, 24}, tr("尾色"), true);
     endMark->setEnabled(false);
     endColour = MakeColourPicker(p, this, QStringLiteral("颜色选择器_xml_3"), {259, 120, 49, 24}, start.endColour);
 
     // Placed below the visible height of the panel; the toolbar runs the same routines.
-    previewButton = MakeButton(this, QStringLiteral("按钮_预览"), {352, 193, 80, 32}, QStringLiteral("预览"));
-    exportButton = MakeButton(this, QStringLiteral("按钮_保存xml"), {504, 193, 80, 32}, QStringLiteral("生成XML"));
+    previewButton = MakeButton(this, QStringLiteral("按钮_预览"), {352, 193, 80, 32}, tr("预览"));
+    exportButton = MakeButton(this, QStringLiteral("按钮_保存xml"), {504, 193, 80, 32}, tr("生成XML"));
     applyEnableRules();
 
     // Only what the user does is a change: values set by the program are silent.
@@ -181,7 +181,5 @@ void BackgroundPage::setDesign(const BackgroundDesign& d)
 
 std::vector<PickTarget> BackgroundPage::pickTargets() const
 {
-    return {{QStringLiteral("渐变颜色一"), startColour},
-            {QStringLiteral("渐变颜色二"), centreColour},
-            {QStringLiteral("渐变颜色三"), endColour}};
+    return {{tr("渐变颜色一"), startColour}, {tr("渐变颜色二"), centreColour}, {tr("渐变颜色三"), endColour}};
 }

@@ -16,27 +16,26 @@ ClickPage::ClickPage(Platform& p, QWidget* parent) : QWidget(parent), platform_(
 {
     const ClickDesign start;
     // "通常" is the normal state, "按下" the pressed one.
-    normalCaption = MakeLabel(this, QStringLiteral("标签116"), {8, 10, 64, 24}, QStringLiteral("通常背景色"));
+    normalCaption = MakeLabel(this, QStringLiteral("标签116"), {8, 10, 64, 24}, tr("通常背景色"));
     normalStart = MakeColourPicker(p, this, QStringLiteral("颜色选择器_t1"), {76, 10, 75, 24}, start.normal.start);
     normalCentre = MakeColourPicker(p, this, QStringLiteral("颜色选择器_t2"), {151, 10, 75, 24}, start.normal.centre);
     normalEnd = MakeColourPicker(p, this, QStringLiteral("颜色选择器_t3"), {226, 10, 75, 24}, start.normal.end);
-    pressedCaption = MakeLabel(this, QStringLiteral("标签117"), {8, 42, 64, 24}, QStringLiteral("按下背景色"));
+    pressedCaption = MakeLabel(this, QStringLiteral("标签117"), {8, 42, 64, 24}, tr("按下背景色"));
     pressedStart = MakeColourPicker(p, this, QStringLiteral("颜色选择器_a1"), {76, 42, 75, 24}, start.pressed.start);
     pressedCentre = MakeColourPicker(p, this, QStringLiteral("颜色选择器_a2"), {151, 42, 75, 24}, start.pressed.centre);
     pressedEnd = MakeColourPicker(p, this, QStringLiteral("颜色选择器_a3"), {226, 42, 75, 24}, start.pressed.end);
 
-    borderCheck =
-        MakeCheckBox(this, QStringLiteral("选择框_点击边框"), {3, 74, 69, 24}, QStringLiteral("通常边框"), false);
+    borderCheck = MakeCheckBox(this, QStringLiteral("选择框_点击边框"), {3, 74, 69, 24}, tr("通常边框"), false);
     normalBorder = MakeColourPicker(p, this, QStringLiteral("颜色选择器_b1"), {76, 74, 75, 24}, start.normal.border);
-    pressedBorderCaption = MakeLabel(this, QStringLiteral("标签118"), {161, 74, 56, 24}, QStringLiteral("按下边框"));
+    pressedBorderCaption = MakeLabel(this, QStringLiteral("标签118"), {161, 74, 56, 24}, tr("按下边框"));
     pressedBorder = MakeColourPicker(p, this, QStringLiteral("颜色选择器_b2"), {226, 74, 75, 24}, start.pressed.border);
 
-    radiusCaption = MakeLabel(this, QStringLiteral("标签119"), {8, 106, 64, 24}, QStringLiteral("角度"));
+    radiusCaption = MakeLabel(this, QStringLiteral("标签119"), {8, 106, 64, 24}, tr("角度"));
     radiusList = MakeComboBox(this, QStringLiteral("组合框14"), {76, 106, 75, 20}, CornerRadiusItems(), 0);
     MakeBlueBold(radiusList);
     cornerSetList = MakeComboBox(this, QStringLiteral("组合框_点击角度"), {156, 106, 75, 20}, CornerSetItems(), 0);
     cornerLists_ = new CornerLists(p, radiusList, cornerSetList, this);
-    directionCaption = MakeLabel(this, QStringLiteral("标签121"), {8, 134, 64, 24}, QStringLiteral("方向"));
+    directionCaption = MakeLabel(this, QStringLiteral("标签121"), {8, 134, 64, 24}, tr("方向"));
     directionList =
         MakeFittingComboBox(this, QStringLiteral("组合框_渐变方向"), {76, 134, 75, 20}, DirectionItems(), 0);
     // The border row is full, so the border's width and dash are asked for
@@ -44,8 +43,8 @@ ClickPage::ClickPage(Platform& p, QWidget* parent) : QWidget(parent), platform_(
     borderStyleButton = MakeButton(this, QStringLiteral("按钮_点击边框样式"), {156, 134, 75, 20}, tr("边框样式…"));
     borderStyleButton->setToolTip(tr("两种状态的边框宽度与虚线"));
 
-    previewButton = MakeButton(this, QStringLiteral("按钮_预览点击"), {440, 172, 80, 32}, QStringLiteral("预览"));
-    exportButton = MakeButton(this, QStringLiteral("按钮17"), {624, 172, 80, 32}, QStringLiteral("生成XML"));
+    previewButton = MakeButton(this, QStringLiteral("按钮_预览点击"), {440, 172, 80, 32}, tr("预览"));
+    exportButton = MakeButton(this, QStringLiteral("按钮17"), {624, 172, 80, 32}, tr("生成XML"));
     applyEnableRules();
 
     connect(cornerLists_, &CornerLists::changed, this, &ClickPage::changed);
@@ -113,8 +112,8 @@ void ClickPage::setDesign(const ClickDesign& d)
 
 std::vector<PickTarget> ClickPage::pickTargets() const
 {
-    return {{QStringLiteral("通常-渐变颜色一"), normalStart},  {QStringLiteral("通常-渐变颜色二"), normalCentre},
-            {QStringLiteral("通常-渐变颜色三"), normalEnd},    {QStringLiteral("-"), nullptr},
-            {QStringLiteral("点击-渐变颜色一"), pressedStart}, {QStringLiteral("点击-渐变颜色二"), pressedCentre},
-            {QStringLiteral("点击-渐变颜色三"), pressedEnd}};
+    return {{tr("通常-渐变颜色一"), normalStart},  {tr("通常-渐变颜色二"), normalCentre},
+            {tr("通常-渐变颜色三"), normalEnd},    {QStringLiteral("-"), nullptr},
+            {tr("点击-渐变颜色一"), pressedStart}, {tr("点击-渐变颜色二"), pressedCentre},
+            {tr("点击-渐变颜色三"), pressedEnd}};
 }

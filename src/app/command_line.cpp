@@ -1,8 +1,8 @@
 #include "app/command_line.h"
 
+#include "app/interface_language.h"
 #include "app/main_window.h"
 #include "app/product_info.h"
-#include "app/toolkit_language.h"
 #include "design/drawable_files.h"
 #include "design/drawable_import_file.h"
 #include "design/painter_input.h"
@@ -44,6 +44,8 @@ constexpr char Usage[] =
     "                                        state of a click project\n"
     "  screenshot OUTPUT.png [--tab N]       save a picture of the main window showing design tab N\n"
     "  --quit-when-ready                     open the window and quit once the palette is filled\n"
+    "  --lang zh|en                          the interface language, with any of the above; without it,\n"
+    "                                        Chinese under a Chinese locale and English under any other\n"
     "  --help                                show this text\n"
     "  --version                             show the version\n";
 
@@ -51,6 +53,17 @@ int Fail(const QString& message)
 {
     std::fprintf(stderr, "tinterra: %s\n", qPrintable(message));
     return 1;
+}
+
+// Wrong use of an option, as opposed to a failure of the work.
+constexpr int UsageError = 2;
+
+// The language the texts are to be in; wanted when a QCoreApplication exists.
+// A missing translation is no error: the Chinese texts serve.
+void UseLanguage(InterfaceLanguage language)
+{
+    if (!UseInterfaceLanguage(language))
+        std::fprintf(stderr, "tinterra: the English translation is missing; the interface stays Chinese\n");
 }
 
 void UseOffscreenUnlessChosen()
@@ -67,11 +80,11 @@ void WaitForPalette(MainWindow& window)
         loop.exec();
 }
 
-int Screenshot(int argc, char** argv, const QString& output, int tab)
+int Screenshot(int argc, char** argv, const QString& output, int tab, InterfaceLanguage language)
 {
     UseOffscreenUnlessChosen();
     QApplication app(argc, argv);
-    UseChineseToolkitTexts();
+    UseLanguage(language);
     QtPlatform platform;
     MainWindow window(platform);
     window.show();
@@ -83,11 +96,11 @@ int Screenshot(int argc, char** argv, const QString& output, int tab)
     return 0;
 }
 
-int Window(int argc, char** argv, bool quitWhenReady)
+int Window(int argc, char** argv, bool quitWhenReady, InterfaceLanguage language)
 {
     QApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(DesktopEntryId))));
-    UseChineseToolkitTexts();
+    UseLanguage(language);
     QtPlatform platform;
     MainWindow window(platform);
     window.show();
@@ -271,6 +284,25 @@ int RenderProject(const QString& projectPath, const QString& output, std::option
     return 0;
 }
 
+// "--lang VALUE" or "--lang=VALUE", wherever it stands, taken out of the
+// arguments; nothing when absent, an empty value when VALUE is missing.
+std::optional<QString> TakeLanguageOption(QStringList& args)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--lang")) {
+            const QString value = i + 1 < args.size() ? args[i + 1] : QString();
+            args.remove(i, i + 1 < args.size() ? 2 : 1);
+            return value;
+        }
+        if (args[i].startsWith(QLatin1String("--lang="))) {
+            const QString value = args[i].mid(7);
+            args.remove(i);
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<int> IntegerArgument(const QString& text)
 {
     bool ok = false;
@@ -290,8 +322,26 @@ int RunTinterra(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
 
+    InterfaceLanguage language = SystemInterfaceLanguage();
+    const std::optional<QString> languageName = TakeLanguageOption(args);
+    if (languageName) {
+        const QString command = args.value(0);
+        const bool isCommand = command == QLatin1String("export") || command == QLatin1String("import") ||
+                               command == QLatin1String("render") || command == QLatin1String("screenshot");
+        if (const std::optional<InterfaceLanguage> named = InterfaceLanguageNamed(*languageName)) {
+            language = *named;
+        } else if (isCommand) {
+            // A script asked for something this program cannot give: it is told so before any work.
+            std::fprintf(stderr, "tinterra: --lang takes zh or en, not \"%s\"\n", qPrintable(*languageName));
+            return UsageError;
+        } else {
+            // A person starting the window is better served by the window than by an error.
+            std::fprintf(stderr, "tinterra: ignoring --lang \"%s\" (zh or en)\n", qPrintable(*languageName));
+        }
+    }
+
     if (args.isEmpty())
-        return Window(argc, argv, false);
+        return Window(argc, argv, false, language);
     const QString command = args.takeFirst();
     if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
         std::fputs(Usage, stdout);
@@ -302,7 +352,7 @@ int RunTinterra(int argc, char** argv)
         return 0;
     }
     if (command == QLatin1String("--quit-when-ready") && args.isEmpty())
-        return Window(argc, argv, true);
+        return Window(argc, argv, true, language);
     if (command == QLatin1String("screenshot")) {
         if (args.isEmpty())
             return Fail(QStringLiteral("screenshot needs an output file"));
@@ -315,16 +365,24 @@ int RunTinterra(int argc, char** argv)
                 return Fail(QStringLiteral("screenshot takes --tab 0, 1 or 2"));
             tab = *value;
         }
-        return Screenshot(argc, argv, output, tab);
+        return Screenshot(argc, argv, output, tab, language);
     }
     if (command == QLatin1String("export")) {
         if (args.size() != 2)
             return Fail(QStringLiteral("export takes PROJECT.ini and OUTPUT"));
+        // Its notes are for people, in their language.
+        KeepQtNotesOffStderr();
+        const QCoreApplication app(argc, argv);
+        UseLanguage(language);
         return ExportProject(args[0], args[1]);
     }
     if (command == QLatin1String("import")) {
         if (args.size() != 2)
             return Fail(QStringLiteral("import takes DRAWABLE.xml and PROJECT.ini"));
+        // What had to change is told to people, in their language.
+        KeepQtNotesOffStderr();
+        const QCoreApplication app(argc, argv);
+        UseLanguage(language);
         return ImportProject(args[0], args[1]);
     }
     if (command == QLatin1String("render")) {

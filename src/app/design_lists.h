@@ -24,23 +24,21 @@ inline QStringList CornerRadiusItems()
 
 inline QStringList CornerSetItems()
 {
-    return {"四角", "左上右上", "左上左下", "右上右下", "左下右下",
-            "左上", "左下",     "右上",     "右下",     QCoreApplication::translate("DesignLists", "自定义")};
+    const auto item = [](const char* text) { return QCoreApplication::translate("DesignLists", text); };
+    return {item("四角"), item("左上右上"), item("左上左下"), item("右上右下"), item("左下右下"),
+            item("左上"), item("左下"),     item("右上"),     item("右下"),     item("自定义")};
 }
 
 inline QStringList DirectionItems()
 {
-    return {"从左到右",
-            "从右到左",
-            "从上到下",
-            "从下到上",
-            QCoreApplication::translate("DesignLists", "左上到右下"),
-            QCoreApplication::translate("DesignLists", "左下到右上"),
-            QCoreApplication::translate("DesignLists", "右上到左下"),
-            QCoreApplication::translate("DesignLists", "右下到左上")};
+    const auto item = [](const char* text) { return QCoreApplication::translate("DesignLists", text); };
+    return {item("从左到右"),   item("从右到左"),   item("从上到下"),   item("从下到上"),
+            item("左上到右下"), item("左下到右上"), item("右上到左下"), item("右下到左上")};
 }
 
 inline QStringList DesignTabCaptions()
 {
-    return {"xml背景", "xml点击渐变", "xml水波特效"};
+    return {QCoreApplication::translate("DesignLists", "xml背景"),
+            QCoreApplication::translate("DesignLists", "xml点击渐变"),
+            QCoreApplication::translate("DesignLists", "xml水波特效")};
 }

@@ -12,14 +12,15 @@
 #include "platform/platform.h"
 #include "platform/status_bar.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 
 void ShowExportFailed(MainWindow& window)
 {
-    window.platform.showMessage(&window, QStringLiteral("温馨提示:"), QStringLiteral("导出xml失败！"),
-                                MessageIcon::Error);
+    window.platform.showMessage(&window, QCoreApplication::translate("Exports", "温馨提示:"),
+                                QCoreApplication::translate("Exports", "导出xml失败！"), MessageIcon::Error);
 }
 
 } // namespace
@@ -27,7 +28,7 @@ void ShowExportFailed(MainWindow& window)
 void PrepareXmlSaveDialog(CommonFileDialog& dialog)
 {
     dialog.settings.kind = FileDialogKind::Save;
-    dialog.settings.filter = QStringLiteral("xml文件（*.xml）|*.xml");
+    dialog.settings.filter = QCoreApplication::translate("Exports", "xml文件（*.xml）|*.xml");
     dialog.settings.defaultExtension = QStringLiteral("xml");
 }
 
@@ -62,9 +63,9 @@ void ExportClick(MainWindow& window)
 
 void ExportRipple(MainWindow& window)
 {
-    const std::optional<QString> name =
-        window.platform.inputText(&window, QStringLiteral("请输入新xml文件名！生成的xml将自动保存到桌面！"),
-                                  QStringLiteral("导出xml"), QString());
+    const std::optional<QString> name = window.platform.inputText(
+        &window, QCoreApplication::translate("Exports", "请输入新xml文件名！生成的xml将自动保存到桌面！"),
+        QCoreApplication::translate("Exports", "导出xml"), QString());
     if (!name || name->isEmpty())
         return;
     // The XML view names the ripple's files as last typed here.

@@ -4,17 +4,21 @@
 #include "app/product_info.h"
 #include "platform/platform.h"
 
+#include <QCoreApplication>
+
 QString HelpText()
 {
-    return QStringLiteral("欢迎你使用Tinterra~\r\n有任何问题或疑问请加：\r\n") +
-           QStringLiteral("项目主页：%1\r\n").arg(QLatin1String(HomePageAddress)) +
-           QStringLiteral("问题反馈：%1\r\n").arg(QLatin1String(IssueTrackerAddress)) +
-           QStringLiteral("联系作者：%1\r\n").arg(QLatin1String(NewIssueAddress)) + QStringLiteral("谢谢配合！");
+    return QCoreApplication::translate("Help", "欢迎你使用Tinterra~\r\n有任何问题或疑问请加：\r\n") +
+           QCoreApplication::translate("Help", "项目主页：%1\r\n").arg(QLatin1String(HomePageAddress)) +
+           QCoreApplication::translate("Help", "问题反馈：%1\r\n").arg(QLatin1String(IssueTrackerAddress)) +
+           QCoreApplication::translate("Help", "联系作者：%1\r\n").arg(QLatin1String(NewIssueAddress)) +
+           QCoreApplication::translate("Help", "谢谢配合！");
 }
 
 void ShowHelp(MainWindow& window)
 {
-    window.platform.showMessage(&window, QStringLiteral("温馨提示:"), HelpText(), MessageIcon::None);
+    window.platform.showMessage(&window, QCoreApplication::translate("Help", "温馨提示:"), HelpText(),
+                                MessageIcon::None);
 }
 
 void OpenVersionPage(MainWindow& window)

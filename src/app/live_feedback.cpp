@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -95,11 +96,11 @@ QString KindName(DesignKind kind)
 {
     switch (kind) {
     case DesignKind::Background:
-        return QStringLiteral("xml背景");
+        return QCoreApplication::translate("LiveFeedback", "xml背景");
     case DesignKind::Click:
-        return QStringLiteral("xml点击渐变");
+        return QCoreApplication::translate("LiveFeedback", "xml点击渐变");
     case DesignKind::Ripple:
-        return QStringLiteral("xml水波特效");
+        return QCoreApplication::translate("LiveFeedback", "xml水波特效");
     }
     return {};
 }
@@ -111,14 +112,16 @@ QString WrittenText(const QStringList& paths)
     QStringList shown;
     for (const QString& path : paths)
         shown << QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    return QStringLiteral("已写入 ") + shown.join(QStringLiteral("、"));
+    return QCoreApplication::translate("LiveFeedback", "已写入 ") +
+           shown.join(QCoreApplication::translate("LiveFeedback", "、"));
 }
 
 QString ProjectText(const std::optional<DesignKind>& mode, const QString& projectPath)
 {
-    const QString kind = mode ? KindName(*mode) : QStringLiteral("无类型");
-    const QString name = projectPath.isEmpty() ? QStringLiteral("未命名") : QFileInfo(projectPath).completeBaseName();
-    return QStringLiteral("工程：%1 · %2").arg(kind, name);
+    const QString kind = mode ? KindName(*mode) : QCoreApplication::translate("LiveFeedback", "无类型");
+    const QString name = projectPath.isEmpty() ? QCoreApplication::translate("LiveFeedback", "未命名")
+                                               : QFileInfo(projectPath).completeBaseName();
+    return QCoreApplication::translate("LiveFeedback", "工程：%1 · %2").arg(kind, name);
 }
 
 LiveFeedback::LiveFeedback(MainWindow& window) : QObject(&window), window_(window), group_(new QUndoGroup(this))
@@ -131,9 +134,9 @@ LiveFeedback::LiveFeedback(MainWindow& window) : QObject(&window), window_(windo
     group_->setActiveStack(history(window.pageOnShow()));
 
     // Ctrl+Z and Ctrl+Shift+Z / Ctrl+Y act on the history of the page on show.
-    undoAction = group_->createUndoAction(&window, QStringLiteral("撤销"));
+    undoAction = group_->createUndoAction(&window, QCoreApplication::translate("LiveFeedback", "撤销"));
     undoAction->setShortcut(QKeySequence::Undo);
-    redoAction = group_->createRedoAction(&window, QStringLiteral("重做"));
+    redoAction = group_->createRedoAction(&window, QCoreApplication::translate("LiveFeedback", "重做"));
     redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* action : {undoAction, redoAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
@@ -252,7 +255,9 @@ void LiveFeedback::updateXmlView()
         // The export refuses such a name; so does the view.
         if (RippleNameLeavesFolder(name)) {
             view_->showRefusal(
-                QStringLiteral("文件名“%1”会把文件写到桌面之外，导出不会写它。\n请在导出时换一个文件名。").arg(name));
+                QCoreApplication::translate("LiveFeedback",
+                                            "文件名“%1”会把文件写到桌面之外，导出不会写它。\n请在导出时换一个文件名。")
+                    .arg(name));
             break;
         }
         const RippleDocuments documents = RippleDocumentsFor(window_.c.ripple->design(), name);

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -63,8 +64,8 @@ void MainWindow::buildToolbarAndStatusBar()
         }
         const QIcon image =
             item.image == XmlViewImage ? ArtIcon(QStringLiteral("tool-xml-view")) : ToolbarImage(item.image);
-        QAction* action = toolbar->addAction(image, QString::fromUtf8(item.caption));
-        QString toolTip = QString::fromUtf8(item.toolTip);
+        QAction* action = toolbar->addAction(image, QCoreApplication::translate("Toolbar", item.caption));
+        QString toolTip = QCoreApplication::translate("Toolbar", item.toolTip);
         if (*item.shortcut != '\0') {
             const QKeySequence keys(QString::fromLatin1(item.shortcut));
             action->setShortcut(keys);
@@ -80,7 +81,7 @@ void MainWindow::buildToolbarAndStatusBar()
     }
     c.toolbar = toolbar;
 
-    c.statusBar = new StatusBar({{60, ArtIcon(QStringLiteral("status-state")), QStringLiteral("状态")},
+    c.statusBar = new StatusBar({{60, ArtIcon(QStringLiteral("status-state")), tr("状态")},
                                  {388, QIcon(), QString()},
                                  {250, ArtIcon(QStringLiteral("status-palette")), QString()}},
                                 this);
@@ -95,8 +96,9 @@ void MainWindow::buildToolbarAndStatusBar()
 void MainWindow::buildPreviewArea()
 {
     c.windowColour = MakeColourPicker(platform, this, QStringLiteral("颜色选择器_xml_6"), {8, 43, 58, 24}, 0);
-    c.previewShapeList = MakeComboBox(this, QStringLiteral("组合框11"), {72, 44, 128, 20},
-                                      {"预览-长方形演示", "预览-矩形演示", "预览-编辑框演示", "预览-按钮演示"}, 0);
+    c.previewShapeList =
+        MakeComboBox(this, QStringLiteral("组合框11"), {72, 44, 128, 20},
+                     {tr("预览-长方形演示"), tr("预览-矩形演示"), tr("预览-编辑框演示"), tr("预览-按钮演示")}, 0);
     c.preview = new CanvasWidget(this);
     c.preview->setObjectName(QStringLiteral("画板_xml"));
     c.preview->setGeometry(73, 72, 160, 232);
@@ -127,7 +129,7 @@ void MainWindow::buildPalettePanel()
     c.eyedropper->setPicture(ArtImage(QStringLiteral("eyedropper-idle"), 32, 32));
 
     c.pickTargetList = MakeComboBox(panel, QStringLiteral("组合框12"), {73, 18, 128, 20},
-                                    {"选中-渐变颜色一", "选中-渐变颜色二", "选中-渐变颜色三"}, 0);
+                                    {tr("选中-渐变颜色一"), tr("选中-渐变颜色二"), tr("选中-渐变颜色三")}, 0);
     MakeBlueBold(c.pickTargetList);
 
     c.sampleSwatch = new CanvasWidget(panel);

@@ -19,18 +19,18 @@ NewProjectDialog::NewProjectDialog(MainWindow& owner) : QDialog(&owner)
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
     setObjectName(QStringLiteral("新建工程文件"));
-    setWindowTitle(QStringLiteral("新建工程文件"));
+    setWindowTitle(tr("新建工程文件"));
     setFixedSize(ClientSizeFor({380, 145}));
     PlaceOwnedWindow(*this, owner);
 
-    标签1 = MakeLabel(this, QStringLiteral("标签1"), {8, 8, 80, 24}, QStringLiteral("工程_文件名"));
+    标签1 = MakeLabel(this, QStringLiteral("标签1"), {8, 8, 80, 24}, tr("工程_文件名"));
     编辑框1 = new QLineEdit(this);
     编辑框1->setObjectName(QStringLiteral("编辑框1"));
     编辑框1->setGeometry(88, 8, 280, 20);
-    标签2 = MakeLabel(this, QStringLiteral("标签2"), {8, 40, 64, 24}, QStringLiteral("工程类型"));
+    标签2 = MakeLabel(this, QStringLiteral("标签2"), {8, 40, 64, 24}, tr("工程类型"));
     组合框1 = MakeComboBox(this, QStringLiteral("组合框1"), {88, 40, 136, 20},
-                           {"工程_xml静态背景", "工程_xml点击渐变", "工程_xml水波特效"}, 0);
-    按钮1 = MakeButton(this, QStringLiteral("按钮1"), {272, 80, 96, 32}, QStringLiteral("新建工程"));
+                           {tr("工程_xml静态背景"), tr("工程_xml点击渐变"), tr("工程_xml水波特效")}, 0);
+    按钮1 = MakeButton(this, QStringLiteral("按钮1"), {272, 80, 96, 32}, tr("新建工程"));
     按钮1->setDefault(true);
     connect(按钮1, &QPushButton::clicked, this, [&owner] { CreateProject(owner); });
     // Esc rejects; the dialog then goes as a close would take it.

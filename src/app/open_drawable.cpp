@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/profile_file.h"
 
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -14,7 +15,10 @@
 
 namespace {
 
-const QString MessageTitle = QStringLiteral("温馨提示:");
+QString MessageTitle()
+{
+    return QCoreApplication::translate("OpenDrawable", "温馨提示:");
+}
 
 bool IsDrawableName(const QString& path)
 {
@@ -69,8 +73,10 @@ void OpenDrawable(MainWindow& window, const QString& path)
 {
     const ImportResult result = ImportDrawableFile(path);
     if (result.refused) {
-        window.platform.showMessage(&window, MessageTitle, QStringLiteral("不能打开这个文件：%1").arg(result.refusal),
-                                    MessageIcon::Error);
+        window.platform.showMessage(
+            &window, MessageTitle(),
+            QCoreApplication::translate("OpenDrawable", "不能打开这个文件：%1").arg(result.refusal),
+            MessageIcon::Error);
         return;
     }
     // The design goes the way a project file's does, so the page, tab and
@@ -79,13 +85,15 @@ void OpenDrawable(MainWindow& window, const QString& path)
     const bool held =
         std::visit([&](const auto& design) { return WriteProject(file, design); }, result.imported.design);
     if (!held) {
-        window.platform.showMessage(&window, MessageTitle, QStringLiteral("不能打开这个文件"), MessageIcon::Error);
+        window.platform.showMessage(&window, MessageTitle(),
+                                    QCoreApplication::translate("OpenDrawable", "不能打开这个文件"),
+                                    MessageIcon::Error);
         return;
     }
     OpenLoadedProject(window, path, file);
     if (!result.imported.changes.empty())
-        window.platform.showMessage(&window, MessageTitle,
-                                    QStringLiteral("为了放进设计器，改动了这些地方：\n") +
+        window.platform.showMessage(&window, MessageTitle(),
+                                    QCoreApplication::translate("OpenDrawable", "为了放进设计器，改动了这些地方：\n") +
                                         DescribeChanges(result.imported.changes),
                                     MessageIcon::Information);
 }

@@ -14,6 +14,7 @@
 #include "platform/profile_file.h"
 #include "platform/tab_control.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 
 namespace {
@@ -95,7 +96,8 @@ void RunOpenProjectCommand(MainWindow& window)
 {
     CommonFileDialog& dialog = *window.c.fileDialog;
     dialog.settings.kind = FileDialogKind::Open;
-    dialog.settings.filter = QStringLiteral("xml配置文件（*.ini）|*.ini|Android drawable（*.xml）|*.xml");
+    dialog.settings.filter =
+        QCoreApplication::translate("OpenProject", "xml配置文件（*.ini）|*.ini|Android drawable（*.xml）|*.xml");
     dialog.settings.initialFolder = RootWorkingFolder(window.platform.runDirectory());
     dialog.settings.defaultExtension = QStringLiteral("ini");
     const std::optional<QString> path = dialog.show();

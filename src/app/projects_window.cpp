@@ -9,6 +9,7 @@
 #include "platform/art.h"
 #include "platform/tab_control.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -21,7 +22,8 @@ static QTreeWidget* MakeProjectList(QWidget* page, const QString& name)
     list->setObjectName(name);
     list->setGeometry(0, 24, 373, 339);
     list->setColumnCount(2);
-    list->setHeaderLabels({QStringLiteral("xml文件名"), QStringLiteral("xml路径")});
+    list->setHeaderLabels({QCoreApplication::translate("ProjectsWindow", "xml文件名"),
+                           QCoreApplication::translate("ProjectsWindow", "xml路径")});
     list->setRootIsDecorated(false);
     list->setIconSize({24, 24});
     list->setUniformRowHeights(true);
@@ -34,7 +36,7 @@ ProjectsWindow::ProjectsWindow(MainWindow& owner) : QWidget(&owner, Qt::Window),
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("xml工程"));
-    setWindowTitle(QStringLiteral("xml工程"));
+    setWindowTitle(tr("xml工程"));
     setFixedSize(ClientSizeFor({380, 393}));
     PlaceOwnedWindow(*this, owner);
 

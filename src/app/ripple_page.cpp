@@ -12,17 +12,17 @@ RipplePage::RipplePage(Platform& p, QWidget* parent) : QWidget(parent)
 {
     const RippleDesign start;
     note = MakeLabel(this, QStringLiteral("标签2"), {5, 12, 303, 32},
-                     QStringLiteral("只支持预览背景色,点击波纹色为动态显示,暂不支持预览"));
+                     tr("只支持预览背景色,点击波纹色为动态显示,暂不支持预览"));
     QPalette grey = note->palette();
     grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
     note->setPalette(grey);
-    radiusCaption = MakeLabel(this, QStringLiteral("标签1"), {84, 48, 32, 24}, QStringLiteral("角度"));
+    radiusCaption = MakeLabel(this, QStringLiteral("标签1"), {84, 48, 32, 24}, tr("角度"));
     radiusList = MakeComboBox(this, QStringLiteral("组合框_水波角度"), {135, 48, 85, 20}, RadiusItems(), 0);
     MakeBlueBold(radiusList);
-    backgroundCaption = MakeLabel(this, QStringLiteral("标签4"), {24, 84, 104, 24}, QStringLiteral("水波背景色"));
+    backgroundCaption = MakeLabel(this, QStringLiteral("标签4"), {24, 84, 104, 24}, tr("水波背景色"));
     backgroundColour =
         MakeColourPicker(p, this, QStringLiteral("颜色选择器_水波背景色"), {135, 81, 85, 24}, start.backgroundColour);
-    rippleCaption = MakeLabel(this, QStringLiteral("标签3"), {24, 116, 88, 24}, QStringLiteral("点击动态水波色"));
+    rippleCaption = MakeLabel(this, QStringLiteral("标签3"), {24, 116, 88, 24}, tr("点击动态水波色"));
     rippleColour =
         MakeColourPicker(p, this, QStringLiteral("颜色选择器_水波色"), {135, 113, 85, 24}, start.rippleColour);
 

@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/profile_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -64,7 +65,8 @@ bool WriteProject(MainWindow& window, DesignKind kind, const QString& path)
 void SaveProject(MainWindow& window)
 {
     const std::optional<QString> name =
-        window.platform.inputText(&window, QStringLiteral("请输入xml文件名~"), QStringLiteral("保存工程"), QString());
+        window.platform.inputText(&window, QCoreApplication::translate("SaveProject", "请输入xml文件名~"),
+                                  QCoreApplication::translate("SaveProject", "保存工程"), QString());
     if (!name || name->isEmpty())
         return;
     const std::optional<DesignKind> kind = window.state.DesignMode;
@@ -75,12 +77,15 @@ void SaveProject(MainWindow& window)
     const bool saved = IsProjectName(folder, *name) && WriteProject(window, *kind, path);
     if (saved)
         window.live->reportWritten({path});
-    const QString title = QStringLiteral("温馨提示:");
+    const QString title = QCoreApplication::translate("SaveProject", "温馨提示:");
     if (!saved)
-        window.platform.showMessage(&window, title, QStringLiteral("导出xml失败！"), MessageIcon::Error);
+        window.platform.showMessage(&window, title, QCoreApplication::translate("SaveProject", "导出xml失败！"),
+                                    MessageIcon::Error);
     else if (kind == DesignKind::Background)
-        window.platform.showMessage(&window, title, QStringLiteral("导出xml成功！"), MessageIcon::Information);
-    else
-        window.platform.showMessage(&window, title, QStringLiteral("导出xml成功！\r\n请在-xml工程-里查看！"),
+        window.platform.showMessage(&window, title, QCoreApplication::translate("SaveProject", "导出xml成功！"),
                                     MessageIcon::Information);
+    else
+        window.platform.showMessage(
+            &window, title, QCoreApplication::translate("SaveProject", "导出xml成功！\r\n请在-xml工程-里查看！"),
+            MessageIcon::Information);
 }

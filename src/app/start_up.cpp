@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "platform/status_bar.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -38,7 +39,7 @@ void OnMainWindowCreated(MainWindow& window)
     window.paletteWorker.start([&window](PaletteWorker& worker) {
         FillPaletteGrid(
             *window.c.paletteGrid, worker, [&window] { PaintBackgroundPreview(window); },
-            [&window] { window.c.statusBar->setPaneText(1, QStringLiteral("完毕！")); });
+            [&window] { window.c.statusBar->setPaneText(1, QCoreApplication::translate("StartUp", "完毕！")); });
         worker.runOnGui([&window] { emit window.paletteFilled(); });
     });
 }

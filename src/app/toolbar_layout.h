@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 
 // The toolbar's items in index order; separators count as items.
@@ -15,16 +16,16 @@ struct ToolbarItem {
 inline constexpr int XmlViewImage = -2;
 
 inline constexpr std::array<ToolbarItem, 12> ToolbarItems = {{
-    {false, 5, "新建工程", "新建xml项目", "Ctrl+N"},
-    {false, 2, "打开工程", "打开xml配置文件", "Ctrl+O"},
-    {false, 1, "最近工程", "查看最近生成的xml文件", ""},
+    {false, 5, QT_TRANSLATE_NOOP("Toolbar", "新建工程"), QT_TRANSLATE_NOOP("Toolbar", "新建xml项目"), "Ctrl+N"},
+    {false, 2, QT_TRANSLATE_NOOP("Toolbar", "打开工程"), QT_TRANSLATE_NOOP("Toolbar", "打开xml配置文件"), "Ctrl+O"},
+    {false, 1, QT_TRANSLATE_NOOP("Toolbar", "最近工程"), QT_TRANSLATE_NOOP("Toolbar", "查看最近生成的xml文件"), ""},
     {true, -1, "", "", ""},
-    {false, 6, "保存工程", "保存到本地", "Ctrl+S"},
+    {false, 6, QT_TRANSLATE_NOOP("Toolbar", "保存工程"), QT_TRANSLATE_NOOP("Toolbar", "保存到本地"), "Ctrl+S"},
     {true, -1, "", "", ""},
-    {false, 3, "预览XML", "", ""},
-    {false, 4, "生成xml", "生成安卓xml背景", "Ctrl+E"},
+    {false, 3, QT_TRANSLATE_NOOP("Toolbar", "预览XML"), "", ""},
+    {false, 4, QT_TRANSLATE_NOOP("Toolbar", "生成xml"), QT_TRANSLATE_NOOP("Toolbar", "生成安卓xml背景"), "Ctrl+E"},
     {true, -1, "", "", ""},
-    {false, 7, "版本信息", "如需更新,请点击~", ""},
-    {false, 0, "帮助", "不会操作请点我~", ""},
-    {false, XmlViewImage, "XML", "查看将要生成的xml", ""},
+    {false, 7, QT_TRANSLATE_NOOP("Toolbar", "版本信息"), QT_TRANSLATE_NOOP("Toolbar", "如需更新,请点击~"), ""},
+    {false, 0, QT_TRANSLATE_NOOP("Toolbar", "帮助"), QT_TRANSLATE_NOOP("Toolbar", "不会操作请点我~"), ""},
+    {false, XmlViewImage, QT_TRANSLATE_NOOP("Toolbar", "XML"), QT_TRANSLATE_NOOP("Toolbar", "查看将要生成的xml"), ""},
 }};

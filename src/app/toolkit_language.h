@@ -6,3 +6,5 @@
 // deployed program carries its own. False when none was found; the toolkit
 // then speaks English and nothing else changes.
 bool UseChineseToolkitTexts();
+// Qt's own texts in English, its source language: drops the Chinese translation.
+void UseEnglishToolkitTexts();

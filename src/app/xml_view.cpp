@@ -15,7 +15,7 @@
 XmlView::XmlView(QWidget* owner) : QWidget(owner, Qt::Tool)
 {
     setObjectName(QStringLiteral("xml视图"));
-    setWindowTitle(QStringLiteral("XML视图"));
+    setWindowTitle(tr("XML视图"));
     resize(460, 520);
 
     tabs = new QTabBar(this);
@@ -30,7 +30,7 @@ XmlView::XmlView(QWidget* owner) : QWidget(owner, Qt::Tool)
     new XmlHighlighter(editor->document());
     lineCount = new QLabel(this);
     lineCount->setObjectName(QStringLiteral("xml视图_行数"));
-    copyButton = new QPushButton(QStringLiteral("复制"), this);
+    copyButton = new QPushButton(tr("复制"), this);
     copyButton->setObjectName(QStringLiteral("xml视图_复制"));
 
     auto* bottom = new QHBoxLayout;
@@ -106,7 +106,7 @@ void XmlView::showChosenFile()
         shown_ = document;
         editor->setPlainText(document);
     }
-    lineCount->setText(QStringLiteral("共 %1 行").arg(editor->document()->blockCount()));
+    lineCount->setText(tr("共 %1 行").arg(editor->document()->blockCount()));
 }
 
 void XmlView::showEvent(QShowEvent* event)

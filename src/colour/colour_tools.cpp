@@ -172,7 +172,7 @@ void ColourTools::refuseEyedropper()
     CanvasWidget& button = *c_.eyedropper;
     button.setEnabled(false);
     button.setPicture(DisabledDropper());
-    button.setToolTip(QStringLiteral("此桌面不允许读取屏幕颜色，也没有可用的取色服务"));
+    button.setToolTip(tr("此桌面不允许读取屏幕颜色，也没有可用的取色服务"));
 }
 
 void ColourTools::OnShadePicked(QPoint at)

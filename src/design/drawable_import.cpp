@@ -2,6 +2,7 @@
 
 #include "xmlgen/placeholders.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -134,12 +135,12 @@ Parsed ParseTree(const QString& text)
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) {
-            parsed.error = QStringLiteral("文件含有 DOCTYPE 或实体声明");
+            parsed.error = QCoreApplication::translate("DrawableImport", "文件含有 DOCTYPE 或实体声明");
             return parsed;
         }
         if (token == QXmlStreamReader::StartElement) {
             if (int(open.size()) >= MaxDepth) {
-                parsed.error = QStringLiteral("元素嵌套超过 %1 层").arg(MaxDepth);
+                parsed.error = QCoreApplication::translate("DrawableImport", "元素嵌套超过 %1 层").arg(MaxDepth);
                 return parsed;
             }
             const qsizetype start = NextStartTag(text, scanned);
@@ -176,10 +177,11 @@ Parsed ParseTree(const QString& text)
         }
     }
     if (reader.hasError())
-        parsed.error =
-            QStringLiteral("不是有效的 XML（第 %1 行：%2）").arg(reader.lineNumber()).arg(reader.errorString());
+        parsed.error = QCoreApplication::translate("DrawableImport", "不是有效的 XML（第 %1 行：%2）")
+                           .arg(reader.lineNumber())
+                           .arg(reader.errorString());
     else if (!haveRoot)
-        parsed.error = QStringLiteral("文件里没有 XML 元素");
+        parsed.error = QCoreApplication::translate("DrawableImport", "文件里没有 XML 元素");
     return parsed;
 }
 
@@ -193,7 +195,7 @@ struct Reading {
     void refuse(int line, const QString& why)
     {
         if (refusal.isEmpty())
-            refusal = line > 0 ? QStringLiteral("第 %1 行：%2").arg(line).arg(why) : why;
+            refusal = line > 0 ? QCoreApplication::translate("DrawableImport", "第 %1 行：%2").arg(line).arg(why) : why;
     }
 };
 
@@ -222,7 +224,8 @@ std::optional<ColourValue> ReadColour(const Attribute& a, Reading& reading)
     static const QRegularExpression form(QStringLiteral("^#([0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
     const QString text = a.value.trimmed();
     if (!form.match(text).hasMatch()) {
-        reading.change(a.line, QStringLiteral("%1 的颜色 \"%2\" 读不出，改用默认颜色").arg(a.shown, a.value));
+        reading.change(a.line, QCoreApplication::translate("DrawableImport", "%1 的颜色 \"%2\" 读不出，改用默认颜色")
+                                   .arg(a.shown, a.value));
         return std::nullopt;
     }
     QString digits = text.mid(1);
@@ -235,7 +238,9 @@ std::optional<ColourValue> ReadColour(const Attribute& a, Reading& reading)
     const uint value = digits.toUInt(nullptr, 16);
     const uint alpha = digits.size() == 8 ? value >> 24 : 0xFF;
     if (alpha != 0xFF)
-        reading.change(a.line, QStringLiteral("%1 的透明度去掉了（%2 改为不透明）").arg(a.shown, a.value));
+        reading.change(
+            a.line,
+            QCoreApplication::translate("DrawableImport", "%1 的透明度去掉了（%2 改为不透明）").arg(a.shown, a.value));
     return ColourFromRgb(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF));
 }
 
@@ -245,12 +250,15 @@ std::optional<double> ReadDimension(const Attribute& a, Reading& reading)
     static const QRegularExpression form(QStringLiteral("^\\s*(\\d+(?:\\.\\d+)?)\\s*(dp|dip|px|sp)?\\s*$"));
     const QRegularExpressionMatch m = form.match(a.value);
     if (!m.hasMatch()) {
-        reading.change(a.line, QStringLiteral("%1 的尺寸 \"%2\" 读不出，按 0dp").arg(a.shown, a.value));
+        reading.change(
+            a.line,
+            QCoreApplication::translate("DrawableImport", "%1 的尺寸 \"%2\" 读不出，按 0dp").arg(a.shown, a.value));
         return std::nullopt;
     }
     const QString unit = m.captured(2);
     if (unit == QStringLiteral("px") || unit == QStringLiteral("sp") || unit.isEmpty())
-        reading.change(a.line, QStringLiteral("%1=\"%2\" 按 dp 计").arg(a.shown, a.value));
+        reading.change(a.line,
+                       QCoreApplication::translate("DrawableImport", "%1=\"%2\" 按 dp 计").arg(a.shown, a.value));
     return m.captured(1).toDouble();
 }
 
@@ -310,7 +318,9 @@ Direction NearestDirection(const Attribute& a, Reading& reading)
     bool ok = false;
     const double read = a.value.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(read)) {
-        reading.change(a.line, QStringLiteral("%1=\"%2\" 读不出，按 0（从左到右）").arg(a.shown, a.value));
+        reading.change(
+            a.line,
+            QCoreApplication::translate("DrawableImport", "%1=\"%2\" 读不出，按 0（从左到右）").arg(a.shown, a.value));
         return Direction::LeftToRight;
     }
     const double angle = std::fmod(std::fmod(read, 360.0) + 360.0, 360.0);
@@ -324,7 +334,9 @@ Direction NearestDirection(const Attribute& a, Reading& reading)
         }
     }
     if (bestDistance != 0.0 || angle != read)
-        reading.change(a.line, QStringLiteral("渐变角度 %1 改为 %2").arg(a.value.trimmed()).arg(best->angle));
+        reading.change(a.line, QCoreApplication::translate("DrawableImport", "渐变角度 %1 改为 %2")
+                                   .arg(a.value.trimmed())
+                                   .arg(best->angle));
     return best->direction;
 }
 
@@ -336,7 +348,8 @@ Shape ReadShape(Node& node, ShapeUse use, Reading& reading, bool fixedSolid = fa
     shape.line = node.line;
     if (Attribute* type = FindAttribute(node, QStringLiteral("shape"))) {
         if (type->value.trimmed() != QStringLiteral("rectangle"))
-            reading.refuse(type->line, QStringLiteral("形状 \"%1\" 不是矩形").arg(type->value));
+            reading.refuse(type->line,
+                           QCoreApplication::translate("DrawableImport", "形状 \"%1\" 不是矩形").arg(type->value));
     }
     for (Node* gradient : Children(node, QStringLiteral("gradient"))) {
         gradient->used = true;
@@ -351,7 +364,8 @@ Shape ReadShape(Node& node, ShapeUse use, Reading& reading, bool fixedSolid = fa
             else if (use == ShapeUse::Background && name == QStringLiteral("sweep"))
                 shape.gradientType = GradientType::Sweep;
             else if (name != QStringLiteral("linear"))
-                reading.change(type->line, QStringLiteral("%1 渐变改为线性渐变").arg(type->value));
+                reading.change(type->line,
+                               QCoreApplication::translate("DrawableImport", "%1 渐变改为线性渐变").arg(type->value));
         }
         // Android ignores the radius on the other types; it is then reported as ignored.
         if (shape.gradientType == GradientType::Radial) {
@@ -359,9 +373,9 @@ Shape ReadShape(Node& node, ShapeUse use, Reading& reading, bool fixedSolid = fa
                 if (const std::optional<double> dp = ReadDimension(*radius, reading))
                     shape.gradientRadiusDp = WholeDp(*radius, *dp, GradientRadiusMinDp, GradientRadiusMaxDp, reading);
             } else {
-                reading.change(
-                    gradient->line,
-                    QStringLiteral("放射渐变没有 android:gradientRadius，半径用 %1dp").arg(DefaultGradientRadiusDp));
+                reading.change(gradient->line, QCoreApplication::translate(
+                                                   "DrawableImport", "放射渐变没有 android:gradientRadius，半径用 %1dp")
+                                                   .arg(DefaultGradientRadiusDp));
             }
         }
         shape.direction = Direction::LeftToRight;
@@ -394,11 +408,15 @@ Shape ReadShape(Node& node, ShapeUse use, Reading& reading, bool fixedSolid = fa
             if (Attribute* a = FindAttribute(*stroke, QStringLiteral("width"))) {
                 const std::optional<double> width = ReadDimension(*a, reading);
                 if (width && *width != 1.0)
-                    reading.change(a->line, QStringLiteral("边框宽度 %1 改为 1dp").arg(a->value.trimmed()));
+                    reading.change(
+                        a->line,
+                        QCoreApplication::translate("DrawableImport", "边框宽度 %1 改为 1dp").arg(a->value.trimmed()));
             }
             for (const char* dash : {"dashWidth", "dashGap"}) {
                 if (Attribute* a = FindAttribute(*stroke, QString::fromLatin1(dash)))
-                    reading.change(a->line, QStringLiteral("虚线边框改为实线（去掉 %1）").arg(a->shown));
+                    reading.change(
+                        a->line,
+                        QCoreApplication::translate("DrawableImport", "虚线边框改为实线（去掉 %1）").arg(a->shown));
             }
             continue;
         }
@@ -450,7 +468,8 @@ int NearestRadius(double dp, int line, Reading& reading)
         if (std::abs(choice - bounded) < std::abs(best - bounded))
             best = choice;
     if (best != dp)
-        reading.change(line, QStringLiteral("圆角半径 %1dp 改为 %2dp").arg(dp).arg(best));
+        reading.change(line,
+                       QCoreApplication::translate("DrawableImport", "圆角半径 %1dp 改为 %2dp").arg(dp).arg(best));
     return best;
 }
 
@@ -480,7 +499,9 @@ CornerChoice ReadPerCornerChoice(const Corners& corners, Reading& reading)
         for (std::size_t j = 0; j < i; ++j)
             noted = noted || corners.dp[j] == dp;
         if (whole[i] != dp && !noted)
-            reading.change(corners.line, QStringLiteral("圆角半径 %1dp 改为 %2dp").arg(dp).arg(whole[i]));
+            reading.change(
+                corners.line,
+                QCoreApplication::translate("DrawableImport", "圆角半径 %1dp 改为 %2dp").arg(dp).arg(whole[i]));
     }
     const int largest = *std::max_element(whole.begin(), whole.end());
     const bool twoSizes = std::all_of(whole.begin(), whole.end(), [&](int r) { return r == 0 || r == largest; });
@@ -515,13 +536,14 @@ CornerChoice ReadCornerChoice(const std::optional<Corners>& corners, bool perCor
         for (double r : dp)
             distinct = distinct || (r != 0 && r != largest);
         if (distinct)
-            reading.change(corners->line, QStringLiteral("四个角的半径不同，都改为 %1dp").arg(largest));
+            reading.change(corners->line,
+                           QCoreApplication::translate("DrawableImport", "四个角的半径不同，都改为 %1dp").arg(largest));
     }
     choice.radiusDp = NearestRadius(largest, corners->line, reading);
     // Rounded to no radius, a set of corners is a square like any other.
     if (allEqual || choice.radiusDp == 0)
         return choice;
-    reading.change(corners->line, QStringLiteral("只有部分角是圆角，改为四个角都圆"));
+    reading.change(corners->line, QCoreApplication::translate("DrawableImport", "只有部分角是圆角，改为四个角都圆"));
     return choice;
 }
 
@@ -543,12 +565,17 @@ Gradient ReadGradient(const Shape& shape, const Gradient& defaults, Reading& rea
         else if (shape.solid)
             g.centre = *shape.solid; // the shadowed layouts keep the centre colour in the solid
         if (shape.solid && shape.centre && *shape.solid != *shape.centre)
-            reading.change(shape.solidLine, QStringLiteral("渐变盖住了纯色 %1，纯色不保留").arg(shape.solidText));
+            reading.change(
+                shape.solidLine,
+                QCoreApplication::translate("DrawableImport", "渐变盖住了纯色 %1，纯色不保留").arg(shape.solidText));
     } else if (shape.solid) {
-        reading.change(shape.solidLine, QStringLiteral("纯色 %1 改为首尾同色的渐变").arg(shape.solidText));
+        reading.change(
+            shape.solidLine,
+            QCoreApplication::translate("DrawableImport", "纯色 %1 改为首尾同色的渐变").arg(shape.solidText));
         g.start = g.centre = g.end = *shape.solid;
     } else {
-        reading.change(shape.line, QStringLiteral("形状没有渐变也没有纯色，颜色用默认值"));
+        reading.change(shape.line,
+                       QCoreApplication::translate("DrawableImport", "形状没有渐变也没有纯色，颜色用默认值"));
     }
     return g;
 }
@@ -566,12 +593,13 @@ void MarkRead(Node& node)
 void ReportUnused(const Node& node, Reading& reading)
 {
     if (!node.used) {
-        reading.change(node.line, QStringLiteral("忽略了 <%1>").arg(node.name));
+        reading.change(node.line, QCoreApplication::translate("DrawableImport", "忽略了 <%1>").arg(node.name));
         return;
     }
     for (const Attribute& a : node.attributes)
         if (!a.used)
-            reading.change(a.line, QStringLiteral("忽略了 %1=\"%2\"").arg(a.shown, a.value));
+            reading.change(a.line,
+                           QCoreApplication::translate("DrawableImport", "忽略了 %1=\"%2\"").arg(a.shown, a.value));
     for (const Node& child : node.children)
         ReportUnused(child, reading);
 }
@@ -584,12 +612,14 @@ Node* ItemShape(Node& item, Reading& reading)
     if (shapes.empty()) {
         if (Attribute* drawable = FindAttribute(item, QStringLiteral("drawable")))
             reading.refuse(item.line,
-                           QStringLiteral("这一项引用了另一个 drawable（%1），不是形状").arg(drawable->value));
+                           QCoreApplication::translate("DrawableImport", "这一项引用了另一个 drawable（%1），不是形状")
+                               .arg(drawable->value));
         else if (!item.children.empty())
             reading.refuse(item.children.front().line,
-                           QStringLiteral("这一项是 <%1>，不是形状").arg(item.children.front().name));
+                           QCoreApplication::translate("DrawableImport", "这一项是 <%1>，不是形状")
+                               .arg(item.children.front().name));
         else
-            reading.refuse(item.line, QStringLiteral("这一项没有形状"));
+            reading.refuse(item.line, QCoreApplication::translate("DrawableImport", "这一项没有形状"));
         return nullptr;
     }
     return shapes.front();
@@ -634,9 +664,11 @@ BackgroundDesign BackgroundFrom(const Shape& main, const Shape* strokeShape, std
             d.shadow = true;
             d.shadowColour = *shadow;
         } else {
-            reading.change(main.corners->line, d.corners == CornerSet::Custom
-                                                   ? QStringLiteral("阴影只在四个角半径相同时才有，去掉了阴影")
-                                                   : QStringLiteral("阴影只在四个角都圆时才有，去掉了阴影"));
+            reading.change(
+                main.corners->line,
+                d.corners == CornerSet::Custom
+                    ? QCoreApplication::translate("DrawableImport", "阴影只在四个角半径相同时才有，去掉了阴影")
+                    : QCoreApplication::translate("DrawableImport", "阴影只在四个角都圆时才有，去掉了阴影"));
         }
     }
     return d;
@@ -653,7 +685,7 @@ BackgroundDesign ReadLayerList(Node& root, Reading& reading)
         shapeNodes.push_back(shape);
     }
     if (shapeNodes.empty()) {
-        reading.refuse(root.line, QStringLiteral("图层列表里没有形状"));
+        reading.refuse(root.line, QCoreApplication::translate("DrawableImport", "图层列表里没有形状"));
         return {};
     }
     const auto solidOnly = [](Node& shape) {
@@ -672,7 +704,8 @@ BackgroundDesign ReadLayerList(Node& root, Reading& reading)
         ExpectInsets(*items[2], {0, 0, 3, 3});
         if (shapes[0].solidText.toUpper() != QStringLiteral("#55000000"))
             reading.change(shapes[0].solidLine,
-                           QStringLiteral("最外层阴影色 %1 改为固定的 #55000000").arg(shapes[0].solidText));
+                           QCoreApplication::translate("DrawableImport", "最外层阴影色 %1 改为固定的 #55000000")
+                               .arg(shapes[0].solidText));
         return BackgroundFrom(shapes[2], shapes[2].stroke ? &shapes[2] : nullptr, shapes[1].solid, reading);
     }
     std::size_t main = shapes.size();
@@ -690,7 +723,7 @@ BackgroundDesign ReadLayerList(Node& root, Reading& reading)
         if (shapes[i].stroke && !strokeShape)
             strokeShape = &shapes[i];
         else if (i != main)
-            reading.change(items[i]->line, QStringLiteral("忽略了这一层"));
+            reading.change(items[i]->line, QCoreApplication::translate("DrawableImport", "忽略了这一层"));
     }
     return BackgroundFrom(shapes[main], strokeShape, std::nullopt, reading);
 }
@@ -722,7 +755,8 @@ ClickState ClickStateFrom(const Shape& shape, const ClickState& defaults, Readin
             return ((((g.start >> shift) & 0xFF) + ((g.end >> shift) & 0xFF)) / 2) << shift;
         };
         state.centre = mid(0) | mid(8) | mid(16);
-        reading.change(shape.gradientLine, QStringLiteral("渐变加上了中间色（起止色的平均）"));
+        reading.change(shape.gradientLine,
+                       QCoreApplication::translate("DrawableImport", "渐变加上了中间色（起止色的平均）"));
     }
     return state;
 }
@@ -745,7 +779,7 @@ AnyDesign ReadSelector(Node& root, Reading& reading, DesignKind& kind)
     if (!pressed) {
         kind = DesignKind::Background;
         if (!normal) {
-            reading.refuse(root.line, QStringLiteral("选择器里没有常态或按下的一项"));
+            reading.refuse(root.line, QCoreApplication::translate("DrawableImport", "选择器里没有常态或按下的一项"));
             return BackgroundDesign{};
         }
         Node* shapeNode = ItemShape(*normal, reading);
@@ -773,26 +807,28 @@ AnyDesign ReadSelector(Node& root, Reading& reading, DesignKind& kind)
         const Shape normalShape = ReadShape(*normalShapeNode, ShapeUse::Click, reading);
         d.normal = ClickStateFrom(normalShape, d.normal, reading);
         if (normalShape.direction != pressedShape.direction && normalShape.gradient)
-            reading.change(normalShape.gradientLine, QStringLiteral("常态的渐变方向改为和按下时一样"));
+            reading.change(normalShape.gradientLine,
+                           QCoreApplication::translate("DrawableImport", "常态的渐变方向改为和按下时一样"));
         Reading quiet;
         const CornerChoice normalCorners = ReadCornerChoice(normalShape.corners, true, quiet);
         if (normalCorners.radiusDp != corners.radiusDp || normalCorners.set != corners.set ||
             normalCorners.customRadii != corners.customRadii)
             reading.change(normalShape.corners ? normalShape.corners->line : normalShape.line,
-                           QStringLiteral("常态的圆角改为和按下时一样"));
+                           QCoreApplication::translate("DrawableImport", "常态的圆角改为和按下时一样"));
         // Both states share one border style: the pressed one's, or the only one there is.
         if (!pressedShape.stroke)
             d.borderStyle = normalShape.borderStyle;
         else if (normalShape.stroke && normalShape.borderStyle != pressedShape.borderStyle)
-            reading.change(normalShape.strokeLine, QStringLiteral("常态的边框样式改为和按下时一样"));
+            reading.change(normalShape.strokeLine,
+                           QCoreApplication::translate("DrawableImport", "常态的边框样式改为和按下时一样"));
         if (normalShape.stroke != pressedShape.stroke) {
             d.border = true;
             reading.change(normalShape.stroke ? pressedShape.line : normalShape.line,
-                           QStringLiteral("只有一个状态有边框，两个状态都加上边框"));
+                           QCoreApplication::translate("DrawableImport", "只有一个状态有边框，两个状态都加上边框"));
         }
     } else {
         d.normal = d.pressed;
-        reading.change(root.line, QStringLiteral("没有常态的一项，常态用按下时的颜色"));
+        reading.change(root.line, QCoreApplication::translate("DrawableImport", "没有常态的一项，常态用按下时的颜色"));
     }
     return d;
 }
@@ -810,36 +846,37 @@ RippleContent ReadRippleShape(Node& shapeNode, Reading& reading)
     if (shape.solid) {
         content.colour = shape.solid;
         if (shape.gradient)
-            reading.change(shape.gradientLine, QStringLiteral("水波下的渐变改为纯色"));
+            reading.change(shape.gradientLine, QCoreApplication::translate("DrawableImport", "水波下的渐变改为纯色"));
     } else if (shape.gradient && shape.start) {
         content.colour = shape.start;
-        reading.change(shape.gradientLine, QStringLiteral("水波下的渐变改为它的起始色"));
+        reading.change(shape.gradientLine, QCoreApplication::translate("DrawableImport", "水波下的渐变改为它的起始色"));
     }
     if (shape.stroke)
-        reading.change(shape.strokeLine, QStringLiteral("水波下的形状去掉了边框"));
+        reading.change(shape.strokeLine, QCoreApplication::translate("DrawableImport", "水波下的形状去掉了边框"));
     return content;
 }
 
 std::optional<Parsed> ParseBytes(const QByteArray& bytes, QString& refusal)
 {
     if (bytes.size() > ImportSizeLimit) {
-        refusal = QStringLiteral("文件超过 1 MiB，不是 drawable");
+        refusal = QCoreApplication::translate("DrawableImport", "文件超过 1 MiB，不是 drawable");
         return std::nullopt;
     }
     if (bytes.contains("<!DOCTYPE") || bytes.contains("<!doctype") || bytes.contains("<!ENTITY")) {
-        refusal = QStringLiteral("文件含有 DOCTYPE 或实体声明");
+        refusal = QCoreApplication::translate("DrawableImport", "文件含有 DOCTYPE 或实体声明");
         return std::nullopt;
     }
     // The reader checks each attribute against the others of its element, so
     // tens of thousands on one element would take minutes; no drawable needs them.
     if (bytes.count('=') > MaxAttributes) {
-        refusal = QStringLiteral("文件里的属性超过 %1 个，不是 drawable").arg(MaxAttributes);
+        refusal =
+            QCoreApplication::translate("DrawableImport", "文件里的属性超过 %1 个，不是 drawable").arg(MaxAttributes);
         return std::nullopt;
     }
     QStringDecoder decoder(QStringDecoder::Utf8);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
-        refusal = QStringLiteral("文件不是 UTF-8 文本");
+        refusal = QCoreApplication::translate("DrawableImport", "文件不是 UTF-8 文本");
         return std::nullopt;
     }
     // The reader is given text, so an encoding declaration cannot make it reread the bytes.
@@ -865,45 +902,48 @@ RippleDesign ReadRipple(Node& root, const QByteArray& companionBytes, Reading& r
     if (Attribute* a = FindAttribute(root, QStringLiteral("color")))
         d.rippleColour = ReadColour(*a, reading).value_or(d.rippleColour);
     else
-        reading.change(root.line, QStringLiteral("水波纹没有 android:color，用默认水波色"));
+        reading.change(root.line,
+                       QCoreApplication::translate("DrawableImport", "水波纹没有 android:color，用默认水波色"));
     std::optional<RippleContent> inline_;
     for (Node* item : Children(root, QStringLiteral("item"))) {
         item->used = true;
         if (Attribute* id = FindAttribute(*item, QStringLiteral("id"))) {
-            reading.change(id->line, QStringLiteral("忽略了蒙版（%1）").arg(id->value));
+            reading.change(id->line, QCoreApplication::translate("DrawableImport", "忽略了蒙版（%1）").arg(id->value));
             MarkRead(*item);
             continue;
         }
         if (Attribute* drawable = FindAttribute(*item, QStringLiteral("drawable"))) {
             const QString name = DrawableName(drawable->value);
             if (name.isEmpty())
-                reading.change(drawable->line, QStringLiteral("忽略了引用 %1").arg(drawable->value));
+                reading.change(drawable->line,
+                               QCoreApplication::translate("DrawableImport", "忽略了引用 %1").arg(drawable->value));
             else if (reference.isEmpty())
                 reference = name;
             continue;
         }
         std::vector<Node*> shapes = Children(*item, QStringLiteral("shape"));
         if (shapes.empty()) {
-            reading.refuse(item->line, QStringLiteral("水波纹的内容不是形状"));
+            reading.refuse(item->line, QCoreApplication::translate("DrawableImport", "水波纹的内容不是形状"));
             return d;
         }
         if (!inline_)
             inline_ = ReadRippleShape(*shapes.front(), reading);
         else
-            reading.change(item->line, QStringLiteral("忽略了第二个内嵌形状"));
+            reading.change(item->line, QCoreApplication::translate("DrawableImport", "忽略了第二个内嵌形状"));
     }
     std::optional<RippleContent> content = inline_;
     if (!content && !companionBytes.isEmpty()) {
         QString refusal;
         std::optional<Parsed> companion = ParseBytes(companionBytes, refusal);
         if (!companion) {
-            reading.refuse(0, QStringLiteral("配套形状 %1.xml：%2").arg(reference, refusal));
+            reading.refuse(
+                0, QCoreApplication::translate("DrawableImport", "配套形状 %1.xml：%2").arg(reference, refusal));
             return d;
         }
         if (companion->root.name != QStringLiteral("shape")) {
             reading.refuse(
-                0,
-                QStringLiteral("配套形状 %1.xml 的根元素是 <%2>，不是 <shape>").arg(reference, companion->root.name));
+                0, QCoreApplication::translate("DrawableImport", "配套形状 %1.xml 的根元素是 <%2>，不是 <shape>")
+                       .arg(reference, companion->root.name));
             return d;
         }
         reading.companion = true;
@@ -912,13 +952,15 @@ RippleDesign ReadRipple(Node& root, const QByteArray& companionBytes, Reading& r
         reading.companion = false;
     }
     if (!content) {
-        reading.change(root.line, QStringLiteral("水波纹下没有形状，背景色和圆角用默认值"));
+        reading.change(root.line,
+                       QCoreApplication::translate("DrawableImport", "水波纹下没有形状，背景色和圆角用默认值"));
         return d;
     }
     if (content->colour)
         d.backgroundColour = *content->colour;
     else
-        reading.change(root.line, QStringLiteral("水波下的形状没有颜色，背景色用默认值"));
+        reading.change(root.line,
+                       QCoreApplication::translate("DrawableImport", "水波下的形状没有颜色，背景色用默认值"));
     d.radiusDp = ReadCornerChoice(content->corners, false, reading).radiusDp;
     return d;
 }
@@ -948,8 +990,9 @@ ImportResult ImportDrawable(const QByteArray& bytes, const QByteArray& companion
         imported.kind = DesignKind::Ripple;
         imported.design = ReadRipple(root, companionShape, reading, imported.companionReference);
     } else {
-        result.refusal =
-            QStringLiteral("根元素 <%1> 不是形状、图层列表、选择器或水波纹，不能打开为设计").arg(root.name);
+        result.refusal = QCoreApplication::translate("DrawableImport",
+                                                     "根元素 <%1> 不是形状、图层列表、选择器或水波纹，不能打开为设计")
+                             .arg(root.name);
         return result;
     }
     if (!reading.refusal.isEmpty()) {
@@ -984,7 +1027,8 @@ QString DescribeChanges(const std::vector<DrawableChange>& changes)
 {
     QStringList lines;
     for (const DrawableChange& c : changes)
-        lines << (c.inCompanion ? QStringLiteral("配套形状第 %1 行：%2") : QStringLiteral("第 %1 行：%2"))
+        lines << (c.inCompanion ? QCoreApplication::translate("DrawableImport", "配套形状第 %1 行：%2")
+                                : QCoreApplication::translate("DrawableImport", "第 %1 行：%2"))
                      .arg(c.line)
                      .arg(c.what);
     return lines.join(QLatin1Char('\n'));

@@ -1,5 +1,6 @@
 #include "design/drawable_import_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +24,8 @@ ImportResult ImportDrawableFile(const QString& path)
     const std::optional<QByteArray> bytes = ReadHead(path);
     if (!bytes) {
         ImportResult result;
-        result.refusal = QStringLiteral("读不了文件 %1").arg(QDir::toNativeSeparators(path));
+        result.refusal =
+            QCoreApplication::translate("DrawableImport", "读不了文件 %1").arg(QDir::toNativeSeparators(path));
         return result;
     }
     QByteArray companion;

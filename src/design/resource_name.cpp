@@ -1,5 +1,7 @@
 #include "design/resource_name.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool IsLowerAscii(QChar c)
@@ -56,14 +58,16 @@ QString ResourceNameWarning(const QString& fileName)
     const QString name = ResourceNameOfFile(fileName);
     if (IsResourceName(name))
         return {};
-    return QStringLiteral("文件名 \"%1\" 不是 Android 资源名（只能用小写字母开头，后面是小写字母、数字和下划线），"
-                          "放进 Android 工程会编译失败或换了名字；建议改名为 \"%2.xml\"。")
+    return QCoreApplication::translate(
+               "ExportNotes", "文件名 \"%1\" 不是 Android 资源名（只能用小写字母开头，后面是小写字母、数字和下划线），"
+                              "放进 Android 工程会编译失败或换了名字；建议改名为 \"%2.xml\"。")
         .arg(fileName, NearestResourceName(name));
 }
 
 QString RippleApiNote()
 {
-    return QStringLiteral("水波纹需要 Android 5.0（API 21）：要支持更早版本的应用，请把它放在 drawable-v21/ 里。");
+    return QCoreApplication::translate(
+        "ExportNotes", "水波纹需要 Android 5.0（API 21）：要支持更早版本的应用，请把它放在 drawable-v21/ 里。");
 }
 
 QStringList ExportNotes(const QString& fileName, bool ripple)

@@ -106,6 +106,15 @@ execute_process(
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the installed program exited with ${rc}:\n${out}")
 endif()
+# The English texts travel inside the installed program.
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env HOME=${home} XDG_DATA_HOME=${home}/data XDG_CONFIG_HOME=${home}/config
+            XDG_CACHE_HOME=${home}/cache XDG_RUNTIME_DIR=${home}/runtime QT_QPA_PLATFORM=offscreen
+            ${prefix}/bin/tinterra --lang en --quit-when-ready
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0 OR out MATCHES "translation is missing")
+    message(FATAL_ERROR "the installed program did not start in English (exit ${rc}):\n${out}")
+endif()
 foreach(folder xml背景 xml点击 xml水波)
     if(NOT IS_DIRECTORY ${home}/data/Tinterra/Tinterra/${folder})
         message(FATAL_ERROR "no ${home}/data/Tinterra/Tinterra/${folder}")

@@ -7,7 +7,7 @@
 #include <QProcessEnvironment>
 
 ProgramRun RunProgramIn(const QString& folder, const QStringList& arguments, int timeoutMs,
-                        const std::function<void()>& childSetUp)
+                        const std::function<void()>& childSetUp, const QStringList& extraEnvironment)
 {
     const QString source = QString::fromUtf8(TINTERRA_EXECUTABLE);
     const QString copy = QDir(folder).filePath(QFileInfo(source).fileName());
@@ -20,6 +20,18 @@ ProgramRun RunProgramIn(const QString& folder, const QStringList& arguments, int
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.insert(QStringLiteral("HOME"), folder);
     environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir(folder).filePath(QStringLiteral("data")));
+    // The interface language follows the locale, and the texts the tests
+    // expect are the Chinese ones, whatever the machine's locale.
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("zh_CN"));
+    for (const QString& entry : extraEnvironment) {
+        const qsizetype equals = entry.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        if (equals + 1 == entry.size())
+            environment.remove(entry.left(equals));
+        else
+            environment.insert(entry.left(equals), entry.mid(equals + 1));
+    }
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
 #ifdef Q_OS_UNIX

@@ -15,6 +15,8 @@ struct ProgramRun {
 // Runs a copy of the program placed in `folder`, so that everything it writes
 // beside its executable (the working folders) lands in that folder.
 // childSetUp, when given, runs in the new process before the program starts
-// (Unix only).
+// (Unix only). The program speaks Chinese, as under a Chinese desktop, unless
+// extraEnvironment ("NAME=VALUE" entries, set after the defaults; "NAME=" removes
+// NAME) says otherwise.
 ProgramRun RunProgramIn(const QString& folder, const QStringList& arguments, int timeoutMs = 30000,
-                        const std::function<void()>& childSetUp = {});
+                        const std::function<void()>& childSetUp = {}, const QStringList& extraEnvironment = {});

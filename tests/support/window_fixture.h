@@ -2,9 +2,11 @@
 
 #include "app/background_page.h"
 #include "app/click_page.h"
+#include "app/interface_language.h"
 #include "app/main_window.h"
 #include "app/ripple_page.h"
 #include "platform/scripted_platform.h"
+#include "support/untranslated.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,13 +21,19 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(temp.isValid());
+        // The window speaks the language chosen here, never the machine's locale's.
+        languageLoaded = UseInterfaceLanguage(language, translationFile);
         QDir(temp.path()).mkpath(QStringLiteral("run"));
         platform.runFolder = temp.filePath(QStringLiteral("run"));
         platform.desktop = temp.filePath(QStringLiteral("desktop"));
         window = std::make_unique<MainWindow>(platform);
     }
 
-    void TearDown() override { window.reset(); }
+    void TearDown() override
+    {
+        window.reset();
+        RemoveEveryTranslation();
+    }
 
     // Lets the palette worker finish and queued work run.
     void settle()
@@ -36,6 +44,11 @@ protected:
     }
 
     template <typename T> T* control(const QString& name) const { return window->findChild<T*>(name); }
+
+    // Chinese, the default, unless a test chooses before SetUp.
+    InterfaceLanguage language = InterfaceLanguage::Chinese;
+    QString translationFile = EnglishTranslationFile();
+    bool languageLoaded = false;
 
     QTemporaryDir temp;
     ScriptedPlatform platform;

@@ -1,0 +1,797 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="zh_CN">
+<context>
+    <name>BackgroundPage</name>
+    <message>
+        <source>角度</source>
+        <translation>Radii</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>Dir.</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>线性linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>放射渐变radial</source>
+        <translation>Radial</translation>
+    </message>
+    <message>
+        <source>扫描线性渐变</source>
+        <translation>Sweep</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>阴影</source>
+        <translation>Cast</translation>
+    </message>
+    <message>
+        <source>首色</source>
+        <translation>First</translation>
+    </message>
+    <message>
+        <source>中色</source>
+        <translation>Mid</translation>
+    </message>
+    <message>
+        <source>尾色</source>
+        <translation>Last</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>生成XML</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>渐变颜色一</source>
+        <translation>First color</translation>
+    </message>
+    <message>
+        <source>渐变颜色二</source>
+        <translation>Mid color</translation>
+    </message>
+    <message>
+        <source>渐变颜色三</source>
+        <translation>Last color</translation>
+    </message>
+</context>
+<context>
+    <name>ClickPage</name>
+    <message>
+        <source>通常背景色</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>按下背景色</source>
+        <translation>Pressed</translation>
+    </message>
+    <message>
+        <source>通常边框</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>按下边框</source>
+        <translation>Pressed</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>生成XML</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>通常-渐变颜色一</source>
+        <translation>Normal: first</translation>
+    </message>
+    <message>
+        <source>通常-渐变颜色二</source>
+        <translation>Normal: mid</translation>
+    </message>
+    <message>
+        <source>通常-渐变颜色三</source>
+        <translation>Normal: last</translation>
+    </message>
+    <message>
+        <source>点击-渐变颜色一</source>
+        <translation>Pressed: first</translation>
+    </message>
+    <message>
+        <source>点击-渐变颜色二</source>
+        <translation>Pressed: mid</translation>
+    </message>
+    <message>
+        <source>点击-渐变颜色三</source>
+        <translation>Pressed: last</translation>
+    </message>
+</context>
+<context>
+    <name>ColourTools</name>
+    <message>
+        <source>此桌面不允许读取屏幕颜色，也没有可用的取色服务</source>
+        <translation>This desktop does not let programs read screen colors and offers no color picker</translation>
+    </message>
+</context>
+<context>
+    <name>DesignLists</name>
+    <message>
+        <source>四角</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>左上右上</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>左上左下</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右上右下</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>左下右下</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>↖ only</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>↙ only</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>↗ only</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>↘ only</translation>
+    </message>
+    <message>
+        <source>从左到右</source>
+        <translation>→ Right</translation>
+    </message>
+    <message>
+        <source>从右到左</source>
+        <translation>← Left</translation>
+    </message>
+    <message>
+        <source>从上到下</source>
+        <translation>↓ Down</translation>
+    </message>
+    <message>
+        <source>从下到上</source>
+        <translation>↑ Up</translation>
+    </message>
+    <message>
+        <source>xml背景</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>xml点击渐变</source>
+        <translation>Click gradient</translation>
+    </message>
+    <message>
+        <source>xml水波特效</source>
+        <translation>Ripple effect</translation>
+    </message>
+</context>
+<context>
+    <name>DrawableImport</name>
+    <message>
+        <source>文件含有 DOCTYPE 或实体声明</source>
+        <translation>The file contains a DOCTYPE or entity declaration</translation>
+    </message>
+    <message>
+        <source>元素嵌套超过 %1 层</source>
+        <translation>Elements are nested more than %1 deep</translation>
+    </message>
+    <message>
+        <source>不是有效的 XML（第 %1 行：%2）</source>
+        <translation>Not valid XML (line %1: %2)</translation>
+    </message>
+    <message>
+        <source>文件里没有 XML 元素</source>
+        <translation>The file holds no XML element</translation>
+    </message>
+    <message>
+        <source>第 %1 行：%2</source>
+        <translation>Line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 的颜色 &quot;%2&quot; 读不出，改用默认颜色</source>
+        <translation>The color &quot;%2&quot; of %1 cannot be read; the default color is used</translation>
+    </message>
+    <message>
+        <source>%1 的透明度去掉了（%2 改为不透明）</source>
+        <translation>Transparency of %1 removed (%2 made opaque)</translation>
+    </message>
+    <message>
+        <source>%1 的尺寸 &quot;%2&quot; 读不出，按 0dp</source>
+        <translation>The size &quot;%2&quot; of %1 cannot be read; taken as 0dp</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; 按 dp 计</source>
+        <translation>%1=&quot;%2&quot; taken as dp</translation>
+    </message>
+    <message>
+        <source>%1=&quot;%2&quot; 读不出，按 0（从左到右）</source>
+        <translation>%1=&quot;%2&quot; cannot be read; taken as 0 (left to right)</translation>
+    </message>
+    <message>
+        <source>渐变角度 %1 改为 %2</source>
+        <translation>Gradient angle %1 changed to %2</translation>
+    </message>
+    <message>
+        <source>形状 &quot;%1&quot; 不是矩形</source>
+        <translation>The shape &quot;%1&quot; is not a rectangle</translation>
+    </message>
+    <message>
+        <source>%1 渐变改为线性渐变</source>
+        <translation>%1 gradient changed to a linear one</translation>
+    </message>
+    <message>
+        <source>边框宽度 %1 改为 1dp</source>
+        <translation>Border width %1 changed to 1dp</translation>
+    </message>
+    <message>
+        <source>虚线边框改为实线（去掉 %1）</source>
+        <translation>Dashed border made solid (%1 removed)</translation>
+    </message>
+    <message>
+        <source>圆角半径 %1dp 改为 %2dp</source>
+        <translation>Corner radius %1dp changed to %2dp</translation>
+    </message>
+    <message>
+        <source>四个角的半径不同，都改为 %1dp</source>
+        <translation>The corners have different radii; all changed to %1dp</translation>
+    </message>
+    <message>
+        <source>只有部分角是圆角，改为四个角都圆</source>
+        <translation>Only some corners are rounded; now all four are</translation>
+    </message>
+    <message>
+        <source>这几个角的组合没有对应选项，改为四个角都圆</source>
+        <translation>No choice matches this set of corners; now all four are rounded</translation>
+    </message>
+    <message>
+        <source>渐变盖住了纯色 %1，纯色不保留</source>
+        <translation>The gradient covers the solid color %1; the solid color is dropped</translation>
+    </message>
+    <message>
+        <source>纯色 %1 改为首尾同色的渐变</source>
+        <translation>Solid color %1 changed to a gradient of that one color</translation>
+    </message>
+    <message>
+        <source>形状没有渐变也没有纯色，颜色用默认值</source>
+        <translation>The shape has neither a gradient nor a solid color; default colors are used</translation>
+    </message>
+    <message>
+        <source>忽略了 &lt;%1&gt;</source>
+        <translation>Ignored &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>忽略了 %1=&quot;%2&quot;</source>
+        <translation>Ignored %1=&quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>这一项引用了另一个 drawable（%1），不是形状</source>
+        <translation>This item refers to another drawable (%1), not a shape</translation>
+    </message>
+    <message>
+        <source>这一项是 &lt;%1&gt;，不是形状</source>
+        <translation>This item is &lt;%1&gt;, not a shape</translation>
+    </message>
+    <message>
+        <source>这一项没有形状</source>
+        <translation>This item has no shape</translation>
+    </message>
+    <message>
+        <source>阴影只在四个角都圆时才有，去掉了阴影</source>
+        <translation>A shadow needs all four corners rounded; the shadow was removed</translation>
+    </message>
+    <message>
+        <source>图层列表里没有形状</source>
+        <translation>The layer list holds no shape</translation>
+    </message>
+    <message>
+        <source>最外层阴影色 %1 改为固定的 #55000000</source>
+        <translation>Outer shadow color %1 changed to the fixed #55000000</translation>
+    </message>
+    <message>
+        <source>忽略了这一层</source>
+        <translation>Ignored this layer</translation>
+    </message>
+    <message>
+        <source>渐变加上了中间色（起止色的平均）</source>
+        <translation>Gradient given a middle color (the average of start and end)</translation>
+    </message>
+    <message>
+        <source>选择器里没有常态或按下的一项</source>
+        <translation>The selector has no normal or pressed item</translation>
+    </message>
+    <message>
+        <source>常态的渐变方向改为和按下时一样</source>
+        <translation>Normal gradient direction changed to match the pressed one</translation>
+    </message>
+    <message>
+        <source>常态的圆角改为和按下时一样</source>
+        <translation>Normal corners changed to match the pressed ones</translation>
+    </message>
+    <message>
+        <source>只有一个状态有边框，两个状态都加上边框</source>
+        <translation>Only one state had a border; now both have one</translation>
+    </message>
+    <message>
+        <source>没有常态的一项，常态用按下时的颜色</source>
+        <translation>No normal item; the normal state uses the pressed colors</translation>
+    </message>
+    <message>
+        <source>水波下的渐变改为纯色</source>
+        <translation>Gradient under the ripple changed to a solid color</translation>
+    </message>
+    <message>
+        <source>水波下的渐变改为它的起始色</source>
+        <translation>Gradient under the ripple changed to its start color</translation>
+    </message>
+    <message>
+        <source>水波下的形状去掉了边框</source>
+        <translation>Border removed from the shape under the ripple</translation>
+    </message>
+    <message>
+        <source>文件超过 1 MiB，不是 drawable</source>
+        <translation>The file is larger than 1 MiB, not a drawable</translation>
+    </message>
+    <message>
+        <source>文件里的属性超过 %1 个，不是 drawable</source>
+        <translation>The file has more than %1 attributes, not a drawable</translation>
+    </message>
+    <message>
+        <source>文件不是 UTF-8 文本</source>
+        <translation>The file is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>水波纹没有 android:color，用默认水波色</source>
+        <translation>The ripple has no android:color; the default ripple color is used</translation>
+    </message>
+    <message>
+        <source>忽略了蒙版（%1）</source>
+        <translation>Ignored the mask (%1)</translation>
+    </message>
+    <message>
+        <source>忽略了引用 %1</source>
+        <translation>Ignored the reference %1</translation>
+    </message>
+    <message>
+        <source>水波纹的内容不是形状</source>
+        <translation>The ripple holds something other than a shape</translation>
+    </message>
+    <message>
+        <source>忽略了第二个内嵌形状</source>
+        <translation>Ignored the second inner shape</translation>
+    </message>
+    <message>
+        <source>配套形状 %1.xml：%2</source>
+        <translation>Companion shape %1.xml: %2</translation>
+    </message>
+    <message>
+        <source>配套形状 %1.xml 的根元素是 &lt;%2&gt;，不是 &lt;shape&gt;</source>
+        <translation>The companion shape %1.xml has the root element &lt;%2&gt;, not &lt;shape&gt;</translation>
+    </message>
+    <message>
+        <source>水波纹下没有形状，背景色和圆角用默认值</source>
+        <translation>No shape under the ripple; the default background color and corners are used</translation>
+    </message>
+    <message>
+        <source>水波下的形状没有颜色，背景色用默认值</source>
+        <translation>The shape under the ripple has no color; the default background color is used</translation>
+    </message>
+    <message>
+        <source>根元素 &lt;%1&gt; 不是形状、图层列表、选择器或水波纹，不能打开为设计</source>
+        <translation>The root element &lt;%1&gt; is not a shape, layer list, selector or ripple, so it cannot open as a design</translation>
+    </message>
+    <message>
+        <source>配套形状第 %1 行：%2</source>
+        <translation>Companion shape, line %1: %2</translation>
+    </message>
+    <message>
+        <source>读不了文件 %1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExportNotes</name>
+    <message>
+        <source>文件名 &quot;%1&quot; 不是 Android 资源名（只能用小写字母开头，后面是小写字母、数字和下划线），放进 Android 工程会编译失败或换了名字；建议改名为 &quot;%2.xml&quot;。</source>
+        <translation>The file name &quot;%1&quot; is not an Android resource name (a lowercase letter, then lowercase letters, digits and underscores): an Android project will fail to build with it or rename it. Rename it to &quot;%2.xml&quot;.</translation>
+    </message>
+    <message>
+        <source>水波纹需要 Android 5.0（API 21）：要支持更早版本的应用，请把它放在 drawable-v21/ 里。</source>
+        <translation>A ripple needs Android 5.0 (API 21): for an app that supports older versions, put it in drawable-v21/.</translation>
+    </message>
+</context>
+<context>
+    <name>Exports</name>
+    <message>
+        <source>温馨提示:</source>
+        <translation>Tinterra</translation>
+    </message>
+    <message>
+        <source>导出xml失败！</source>
+        <translation>Could not write the XML file.</translation>
+    </message>
+    <message>
+        <source>xml文件（*.xml）|*.xml</source>
+        <translation>XML files (*.xml)|*.xml</translation>
+    </message>
+    <message>
+        <source>请输入新xml文件名！生成的xml将自动保存到桌面！</source>
+        <translation>Name of the new XML file (it is saved on the desktop):</translation>
+    </message>
+    <message>
+        <source>导出xml</source>
+        <translation>Generate XML</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>欢迎你使用Tinterra~<byte value="xd"/>
+有任何问题或疑问请加：<byte value="xd"/>
+</source>
+        <translation>Welcome to Tinterra!<byte value="xd"/>
+Questions or problems? Find us here:<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>项目主页：%1<byte value="xd"/>
+</source>
+        <translation>Home page: %1<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>问题反馈：%1<byte value="xd"/>
+</source>
+        <translation>Report a problem: %1<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>联系作者：%1<byte value="xd"/>
+</source>
+        <translation>Write to the authors: %1<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <source>谢谢配合！</source>
+        <translation>Thank you!</translation>
+    </message>
+    <message>
+        <source>温馨提示:</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>LiveFeedback</name>
+    <message>
+        <source>xml背景</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>xml点击渐变</source>
+        <translation>Click gradient</translation>
+    </message>
+    <message>
+        <source>xml水波特效</source>
+        <translation>Ripple effect</translation>
+    </message>
+    <message>
+        <source>已写入 </source>
+        <translation>Wrote </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>无类型</source>
+        <translation>no kind</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>工程：%1 · %2</source>
+        <translation>Project: %1 · %2</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>文件名“%1”会把文件写到桌面之外，导出不会写它。
+请在导出时换一个文件名。</source>
+        <translation>The name “%1” would put the files outside the desktop folder, so the export will not write them.
+Choose another name when you export.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>预览-长方形演示</source>
+        <translation>Tall rectangle</translation>
+    </message>
+    <message>
+        <source>预览-矩形演示</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>预览-编辑框演示</source>
+        <translation>Text box</translation>
+    </message>
+    <message>
+        <source>预览-按钮演示</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>选中-渐变颜色一</source>
+        <translation>→ First color</translation>
+    </message>
+    <message>
+        <source>选中-渐变颜色二</source>
+        <translation>→ Mid color</translation>
+    </message>
+    <message>
+        <source>选中-渐变颜色三</source>
+        <translation>→ Last color</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectDialog</name>
+    <message>
+        <source>新建工程文件</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>工程_文件名</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>工程类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>工程_xml静态背景</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>工程_xml点击渐变</source>
+        <translation>Click gradient</translation>
+    </message>
+    <message>
+        <source>工程_xml水波特效</source>
+        <translation>Ripple effect</translation>
+    </message>
+    <message>
+        <source>新建工程</source>
+        <translation>Create</translation>
+    </message>
+</context>
+<context>
+    <name>OpenDrawable</name>
+    <message>
+        <source>温馨提示:</source>
+        <translation>Tinterra</translation>
+    </message>
+    <message>
+        <source>不能打开这个文件：%1</source>
+        <translation>Cannot open this file: %1</translation>
+    </message>
+    <message>
+        <source>不能打开这个文件</source>
+        <translation>Cannot open this file</translation>
+    </message>
+    <message>
+        <source>为了放进设计器，改动了这些地方：
+</source>
+        <translation>To fit the designer, these were changed:
+</translation>
+    </message>
+</context>
+<context>
+    <name>OpenProject</name>
+    <message>
+        <source>xml配置文件（*.ini）|*.ini|Android drawable（*.xml）|*.xml</source>
+        <translation>Projects (*.ini)|*.ini|Android drawables (*.xml)|*.xml</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectsWindow</name>
+    <message>
+        <source>xml文件名</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>xml路径</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>xml工程</source>
+        <translation>Projects</translation>
+    </message>
+</context>
+<context>
+    <name>RipplePage</name>
+    <message>
+        <source>只支持预览背景色,点击波纹色为动态显示,暂不支持预览</source>
+        <translation>The ripple is not previewed, only the background.</translation>
+    </message>
+    <message>
+        <source>角度</source>
+        <translation>Radii</translation>
+    </message>
+    <message>
+        <source>水波背景色</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>点击动态水波色</source>
+        <translation>Ripple color</translation>
+    </message>
+</context>
+<context>
+    <name>SaveProject</name>
+    <message>
+        <source>请输入xml文件名~</source>
+        <translation>Project name:</translation>
+    </message>
+    <message>
+        <source>保存工程</source>
+        <translation>Save project</translation>
+    </message>
+    <message>
+        <source>温馨提示:</source>
+        <translation>Tinterra</translation>
+    </message>
+    <message>
+        <source>导出xml失败！</source>
+        <translation>Could not save the project.</translation>
+    </message>
+    <message>
+        <source>导出xml成功！</source>
+        <translation>Project saved.</translation>
+    </message>
+    <message>
+        <source>导出xml成功！<byte value="xd"/>
+请在-xml工程-里查看！</source>
+        <translation>Project saved.<byte value="xd"/>
+Find it under Recent.</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>完毕！</source>
+        <translation>Done!</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>新建工程</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>新建xml项目</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>打开工程</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>打开xml配置文件</source>
+        <translation>Open a project or drawable file</translation>
+    </message>
+    <message>
+        <source>最近工程</source>
+        <translation>Recent</translation>
+    </message>
+    <message>
+        <source>查看最近生成的xml文件</source>
+        <translation>Recent projects</translation>
+    </message>
+    <message>
+        <source>保存工程</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>保存到本地</source>
+        <translation>Save the project</translation>
+    </message>
+    <message>
+        <source>预览XML</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>生成xml</source>
+        <translation>Generate XML</translation>
+    </message>
+    <message>
+        <source>生成安卓xml背景</source>
+        <translation>Generate the Android XML drawable</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>如需更新,请点击~</source>
+        <translation>Look for a newer version</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>不会操作请点我~</source>
+        <translation>How to use Tinterra</translation>
+    </message>
+    <message>
+        <source>XML</source>
+        <translation>XML</translation>
+    </message>
+    <message>
+        <source>查看将要生成的xml</source>
+        <translation>Show the XML to be generated</translation>
+    </message>
+</context>
+<context>
+    <name>XmlView</name>
+    <message>
+        <source>XML视图</source>
+        <translation>XML view</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>共 %1 行</source>
+        <translation>Lines: %1</translation>
+    </message>
+</context>
+</TS>
