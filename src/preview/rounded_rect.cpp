@@ -161,16 +161,27 @@ PixelSpan RowSpan(const RoundedRect& shape, int y, int width, bool strictly)
         }
         return true;
     };
-    PixelSpan span{std::max(0, CeilInt(std::clamp(xl - 0.5, -1.0, static_cast<double>(width)))),
-                   std::min(width - 1, FloorInt(std::clamp(xr - 0.5, -1.0, static_cast<double>(width))))};
-    while (span.first < width && !insideLeft(span.first))
-        ++span.first;
-    while (span.first > 0 && insideLeft(span.first - 1))
-        --span.first;
-    while (span.last >= 0 && !insideRight(span.last))
-        --span.last;
-    while (span.last < width - 1 && insideRight(span.last + 1))
-        ++span.last;
+    const double leftEnd = std::clamp(xl - 0.5, -1.0, static_cast<double>(width));
+    const double rightEnd = std::clamp(xr - 0.5, -1.0, static_cast<double>(width));
+    PixelSpan span{std::max(0, CeilInt(leftEnd)), std::min(width - 1, FloorInt(rightEnd))};
+    // The roots are off by far less than this; only an end that falls on a
+    // pixel centre, where the two tests could round apart, needs settling.
+    const auto nearCentre = [](double end) {
+        const double fraction = end - FloorInt(end);
+        return fraction < 1e-9 || fraction > 1 - 1e-9;
+    };
+    if (nearCentre(leftEnd)) {
+        while (span.first < width && !insideLeft(span.first))
+            ++span.first;
+        while (span.first > 0 && insideLeft(span.first - 1))
+            --span.first;
+    }
+    if (nearCentre(rightEnd)) {
+        while (span.last >= 0 && !insideRight(span.last))
+            --span.last;
+        while (span.last < width - 1 && insideRight(span.last + 1))
+            ++span.last;
+    }
     return span;
 }
 
