@@ -140,25 +140,37 @@ void GradientRows::paint(std::uint32_t* row, int y, int first, int last) const
     case Mode::Down:
         std::fill(row + first, row + last + 1, down_[y]);
         return;
-    case Mode::Linear: {
-        const float base = ay_ * py + c_ + ax_ * 0.5f;
-        for (int x = first; x <= last; ++x)
-            row[x] = ramp_[TableIndex(base + ax_ * x)];
-        return;
-    }
-    case Mode::Radial: {
+    case Mode::Linear:
+    case Mode::Radial:
+    case Mode::Sweep: {
+        // In chunks: first the table positions, a loop the compiler can run on
+        // several pixels at once, then the colours.
+        constexpr int Chunk = 64;
+        float position[Chunk];
         const float dy = py - cy_;
         const float dy2 = dy * dy;
-        for (int x = first; x <= last; ++x) {
-            const float dx = x + 0.5f - cx_;
-            row[x] = ramp_[TableIndex(std::sqrt(dx * dx + dy2) * scale_ + 0.5f)];
+        for (int from = first; from <= last; from += Chunk) {
+            const int count = std::min(Chunk, last - from + 1);
+            int index[Chunk];
+            const float dx0 = from + 0.5f - cx_;
+            if (mode_ == Mode::Linear) {
+                const float base = ay_ * py + c_ + ax_ * (from + 0.5f);
+                for (int i = 0; i < count; ++i)
+                    position[i] = base + ax_ * i;
+            } else if (mode_ == Mode::Radial) {
+                for (int i = 0; i < count; ++i) {
+                    const float dx = dx0 + i;
+                    position[i] = std::sqrt(dx * dx + dy2) * scale_ + 0.5f;
+                }
+            } else {
+                for (int i = 0; i < count; ++i)
+                    position[i] = TurnAngle(dy, dx0 + i) * scale_ + 0.5f;
+            }
+            for (int i = 0; i < count; ++i)
+                index[i] = TableIndex(position[i]);
+            for (int i = 0; i < count; ++i)
+                row[from + i] = ramp_[index[i]];
         }
-        return;
-    }
-    case Mode::Sweep: {
-        const float dy = py - cy_;
-        for (int x = first; x <= last; ++x)
-            row[x] = ramp_[TableIndex(TurnAngle(dy, x + 0.5f - cx_) * scale_ + 0.5f)];
         return;
     }
     }

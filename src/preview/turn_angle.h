@@ -12,15 +12,13 @@ inline float TurnAngle(float y, float x)
 {
     const float ax = std::abs(x);
     const float ay = std::abs(y);
-    const float big = std::max(ax, ay);
-    const float a = big > 0 ? std::min(ax, ay) / big : 0.0f;
+    // Plain selects rather than branches, so that a loop of these can run on
+    // several pixels at once.
+    const float a = std::min(ax, ay) / std::max(std::max(ax, ay), 1e-30f);
     const float s = a * a;
     float r = ((-0.0464964749f * s + 0.15931422f) * s - 0.327622764f) * s * a + a;
-    if (ay > ax)
-        r = std::numbers::pi_v<float> / 2 - r;
-    if (x < 0)
-        r = std::numbers::pi_v<float> - r;
-    if (y < 0)
-        r = 2 * std::numbers::pi_v<float> - r;
+    r = ay > ax ? std::numbers::pi_v<float> / 2 - r : r;
+    r = x < 0 ? std::numbers::pi_v<float> - r : r;
+    r = y < 0 ? 2 * std::numbers::pi_v<float> - r : r;
     return r;
 }
