@@ -202,7 +202,7 @@ RoundedRect StrokeInner(const RoundedRect& path, double halfWidth)
 }
 
 DashedOutline::DashedOutline(const RoundedRect& path, double halfWidth, double dash, double gap)
-    : halfWidth_(halfWidth), dash_(dash), period_(dash + gap), path_(path)
+    : halfWidth_(halfWidth), dash_(dash), period_(dash + gap), perPeriod_(period_ > 0 ? 1 / period_ : 0), path_(path)
 {
     const double l = path.left;
     const double t = path.top;
@@ -268,7 +268,7 @@ bool DashedOutline::on(double position) const
     else if (position >= length_ && length_ > 0)
         position -= length_;
     position = std::max(position, 0.0);
-    return position - static_cast<double>(static_cast<long long>(position / period_)) * period_ < dash_;
+    return position - static_cast<double>(static_cast<long long>(position * perPeriod_)) * period_ < dash_;
 }
 
 double DashedOutline::leftSidePosition(double y) const
@@ -315,5 +315,8 @@ bool DashedOutline::pieceCovers(const Piece& p, double x, double y) const
 
 bool DashedOutline::covers(double x, double y) const
 {
-    return std::any_of(pieces_.begin(), pieces_.end(), [&](const Piece& p) { return pieceCovers(p, x, y); });
+    for (const Piece& p : pieces_)
+        if (x >= p.minX && x <= p.maxX && y >= p.minY && y <= p.maxY && pieceCovers(p, x, y))
+            return true;
+    return false;
 }

@@ -85,6 +85,7 @@ private:
     double halfWidth_;
     double dash_;
     double period_;
+    double perPeriod_;
     double length_ = 0;
     double sidesOnlyTop_;
     double sidesOnlyBottom_;
