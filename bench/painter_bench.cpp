@@ -1,6 +1,9 @@
-// The preview painter against the gradient fill it starts with, on the largest
-// preview canvas. Run the three in one go so that they share the machine's state.
+// The preview painter in each of its modes against a bare gradient fill, on
+// the largest preview canvas. Run them in one go so that they share the
+// machine's state.
+#include "design/painter_input.h"
 #include "preview/gradient_painter.h"
+#include "preview/preview_shapes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,55 +11,114 @@ namespace {
 
 constexpr int Width = 176;
 constexpr int Height = 232;
-constexpr int Radius = 50;
+constexpr QSize Size(Width, Height);
 
-GradientShape PreviewShape(int cornerSet)
+BackgroundDesign Classic()
 {
-    GradientShape shape;
-    shape.width = Width;
-    shape.height = Height;
-    shape.radius = Radius;
-    shape.start = 0x00FF00;
-    shape.centre = 0x00E080;
-    shape.end = 0x80E000;
-    shape.direction = GradientDirection::LeftToRight;
-    shape.border = 0x000000;
-    shape.cornerSet = cornerSet;
-    return shape;
+    BackgroundDesign d;
+    d.radiusDp = 50;
+    d.border = true;
+    d.centre = true;
+    return d;
 }
 
-void GradientFillAlone(benchmark::State& state)
+void BareFill(benchmark::State& state)
 {
-    const GradientShape shape = PreviewShape(0);
+    const BackgroundDesign d = Classic();
     Canvas canvas(Width, Height);
     for (auto _ : state) {
-        canvas.fillGradient({0, 0, Width, Height}, shape.direction, shape.start, shape.centre, shape.end);
+        canvas.fillGradient({0, 0, Width, Height}, GradientDirection::LeftToRight, d.startColour, d.centreColour,
+                            d.endColour);
         benchmark::ClobberMemory();
     }
 }
 
-void Paint(benchmark::State& state, CornerPass cornerPass)
+void Paint(benchmark::State& state, const GradientShape& shape)
 {
-    const GradientShape shape = PreviewShape(static_cast<int>(state.range(0)));
     Canvas canvas(Width, Height);
     for (auto _ : state) {
-        PaintGradientShape(canvas, shape, true, cornerPass);
+        PaintGradientShape(canvas, shape);
         benchmark::ClobberMemory();
     }
 }
 
-void PaintGradientShapeSwept(benchmark::State& state)
+// R = 50 on all four corners, a 1dp border, three colours left to right.
+void ClassicShape(benchmark::State& state)
 {
-    Paint(state, CornerPass::Swept);
+    Paint(state, BackgroundShape(Classic(), Size));
 }
 
-void PaintGradientShapeLiteral(benchmark::State& state)
+// The same, cleared first as the window's preview does.
+void ClassicPreview(benchmark::State& state)
 {
-    Paint(state, CornerPass::Literal);
+    const GradientShape shape = BackgroundShape(Classic(), Size);
+    Canvas canvas(Width, Height);
+    for (auto _ : state) {
+        PaintPreview(canvas, shape);
+        benchmark::ClobberMemory();
+    }
+}
+
+void CornerSetShape(benchmark::State& state)
+{
+    BackgroundDesign d = Classic();
+    d.corners = CornerSet::BottomRight;
+    Paint(state, BackgroundShape(d, Size));
+}
+
+void CustomCorners(benchmark::State& state)
+{
+    BackgroundDesign d = Classic();
+    d.corners = CornerSet::Custom;
+    d.customRadii = {8, 12, 16, 28};
+    Paint(state, BackgroundShape(d, Size));
+}
+
+// The widest border, dashed.
+void DashedWideBorder(benchmark::State& state)
+{
+    BackgroundDesign d = Classic();
+    d.borderStyle = {20, 6, 3};
+    Paint(state, BackgroundShape(d, Size));
+}
+
+void Shadow(benchmark::State& state)
+{
+    BackgroundDesign d = Classic();
+    d.shadow = true;
+    Paint(state, BackgroundShape(d, Size));
+}
+
+void Diagonal(benchmark::State& state)
+{
+    BackgroundDesign d = Classic();
+    d.direction = Direction::TopLeftToBottomRight;
+    Paint(state, BackgroundShape(d, Size));
+}
+
+void Radial(benchmark::State& state)
+{
+    BackgroundDesign d = Classic();
+    d.gradientType = GradientType::Radial;
+    Paint(state, BackgroundShape(d, Size));
+}
+
+void Sweep(benchmark::State& state)
+{
+    BackgroundDesign d = Classic();
+    d.gradientType = GradientType::Sweep;
+    Paint(state, BackgroundShape(d, Size));
 }
 
 } // namespace
 
-BENCHMARK(GradientFillAlone);
-BENCHMARK(PaintGradientShapeSwept)->ArgName("cornerSet")->Arg(0)->Arg(8);
-BENCHMARK(PaintGradientShapeLiteral)->ArgName("cornerSet")->Arg(0)->Arg(8);
+BENCHMARK(BareFill);
+BENCHMARK(ClassicShape);
+BENCHMARK(ClassicPreview);
+BENCHMARK(CornerSetShape);
+BENCHMARK(CustomCorners);
+BENCHMARK(DashedWideBorder);
+BENCHMARK(Shadow);
+BENCHMARK(Diagonal);
+BENCHMARK(Radial);
+BENCHMARK(Sweep);

@@ -262,21 +262,15 @@ int RenderProject(const QString& projectPath, const QString& output, std::option
     // The canvas as the window has it, or as the chosen preview shape sizes it.
     const QSize size = shape ? PreviewShapeGeometry(*shape).size() : PreviewCanvasSize;
     Canvas canvas(size.width(), size.height());
-    // The border shows as the window shows it with the project's page on
-    // show: the ripple page follows the click page's border box, which is off.
     switch (*project.kind) {
-    case DesignKind::Background: {
-        const BackgroundDesign design = ReadBackgroundProject(project.file);
-        PaintPreview(canvas, BackgroundShape(design, size), design.border);
+    case DesignKind::Background:
+        PaintPreview(canvas, BackgroundShape(ReadBackgroundProject(project.file), size));
         break;
-    }
-    case DesignKind::Click: {
-        const ClickDesign design = ReadClickProject(project.file);
-        PaintPreview(canvas, ClickShape(design, size, pressed), design.border);
+    case DesignKind::Click:
+        PaintPreview(canvas, ClickShape(ReadClickProject(project.file), size, pressed));
         break;
-    }
     case DesignKind::Ripple:
-        PaintPreview(canvas, RippleShape(ReadRippleProject(project.file), size), false);
+        PaintPreview(canvas, RippleShape(ReadRippleProject(project.file), size));
         break;
     }
     if (const FileWriteResult saved = canvas.savePng(output); !saved)

@@ -9,7 +9,6 @@
 #include "platform/canvas_widget.h"
 #include "preview/preview_shapes.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 
 namespace {
@@ -22,18 +21,11 @@ QSize CanvasSize(const MainWindow& window)
 
 void Show(MainWindow& window, const GradientShape& shape)
 {
-    PaintPreview(window.c.preview->canvas(), shape, BorderWantedOnPage(window));
+    PaintPreview(window.c.preview->canvas(), shape);
     window.c.preview->update();
 }
 
 } // namespace
-
-bool BorderWantedOnPage(const MainWindow& window)
-{
-    if (window.pageOnShow() == DesignKind::Background)
-        return window.c.background->borderCheck->isChecked();
-    return window.c.click->borderCheck->isChecked();
-}
 
 void PaintBackgroundPreview(MainWindow& window)
 {

@@ -3,13 +3,10 @@
 class MainWindow;
 
 // The previews of the three designs on the preview canvas, each from its
-// page's design. The border is drawn as the page on show asks: the background
-// page's border box on the background page, the click page's on the others.
+// page's design, as the export draws it.
 void PaintBackgroundPreview(MainWindow& window);
 void PaintClickPreview(MainWindow& window, bool pressed);
 void PaintRipplePreview(MainWindow& window);
-
-bool BorderWantedOnPage(const MainWindow& window);
 
 // Handler of the preview-shape list: moves and resizes the canvas, then repaints.
 void ChangePreviewShape(MainWindow& window);

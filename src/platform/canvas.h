@@ -118,12 +118,17 @@ public:
     // From (x1, y1) up to but excluding (x2, y2), in the pen colour and draw mode.
     void line(int x1, int y1, int x2, int y2);
 
+    // Row y's pixels as 0xFFRRGGBB words, for painters that fill whole spans;
+    // valid until the canvas is resized. y must lie on the canvas.
+    std::uint32_t* scanLine(int y) { return rgb_.data() + static_cast<std::ptrdiff_t>(y) * width_; }
+    // A colour as scanLine holds it.
+    static std::uint32_t ToRgb32(ColourValue colour);
+
     // A view of the pixels; valid until the canvas is resized.
     QImage image() const;
     FileWriteResult savePng(const QString& path) const;
 
 private:
-    static std::uint32_t ToRgb32(ColourValue colour);
     void updatePenPixel();
     void plot(int x, int y);
     // Pen pixels from first to last inclusive on row y, or down column x; clipped.

@@ -1,136 +1,161 @@
 #include "preview/gradient_painter.h"
 
+#include "preview/gradient_rows.h"
+#include "preview/rounded_rect.h"
+
 #include <algorithm>
-#include <array>
+#include <optional>
 
 namespace {
 
-// The corner lists' items in order, and the sides whose corners stay square.
-struct CornerSetRow {
-    const char* item;
-    unsigned pushed;
+// A layer made ready for painting row by row.
+struct PreparedLayer {
+    bool fills = false;
+    bool opaque = false;
+    std::uint32_t solid = 0;
+    int alpha = 255;
+    std::optional<GradientRows> gradient;
+    RoundedRect fillShape; // also the stroke's centre line
+
+    bool strokes = false;
+    std::uint32_t strokeColour = 0;
+    RoundedRect strokeOuter;
+    RoundedRect strokeInner;
+    std::optional<DashedOutline> dashes;
 };
 
-constexpr std::array<CornerSetRow, 9> CornerSets = {{
-    {"四角", 0},
-    {"左上右上", SideBottom},
-    {"左上左下", SideRight},
-    {"右上右下", SideLeft},
-    {"左下右下", SideTop},
-    {"左上", SideBottom | SideRight},
-    {"左下", SideTop | SideRight},
-    {"右上", SideBottom | SideLeft},
-    {"右下", SideTop | SideLeft},
-}};
-
-// The border along a pushed side, drawn as a line along the canvas's outermost
-// row or column (end point excluded). The bottom line runs on to 2W so that it
-// keeps to row H-1 over the whole width of the canvas.
-struct EdgeLine {
-    unsigned side;
-    int x1, y1, x2, y2;
-};
-
-std::array<EdgeLine, 4> EdgeLines(int width, int height)
+PreparedLayer Prepare(const ShapeLayer& layer, int width, int height)
 {
-    return {{
-        {SideBottom, 0, height - 1, 2 * width, height},
-        {SideTop, 0, 0, width, 0},
-        {SideRight, width - 1, 1, width - 1, height},
-        {SideLeft, 0, 1, 0, height},
-    }};
+    PreparedLayer p;
+    const LayerInsets& in = layer.insets;
+    const double half = layer.stroke ? std::max(layer.stroke->width, 0) / 2.0 : 0.0;
+    const CornerRadiiPx& r = layer.radii;
+    p.fillShape = FittedRoundedRect(in.left + half, in.top + half, width - in.right - half, height - in.bottom - half,
+                                    {static_cast<double>(r.topLeft), static_cast<double>(r.topRight),
+                                     static_cast<double>(r.bottomRight), static_cast<double>(r.bottomLeft)});
+    if (layer.gradient) {
+        p.fills = true;
+        p.opaque = true;
+        p.gradient.emplace(*layer.gradient, p.fillShape, width, height);
+    } else if (layer.solid && layer.solidAlpha > 0) {
+        p.fills = true;
+        p.alpha = std::min(layer.solidAlpha, 255);
+        p.opaque = p.alpha == 255;
+        p.solid = Canvas::ToRgb32(*layer.solid);
+    }
+    if (layer.stroke && half > 0) {
+        p.strokes = true;
+        p.strokeColour = Canvas::ToRgb32(layer.stroke->colour);
+        p.strokeOuter = StrokeOuter(p.fillShape, half);
+        p.strokeInner = StrokeInner(p.fillShape, half);
+        if (layer.stroke->dash > 0 && layer.stroke->gap > 0)
+            p.dashes.emplace(p.fillShape, half, layer.stroke->dash, layer.stroke->gap);
+    }
+    return p;
+}
+
+// A colour with the given alpha over a pixel.
+std::uint32_t Over(std::uint32_t pixel, std::uint32_t colour, int alpha)
+{
+    const auto channel = [&](int shift) {
+        const int below = static_cast<int>((pixel >> shift) & 0xFFu);
+        const int above = static_cast<int>((colour >> shift) & 0xFFu);
+        return static_cast<std::uint32_t>((above * alpha + below * (255 - alpha) + 127) / 255) << shift;
+    };
+    return 0xFF000000u | channel(16) | channel(8) | channel(0);
+}
+
+void FillRun(std::uint32_t* row, int y, int first, int last, const PreparedLayer& layer)
+{
+    if (first > last)
+        return;
+    if (layer.gradient) {
+        layer.gradient->paint(row, y, first, last);
+    } else if (layer.opaque) {
+        std::fill(row + first, row + last + 1, layer.solid);
+    } else {
+        for (int x = first; x <= last; ++x)
+            row[x] = Over(row[x], layer.solid, layer.alpha);
+    }
+}
+
+// Which straight side of the outline a run of a row lies on, if only one.
+enum class Side { Left, Right, Across };
+
+void StrokeRun(std::uint32_t* row, int y, int first, int last, const PreparedLayer& layer, Side side)
+{
+    if (first > last)
+        return;
+    const double py = y + 0.5;
+    if (!layer.dashes) {
+        std::fill(row + first, row + last + 1, layer.strokeColour);
+        return;
+    }
+    const DashedOutline& dashes = *layer.dashes;
+    if (side != Side::Across && py > dashes.sidesOnlyTop() && py < dashes.sidesOnlyBottom()) {
+        // Only a straight side passes here, so the whole run is on or off together.
+        const double position = side == Side::Left ? dashes.leftSidePosition(py) : dashes.rightSidePosition(py);
+        if (dashes.on(position))
+            std::fill(row + first, row + last + 1, layer.strokeColour);
+        return;
+    }
+    for (int x = first; x <= last; ++x)
+        if (dashes.covers(x + 0.5, py))
+            row[x] = layer.strokeColour;
 }
 
 } // namespace
 
-std::optional<unsigned> PushedSides(int cornerSet)
+void PaintGradientShape(Canvas& canvas, const GradientShape& shape)
 {
-    if (cornerSet < 0 || cornerSet >= static_cast<int>(CornerSets.size()))
-        return std::nullopt;
-    return CornerSets[static_cast<std::size_t>(cornerSet)].pushed;
-}
+    const int width = std::min(shape.width, canvas.width());
+    const int height = std::min(shape.height, canvas.height());
+    std::vector<PreparedLayer> layers;
+    layers.reserve(shape.layers.size());
+    for (const ShapeLayer& layer : shape.layers)
+        layers.push_back(Prepare(layer, shape.width, shape.height));
 
-std::optional<PixelRect> CornerOutlineRect(int cornerSet, int width, int height, int radius)
-{
-    const std::optional<unsigned> pushed = PushedSides(cornerSet);
-    if (!pushed)
-        return std::nullopt;
-    return PixelRect{(*pushed & SideLeft) ? -radius : 0, (*pushed & SideTop) ? -radius : 0,
-                     (*pushed & SideRight) ? width + radius : width, (*pushed & SideBottom) ? height + radius : height};
-}
-
-void SweepCornersLiterally(Canvas& canvas, const PixelRect& outline, int radius)
-{
-    for (int i = 1; i <= radius; ++i)
-        for (int j = 1; j <= radius; ++j)
-            canvas.roundRect(outline, i, j);
-}
-
-void SweepCorners(Canvas& canvas, const PixelRect& outline, int radius)
-{
-    // The outlines of every corner ellipse up to radius x radius together cover,
-    // on each row, everything from the rectangle's side up to the largest
-    // outline's run on that row: a smaller ellipse's run starts at each column
-    // in between, and none reaches further in. So one line per side and row
-    // gives the same pixels as the radius x radius outlines.
-    if (radius <= 0)
-        return;
-    const RoundRectShape largest(outline, radius, radius);
-    if (largest.empty())
-        return;
-    const auto sweepRows = [&](int from, int to) {
-        for (int y = std::max(from, 0); y < std::min(to, canvas.height()); ++y) {
-            if (y == outline.top || y == outline.bottom - 1) {
-                canvas.line(outline.left, y, outline.right, y);
-                continue;
+    std::vector<PixelSpan> fills(layers.size());
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = canvas.scanLine(y);
+        for (std::size_t i = 0; i < layers.size(); ++i)
+            fills[i] = layers[i].fills ? RowSpan(layers[i].fillShape, y, width) : PixelSpan{};
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            const PreparedLayer& layer = layers[i];
+            if (!fills[i].empty()) {
+                // Leave out what an opaque fill above will paint over anyway.
+                PixelSpan hidden;
+                for (std::size_t j = i + 1; j < layers.size(); ++j) {
+                    const PixelSpan& above = fills[j];
+                    if (!layers[j].opaque || above.empty())
+                        continue;
+                    if (hidden.empty())
+                        hidden = above;
+                    else if (above.first <= hidden.last + 1 && above.last + 1 >= hidden.first)
+                        hidden = {std::min(hidden.first, above.first), std::max(hidden.last, above.last)};
+                    else if (above.last - above.first > hidden.last - hidden.first)
+                        hidden = above;
+                }
+                const PixelSpan& own = fills[i];
+                if (hidden.empty() || hidden.last < own.first || hidden.first > own.last) {
+                    FillRun(row, y, own.first, own.last, layer);
+                } else {
+                    FillRun(row, y, own.first, std::min(own.last, hidden.first - 1), layer);
+                    FillRun(row, y, std::max(own.first, hidden.last + 1), own.last, layer);
+                }
             }
-            const OutlineRow row = largest.outlineRow(y);
-            canvas.line(outline.left, y, row.leftLast + 1, y);
-            canvas.line(row.rightFirst, y, outline.right, y);
+            if (layer.strokes) {
+                const PixelSpan outer = RowSpan(layer.strokeOuter, y, width);
+                if (outer.empty())
+                    continue;
+                const PixelSpan inner = RowSpan(layer.strokeInner, y, width, true);
+                if (inner.empty()) {
+                    StrokeRun(row, y, outer.first, outer.last, layer, Side::Across);
+                } else {
+                    StrokeRun(row, y, outer.first, inner.first - 1, layer, Side::Left);
+                    StrokeRun(row, y, inner.last + 1, outer.last, layer, Side::Right);
+                }
+            }
         }
-    };
-    // Between the corner bands every outline is just the two sides.
-    const int middleTop = outline.top + largest.cornerBand();
-    const int middleBottom = outline.bottom - largest.cornerBand();
-    if (middleTop >= middleBottom) {
-        sweepRows(outline.top, outline.bottom);
-        return;
     }
-    sweepRows(outline.top, middleTop);
-    canvas.line(outline.left, middleTop, outline.left, middleBottom);
-    canvas.line(outline.right - 1, middleTop, outline.right - 1, middleBottom);
-    sweepRows(middleBottom, outline.bottom);
-}
-
-void PaintGradientShape(Canvas& canvas, const GradientShape& shape, bool borderWanted, CornerPass cornerPass)
-{
-    const int w = shape.width;
-    const int h = shape.height;
-    const int r = std::max(shape.radius, 0);
-    canvas.fillGradient({0, 0, w, h}, shape.direction, shape.start, shape.centre, shape.end);
-
-    // A black pen, so that the corners show white even after a border was drawn in another colour.
-    canvas.setDrawMode(DrawMode::InversePen);
-    canvas.setPenColour(0);
-    const std::optional<PixelRect> outline = CornerOutlineRect(shape.cornerSet, w, h, r);
-    if (outline) {
-        if (cornerPass == CornerPass::Literal)
-            SweepCornersLiterally(canvas, *outline, r);
-        else
-            SweepCorners(canvas, *outline, r);
-    }
-
-    if (!borderWanted)
-        return;
-    canvas.setPenColour(shape.border);
-    canvas.setDrawMode(DrawMode::Copy);
-    canvas.setPenWidth(1);
-    if (outline) {
-        canvas.roundRect(*outline, r, r);
-        const unsigned pushed = *PushedSides(shape.cornerSet);
-        for (const EdgeLine& edge : EdgeLines(w, h))
-            if (pushed & edge.side)
-                canvas.line(edge.x1, edge.y1, edge.x2, edge.y2);
-    }
-    canvas.setPenWidth(0);
 }

@@ -3,44 +3,90 @@
 #include "platform/canvas.h"
 
 #include <optional>
+#include <vector>
 
-// What one preview hands to the painter: a design state as plain values.
-struct GradientShape {
-    int width = 0; // the canvas's current size
-    int height = 0;
-    int radius = 0; // corner size in pixels
+// What one preview hands to the painter: the exported drawable's layers as
+// plain values, at one canvas pixel per dp.
+
+// How the gradient's colours spread, as android:type names them.
+enum class GradientKind { Linear, Radial, Sweep };
+
+// A <gradient> element.
+struct GradientFill {
+    GradientKind kind = GradientKind::Linear;
+    int angle = 0;  // linear only: android:angle, a multiple of 45
+    int radius = 0; // radial only: android:gradientRadius in pixels
     ColourValue start = 0;
     std::optional<ColourValue> centre; // none: a two-colour gradient
     ColourValue end = 0;
-    GradientDirection direction = GradientDirection::LeftToRight;
-    ColourValue border = 0;
-    int cornerSet = 0; // index of the corner lists, 0 = all four corners rounded
+
+    bool operator==(const GradientFill&) const = default;
 };
 
-// Sides of the canvas whose corners stay square: the outline is pushed past them.
-enum CanvasSide : unsigned {
-    SideLeft = 1,
-    SideTop = 2,
-    SideRight = 4,
-    SideBottom = 8,
+// Corner radii in pixels, as a <corners> element gives them.
+struct CornerRadiiPx {
+    int topLeft = 0;
+    int topRight = 0;
+    int bottomRight = 0;
+    int bottomLeft = 0;
+
+    bool operator==(const CornerRadiiPx&) const = default;
 };
 
-// The sides pushed off the canvas for a corner set, nothing for an index
-// outside the corner lists.
-std::optional<unsigned> PushedSides(int cornerSet);
-// The rectangle outlined for a corner set: the canvas, reaching `radius` pixels
-// beyond it on every pushed side. Nothing for an index outside the corner lists.
-std::optional<PixelRect> CornerOutlineRect(int cornerSet, int width, int height, int radius);
+// A <stroke> element: width, dash and gap in pixels; a dash of 0 is a solid line.
+struct ShapeStroke {
+    ColourValue colour = 0;
+    int width = 1;
+    int dash = 0;
+    int gap = 0;
 
-// Two ways to paint the rounded corners with the same pixels: Literal draws the
-// radius x radius outlines one by one; Swept fills the region they cover row by
-// row, at a fraction of the cost.
-enum class CornerPass { Swept, Literal };
-void SweepCorners(Canvas& canvas, const PixelRect& outline, int radius);
-void SweepCornersLiterally(Canvas& canvas, const PixelRect& outline, int radius);
+    bool operator==(const ShapeStroke&) const = default;
+};
 
-// Paints one drawable state onto the canvas, which the caller has cleared: the
-// gradient, the corners in the canvas's background white, and the border when
-// borderWanted. The pen and draw mode are left as the last step set them.
-void PaintGradientShape(Canvas& canvas, const GradientShape& shape, bool borderWanted,
-                        CornerPass cornerPass = CornerPass::Swept);
+// A layer-list item's distances from the canvas's sides, in pixels.
+struct LayerInsets {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    bool operator==(const LayerInsets&) const = default;
+};
+
+// One shape of the drawable: a rounded rectangle with a fill, a stroke or both.
+struct ShapeLayer {
+    LayerInsets insets;
+    CornerRadiiPx radii;
+    std::optional<ColourValue> solid; // a <solid> colour, with its alpha below
+    int solidAlpha = 255;
+    std::optional<GradientFill> gradient; // painted instead of the solid colour, opaque
+    std::optional<ShapeStroke> stroke;
+
+    bool operator==(const ShapeLayer&) const = default;
+};
+
+struct GradientShape {
+    int width = 0; // the canvas's current size
+    int height = 0;
+    std::vector<ShapeLayer> layers; // bottom first
+
+    bool operator==(const GradientShape&) const = default;
+};
+
+// Paints the layers onto the canvas, which the caller has cleared; pixels no
+// layer covers keep what they hold. Android's geometry at one pixel per dp,
+// each pixel wholly painted or not by whether its centre lies inside:
+// - a layer's rectangle is the canvas less its insets; with a stroke the fill
+//   and the stroke's centre line lie half the stroke's width inside it;
+// - corner radii that do not fit are scaled down together, by the smallest
+//   ratio of a side to the sum of the radii on it (Android's rounded
+//   rectangles; for one radius on all four corners this is "no more than half
+//   the shorter side");
+// - a linear gradient runs between the rectangle's edges or corners named by
+//   its angle (between the centres of its outermost pixels, so that these
+//   show the start and end colours exactly), a radial one from the centre out
+//   to its radius, a sweep one clockwise from 3 o'clock;
+// - a dashed stroke starts at the bottom of the left side going up (at the
+//   top-left corner going right when no corner is rounded), as Android's
+//   rounded-rectangle and rectangle paths do.
+void PaintGradientShape(Canvas& canvas, const GradientShape& shape);

@@ -21,8 +21,8 @@ QRect PreviewShapeGeometry(int index)
     return PreviewShapes[static_cast<std::size_t>(index)];
 }
 
-void PaintPreview(Canvas& canvas, const GradientShape& shape, bool borderWanted)
+void PaintPreview(Canvas& canvas, const GradientShape& shape)
 {
     canvas.clear();
-    PaintGradientShape(canvas, shape, borderWanted);
+    PaintGradientShape(canvas, shape);
 }

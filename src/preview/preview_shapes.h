@@ -9,4 +9,4 @@
 QRect PreviewShapeGeometry(int index);
 
 // A preview on its canvas: cleared to the canvas's white, then the shape.
-void PaintPreview(Canvas& canvas, const GradientShape& shape, bool borderWanted);
+void PaintPreview(Canvas& canvas, const GradientShape& shape);

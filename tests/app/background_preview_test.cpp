@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -50,18 +51,25 @@ TEST_F(BackgroundPreview, ReadsTheBackgroundPageWhenItRuns)
         {"bottom to top",
          [](MainControls& c) { c.background->directionList->setCurrentIndex(3); },
          {{w / 2, h - 1, start}, {w / 2, 0, end}}},
-        {"radius 20, all corners",
+        {"radius 20, all corners: quarter circles of 20 pixels",
          [](MainControls& c) {
              c.background->radiusList->setCurrentIndex(4);
              c.background->endColour->setColour(start); // one colour, so that any gradient pixel is known
          },
-         {{0, 0, White}, {w - 1, h - 1, White}, {w / 2, 0, White}, {1, h / 2, start}, {4, 4, start}}},
+         {{0, 0, White},
+          {w - 1, h - 1, White},
+          {15, 0, White},
+          {5, 5, White},
+          {16, 0, start},
+          {6, 6, start},
+          {w / 2, 0, start},
+          {0, h / 2, start}}},
         {"radius 20, top-left only",
          [](MainControls& c) {
              c.background->radiusList->setCurrentIndex(4);
              c.background->cornerSetList->setCurrentIndex(5);
          },
-         {{0, 0, White}, {w / 2, 0, White}, {w - 1, h - 1, end}, {w - 1, h / 2, end}}},
+         {{0, 0, White}, {15, 0, White}, {w - 1, 0, end}, {w - 1, h - 1, end}, {0, h - 1, start}}},
         {"no radius selected counts as 0",
          [](MainControls& c) { c.background->radiusList->setCurrentIndex(-1); },
          {{0, 0, start}, {w - 1, h - 1, end}}},
@@ -93,54 +101,68 @@ TEST_F(BackgroundPreview, TheMiddleColourShowsOnlyWhileItsBoxIsChecked)
     EXPECT_EQ(canvas().pixel(80, 100), 0x00FF00);
 }
 
-TEST_F(BackgroundPreview, TheBorderFollowsThePageOnShowNotTheDesign)
+TEST_F(BackgroundPreview, TheBorderFollowsTheDesignWhicheverPageIsOnShow)
 {
+    // As the export draws it: the other page's border box has no say.
     const ColourValue border = 0x123456;
     const struct {
         int page;
         bool backgroundBorder; // 选择框6
         bool clickBorder;      // 选择框_点击边框
-        bool drawn;
+        int cornerSet;
     } cases[] = {
-        {0, true, false, true}, {0, false, true, false}, {1, true, false, false},
-        {1, false, true, true}, {2, false, true, true},  {2, true, false, false},
+        {0, true, false, 0}, {0, false, true, 0}, {1, true, false, 0},
+        {1, false, true, 1}, {2, false, true, 2}, {2, true, false, 3},
     };
     for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << test.page << ", corner set " << test.cornerSet);
         c().background->borderColour->setColour(border);
         c().background->borderCheck->setChecked(test.backgroundBorder);
         c().click->borderCheck->setChecked(test.clickBorder);
-        // The unchecked background border still passes its colour for a corner set other than 0.
-        c().background->cornerSetList->setCurrentIndex(test.backgroundBorder ? 0 : 1);
+        c().background->cornerSetList->setCurrentIndex(test.cornerSet);
         showPage(test.page);
         PaintBackgroundPreview(*window);
-        EXPECT_EQ(canvas().pixel(80, 0) == border, test.drawn) << "page " << test.page;
-        EXPECT_EQ(canvas().pixel(0, 116) == border, test.drawn) << "page " << test.page;
+        EXPECT_EQ(canvas().pixel(80, 0) == border, test.backgroundBorder);
+        EXPECT_EQ(canvas().pixel(0, 116) == border, test.backgroundBorder);
+        EXPECT_EQ(canvas().pixel(80, 231) == border, test.backgroundBorder);
     }
 }
 
-TEST_F(BackgroundPreview, AnUncheckedBorderPassesBlackForAllFourCorners)
+TEST_F(BackgroundPreview, WithoutTheBorderNoCornerSetIsOutlined)
 {
-    // Only another page's border box can show it.
-    c().background->borderColour->setColour(0x123456);
-    c().click->borderCheck->setChecked(true);
-    showPage(1);
-    PaintBackgroundPreview(*window);
-    EXPECT_EQ(canvas().pixel(80, 0), 0x000000);
-    c().background->cornerSetList->setCurrentIndex(2);
-    PaintBackgroundPreview(*window);
-    EXPECT_EQ(canvas().pixel(80, 0), 0x123456);
+    // The exported per-corner shapes have no stroke unless the border is chosen.
+    c().background->startColour->setColour(0x00FF00);
+    c().background->endColour->setColour(0x00FF00);
+    c().background->radiusList->setCurrentIndex(4);
+    for (int cornerSet = 0; cornerSet < 9; ++cornerSet) {
+        c().background->cornerSetList->setCurrentIndex(cornerSet);
+        PaintBackgroundPreview(*window);
+        for (const auto& [x, y] : {std::pair{80, 0}, {0, 116}, {159, 116}, {80, 231}})
+            EXPECT_EQ(canvas().pixel(x, y), 0x00FF00) << "corner set " << cornerSet << " at " << x << "," << y;
+    }
 }
 
-TEST_F(BackgroundPreview, GradientTypeAndShadowChangeNothing)
+TEST_F(BackgroundPreview, TheShadowShowsItsLayersUnderTheShape)
 {
-    c().background->radiusList->setCurrentIndex(5);
-    PaintBackgroundPreview(*window);
-    const QImage before = canvas().image().copy();
-    c().background->gradientTypeList->setCurrentIndex(2);
-    c().background->shadowCheck->setChecked(true);
+    // The shape is 3 pixels short on the right and bottom; the shadow colour
+    // shows from 2 pixels in to 1 pixel short, the translucent black beyond it.
+    c().background->startColour->setColour(0x00FF00);
+    c().background->endColour->setColour(0x00FF00);
     c().background->shadowColour->setColour(0x0000FF);
     PaintBackgroundPreview(*window);
-    EXPECT_EQ(canvas().image(), before);
+    const QImage before = canvas().image().copy();
+    c().background->shadowCheck->setChecked(true);
+    PaintBackgroundPreview(*window);
+    EXPECT_NE(canvas().image(), before);
+    const struct {
+        int x, y;
+        ColourValue colour;
+    } points[] = {
+        {156, 116, 0x00FF00}, {157, 116, 0x0000FF}, {158, 116, 0x0000FF}, {159, 116, 0xAAAAAA}, {80, 228, 0x00FF00},
+        {80, 229, 0x0000FF},  {80, 230, 0x0000FF},  {80, 231, 0xAAAAAA},  {159, 2, White},      {1, 231, White},
+    };
+    for (const auto& p : points)
+        EXPECT_EQ(canvas().pixel(p.x, p.y), p.colour) << "at " << p.x << "," << p.y;
 }
 
 TEST_F(BackgroundPreview, PreviewShapesMoveTheCanvasAndRepaintThePageOnShow)

@@ -100,10 +100,11 @@ TEST_F(ClickPreview, ReadsRadiusCornerSetAndDirectionForBothStates)
         EXPECT_EQ(canvas().pixel(0, 0), pressed ? 0x001100 : 0x000011);
         EXPECT_EQ(canvas().pixel(103, 0), pressed ? 0x001100 : 0x000011);
         EXPECT_NE(canvas().pixel(0, 30), White);
-        // The rounded corner's sides: the bottom row and the right column.
+        // Only the rounded corner turns white, along a circle of 20 pixels.
+        EXPECT_EQ(canvas().pixel(0, 31), pressed ? 0x003300 : 0x000033);
         EXPECT_EQ(canvas().pixel(104, 31), White);
-        EXPECT_EQ(canvas().pixel(0, 31), White);
         EXPECT_EQ(canvas().pixel(104, 16), White);
+        EXPECT_NE(canvas().pixel(104, 15), White);
         EXPECT_EQ(canvas().pixel(102, 29), White);
     }
 }
@@ -134,26 +135,20 @@ TEST_F(RipplePreview, IsOneFlatColourThatTheRippleColourNeverChanges)
     EXPECT_EQ(canvas().image(), before);
 }
 
-TEST_F(RipplePreview, ItsBorderInItsOwnColourFollowsThePageOnShow)
+TEST_F(RipplePreview, HasNoBorderOnAnyPage)
 {
+    // The exported ripple shape has no stroke, whatever the pages' border boxes say.
     c().ripple->backgroundColour->setColour(0x336699);
     c().ripple->radiusList->setCurrentIndex(4);
-    const struct {
-        int page;
-        bool backgroundBorder;
-        bool clickBorder;
-        bool drawn;
-    } cases[] = {
-        {2, false, true, true}, {2, true, false, false}, {1, false, true, true},
-        {0, true, false, true}, {0, false, true, false},
-    };
-    for (const auto& test : cases) {
-        c().background->borderCheck->setChecked(test.backgroundBorder);
-        c().click->borderCheck->setChecked(test.clickBorder);
-        showPage(test.page);
-        PaintRipplePreview(*window);
-        // The top row is white where the corner pass left it, the colour where the border ran.
-        EXPECT_EQ(canvas().pixel(80, 0), test.drawn ? 0x336699 : White) << test.page;
+    for (int page : {0, 1, 2}) {
+        for (bool border : {false, true}) {
+            c().background->borderCheck->setChecked(border);
+            c().click->borderCheck->setChecked(border);
+            showPage(page);
+            PaintRipplePreview(*window);
+            EXPECT_EQ(colours(), (std::set<ColourValue>{0x336699, White})) << page;
+            EXPECT_EQ(canvas().pixel(80, 0), 0x336699) << page;
+        }
     }
 }
 

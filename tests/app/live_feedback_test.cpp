@@ -47,13 +47,13 @@ public: // the table's steps act through the fixture
         const QSize size(canvas().width(), canvas().height());
         switch (window->pageOnShow()) {
         case DesignKind::Background:
-            PaintPreview(fresh, BackgroundShape(c().background->design(), size), BorderWantedOnPage(*window));
+            PaintPreview(fresh, BackgroundShape(c().background->design(), size));
             break;
         case DesignKind::Click:
-            PaintPreview(fresh, ClickShape(c().click->design(), size, false), BorderWantedOnPage(*window));
+            PaintPreview(fresh, ClickShape(c().click->design(), size, false));
             break;
         case DesignKind::Ripple:
-            PaintPreview(fresh, RippleShape(c().ripple->design(), size), BorderWantedOnPage(*window));
+            PaintPreview(fresh, RippleShape(c().ripple->design(), size));
             break;
         }
         return fresh.image().copy();

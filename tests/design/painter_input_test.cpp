@@ -6,93 +6,175 @@ namespace {
 
 constexpr QSize TallCanvas(160, 232);
 
-} // namespace
+// What a layer is, in brief, for comparing layer lists.
+struct LayerSummary {
+    LayerInsets insets;
+    bool gradient;
+    std::optional<ColourValue> solid;
+    int solidAlpha;
+    bool stroke;
+    bool operator==(const LayerSummary&) const = default;
+};
 
-TEST(BackgroundShape, CarriesTheDesignForTheCanvas)
+std::vector<LayerSummary> Summary(const GradientShape& shape)
 {
-    BackgroundDesign d;
-    d.radiusDp = 25;
-    d.direction = Direction::BottomToTop;
-    d.startColour = 0x000011;
-    d.centreColour = 0x000022;
-    d.endColour = 0x000033;
-    d.borderColour = 0x000044;
-    d.shadow = true; // the preview draws no shadow
-    GradientShape shape = BackgroundShape(d, TallCanvas);
-    EXPECT_EQ(shape.width, 160);
-    EXPECT_EQ(shape.height, 232);
-    EXPECT_EQ(shape.radius, 25);
-    EXPECT_EQ(shape.start, 0x000011);
-    EXPECT_EQ(shape.centre, std::nullopt);
-    EXPECT_EQ(shape.end, 0x000033);
-    EXPECT_EQ(shape.direction, GradientDirection::BottomToTop);
-    EXPECT_EQ(shape.cornerSet, 0);
-
-    d.centre = true;
-    d.corners = CornerSet::TopRight;
-    shape = BackgroundShape(d, QSize(105, 32));
-    EXPECT_EQ(shape.width, 105);
-    EXPECT_EQ(shape.height, 32);
-    EXPECT_EQ(shape.centre, 0x000022);
-    EXPECT_EQ(shape.cornerSet, 7);
+    std::vector<LayerSummary> layers;
+    for (const ShapeLayer& l : shape.layers)
+        layers.push_back({l.insets, l.gradient.has_value(), l.gradient ? std::nullopt : l.solid,
+                          l.gradient ? 255 : l.solidAlpha, l.stroke.has_value()});
+    return layers;
 }
 
-TEST(DesignShapes, TheBorderColourGoesWithTheBorderOrASetOfCorners)
+void PrintTo(const LayerSummary& l, std::ostream* os)
 {
-    // Per-corner sets outline their square sides in the border colour even
-    // with the border off; whether any border is drawn is the caller's choice.
+    *os << "{insets " << l.insets.left << "," << l.insets.top << "," << l.insets.right << "," << l.insets.bottom
+        << (l.gradient ? " gradient" : "") << (l.solid ? " solid" : "") << " alpha " << l.solidAlpha
+        << (l.stroke ? " stroke" : "") << "}";
+}
+
+} // namespace
+
+TEST(ShapeCorners, TheExportsRadiusOnTheCornersASetRounds)
+{
     const struct {
-        bool border;
         CornerSet corners;
-        bool carriesColour;
+        CornerRadiiPx radii; // top-left, top-right, bottom-right, bottom-left
     } cases[] = {
-        {false, CornerSet::All, false},
-        {true, CornerSet::All, true},
-        {false, CornerSet::TopLeftBottomLeft, true},
-        {true, CornerSet::BottomRight, true},
+        {CornerSet::All, {20, 20, 20, 20}},
+        {CornerSet::TopLeftTopRight, {20, 20, 0, 0}},
+        {CornerSet::TopLeftBottomLeft, {20, 0, 0, 20}},
+        {CornerSet::TopRightBottomRight, {0, 20, 20, 0}},
+        {CornerSet::BottomLeftBottomRight, {0, 0, 20, 20}},
+        {CornerSet::TopLeft, {20, 0, 0, 0}},
+        {CornerSet::BottomLeft, {0, 0, 0, 20}},
+        {CornerSet::TopRight, {0, 20, 0, 0}},
+        {CornerSet::BottomRight, {0, 0, 20, 0}},
+        {CornerSet::Custom, {8, 12, 16, 28}},
+        {static_cast<CornerSet>(12), {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShapeCorners(c.corners, 20, {8, 12, 16, 28}), c.radii) << CornerSetIndex(c.corners);
+    // Custom radii are held to their range as they load.
+    EXPECT_EQ(ShapeCorners(CornerSet::Custom, 0, {-4, 900, 0, 1}), (CornerRadiiPx{0, 500, 0, 1}));
+}
+
+TEST(BackgroundShape, LayersFollowTheExportedDrawable)
+{
+    const ColourValue shadowColour = 0x00C0C0;
+    const LayerSummary plain{{}, true, std::nullopt, 255, false};
+    const LayerSummary stroked{{}, true, std::nullopt, 255, true};
+    const LayerSummary frame{{}, false, std::nullopt, 255, true};
+    const LayerSummary dark{{3, 3, 0, 0}, false, ColourValue(0), 0x55, false};
+    const LayerSummary shadow{{2, 2, 1, 1}, false, shadowColour, 255, false};
+    const LayerSummary body{{0, 0, 3, 3}, true, std::nullopt, 255, false};
+    const LayerSummary strokedBody{{0, 0, 3, 3}, true, std::nullopt, 255, true};
+    const CornerRadii equal{16, 16, 16, 16};
+    const CornerRadii unequal{8, 12, 16, 28};
+    const struct {
+        const char* name;
+        CornerSet corners;
+        CornerRadii custom;
+        bool shadow;
+        bool border;
+        std::vector<LayerSummary> layers;
+    } cases[] = {
+        {"plain", CornerSet::All, {}, false, false, {plain}},
+        {"border: a stroke layer over the full-size fill", CornerSet::All, {}, false, true, {plain, frame}},
+        {"shadow: two layers under the shape", CornerSet::All, {}, true, false, {dark, shadow, body}},
+        {"shadow and border: the shape strokes itself", CornerSet::All, {}, true, true, {dark, shadow, strokedBody}},
+        {"a corner set never outlines without the border", CornerSet::TopLeft, {}, false, false, {plain}},
+        {"a corner set strokes its one shape", CornerSet::BottomRight, {}, false, true, {stroked}},
+        {"a corner set has no shadow", CornerSet::TopLeftTopRight, {}, true, true, {stroked}},
+        {"equal custom radii take the shadow", CornerSet::Custom, equal, true, false, {dark, shadow, body}},
+        {"unequal custom radii do not", CornerSet::Custom, unequal, true, true, {stroked}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "border " << c.border << " corners " << CornerSetIndex(c.corners));
-        BackgroundDesign background;
-        background.border = c.border;
-        background.corners = c.corners;
-        background.borderColour = 0x123456;
-        EXPECT_EQ(BackgroundShape(background, TallCanvas).border, c.carriesColour ? 0x123456 : 0);
-
-        ClickDesign click;
-        click.border = c.border;
-        click.corners = c.corners;
-        click.normal.border = 0x0000C1;
-        click.pressed.border = 0x0000C2;
-        EXPECT_EQ(ClickShape(click, TallCanvas, false).border, c.carriesColour ? 0x0000C1 : 0);
-        EXPECT_EQ(ClickShape(click, TallCanvas, true).border, c.carriesColour ? 0x0000C2 : 0);
+        SCOPED_TRACE(c.name);
+        BackgroundDesign d;
+        d.radiusDp = 20;
+        d.corners = c.corners;
+        d.customRadii = c.custom;
+        d.shadow = c.shadow;
+        d.border = c.border;
+        d.shadowColour = shadowColour;
+        const GradientShape shape = BackgroundShape(d, TallCanvas);
+        EXPECT_EQ(shape.width, 160);
+        EXPECT_EQ(shape.height, 232);
+        EXPECT_EQ(Summary(shape), c.layers);
+        for (const ShapeLayer& layer : shape.layers)
+            EXPECT_EQ(layer.radii, ShapeCorners(c.corners, 20, c.custom));
     }
 }
 
-TEST(ClickShape, EachStateTakesItsOwnColours)
+TEST(BackgroundShape, CarriesTheGradientAndTheBorderStyle)
+{
+    BackgroundDesign d;
+    d.direction = Direction::BottomLeftToTopRight;
+    d.startColour = 0x000011;
+    d.centreColour = 0x000022;
+    d.endColour = 0x000033;
+    d.border = true;
+    d.borderColour = 0x000044;
+    d.borderStyle = {3, 4, 2};
+    GradientShape shape = BackgroundShape(d, TallCanvas);
+    ASSERT_EQ(shape.layers.size(), 2u);
+    GradientFill expected;
+    expected.angle = 45;
+    expected.radius = DefaultGradientRadiusDp;
+    expected.start = 0x000011;
+    expected.end = 0x000033;
+    EXPECT_EQ(shape.layers[0].gradient, expected);
+    EXPECT_EQ(shape.layers[1].stroke, (ShapeStroke{0x000044, 3, 4, 2}));
+
+    d.centre = true;
+    d.gradientType = GradientType::Radial;
+    d.gradientRadiusDp = 120;
+    d.borderStyle = {99, -1, 70}; // out of range: held to it
+    shape = BackgroundShape(d, TallCanvas);
+    expected.kind = GradientKind::Radial;
+    expected.radius = 120;
+    expected.centre = 0x000022;
+    EXPECT_EQ(shape.layers[0].gradient, expected);
+    EXPECT_EQ(shape.layers[1].stroke, (ShapeStroke{0x000044, 20, 0, 50}));
+
+    d.gradientType = GradientType::Sweep;
+    EXPECT_EQ(BackgroundShape(d, TallCanvas).layers[0].gradient->kind, GradientKind::Sweep);
+}
+
+TEST(ClickShape, EachStateTakesItsOwnColoursAndBothTheBorderStyle)
 {
     ClickDesign d;
     d.radiusDp = 45;
     d.corners = CornerSet::TopLeftTopRight;
-    d.direction = Direction::RightToLeft;
+    d.direction = Direction::TopRightToBottomLeft;
     d.normal = {0x0000A1, 0x0000A2, 0x0000A3, 0x0000A4};
     d.pressed = {0x0000B1, 0x0000B2, 0x0000B3, 0x0000B4};
-    for (bool pressed : {false, true}) {
-        SCOPED_TRACE(pressed ? "pressed" : "normal");
-        const ClickState& state = pressed ? d.pressed : d.normal;
-        const GradientShape shape = ClickShape(d, QSize(176, 96), pressed);
-        EXPECT_EQ(shape.width, 176);
-        EXPECT_EQ(shape.height, 96);
-        EXPECT_EQ(shape.radius, 45);
-        EXPECT_EQ(shape.start, state.start);
-        EXPECT_EQ(shape.centre, state.centre); // a click state always has three colours
-        EXPECT_EQ(shape.end, state.end);
-        EXPECT_EQ(shape.direction, GradientDirection::RightToLeft);
-        EXPECT_EQ(shape.cornerSet, 1);
+    d.borderStyle = {2, 5, 1};
+    for (bool border : {false, true}) {
+        d.border = border;
+        for (bool pressed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (pressed ? "pressed" : "normal") << (border ? " border" : ""));
+            const ClickState& state = pressed ? d.pressed : d.normal;
+            const GradientShape shape = ClickShape(d, QSize(176, 96), pressed);
+            EXPECT_EQ(shape.width, 176);
+            EXPECT_EQ(shape.height, 96);
+            ASSERT_EQ(shape.layers.size(), 1u);
+            const ShapeLayer& layer = shape.layers[0];
+            EXPECT_EQ(layer.radii, (CornerRadiiPx{45, 45, 0, 0}));
+            ASSERT_TRUE(layer.gradient);
+            EXPECT_EQ(layer.gradient->angle, 225);
+            EXPECT_EQ(layer.gradient->start, state.start);
+            EXPECT_EQ(layer.gradient->centre, state.centre); // a click state always has three colours
+            EXPECT_EQ(layer.gradient->end, state.end);
+            if (border)
+                EXPECT_EQ(layer.stroke, (ShapeStroke{state.border, 2, 5, 1}));
+            else
+                EXPECT_FALSE(layer.stroke);
+        }
     }
 }
 
-TEST(RippleShape, IsTheBackgroundColourAllOverWithAllCornersRounded)
+TEST(RippleShape, IsTheBackgroundColourOnItsRoundedShapeWithoutABorder)
 {
     RippleDesign d;
     d.radiusDp = 10;
@@ -101,11 +183,9 @@ TEST(RippleShape, IsTheBackgroundColourAllOverWithAllCornersRounded)
     const GradientShape shape = RippleShape(d, TallCanvas);
     EXPECT_EQ(shape.width, 160);
     EXPECT_EQ(shape.height, 232);
-    EXPECT_EQ(shape.radius, 10);
-    EXPECT_EQ(shape.start, 0x405060);
-    EXPECT_EQ(shape.centre, 0x405060);
-    EXPECT_EQ(shape.end, 0x405060);
-    EXPECT_EQ(shape.border, 0x405060);
-    EXPECT_EQ(shape.direction, GradientDirection::LeftToRight);
-    EXPECT_EQ(shape.cornerSet, 0);
+    ASSERT_EQ(shape.layers.size(), 1u);
+    EXPECT_EQ(shape.layers[0].radii, (CornerRadiiPx{10, 10, 10, 10}));
+    EXPECT_EQ(shape.layers[0].solid, 0x405060);
+    EXPECT_FALSE(shape.layers[0].gradient);
+    EXPECT_FALSE(shape.layers[0].stroke);
 }

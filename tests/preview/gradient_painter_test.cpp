@@ -1,280 +1,199 @@
 #include "preview/gradient_painter.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
-#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int W = 176;
-constexpr int H = 232;
 constexpr ColourValue White = 0xFFFFFF;
-constexpr ColourValue Start = 0x00FF00;  // green
-constexpr ColourValue End = 0x8000E0;    // purple
-constexpr ColourValue Border = 0x0000C0; // dark red
-constexpr ColourValue Centre = 0x00A0FF; // orange
+constexpr ColourValue Fill = 0x3366CC;
+constexpr ColourValue Border = 0x0000C0;
+constexpr ColourValue ShadowColour = 0x20A020;
 
-GradientShape Shape(int radius, int cornerSet)
+ShapeLayer SolidLayer(ColourValue colour, CornerRadiiPx radii = {})
+{
+    ShapeLayer layer;
+    layer.solid = colour;
+    layer.radii = radii;
+    return layer;
+}
+
+Canvas Painted(int width, int height, std::vector<ShapeLayer> layers)
 {
     GradientShape shape;
-    shape.width = W;
-    shape.height = H;
-    shape.radius = radius;
-    shape.start = Start;
-    shape.end = End;
-    shape.direction = GradientDirection::LeftToRight;
-    shape.border = Border;
-    shape.cornerSet = cornerSet;
-    return shape;
-}
-
-Canvas Painted(const GradientShape& shape, bool border)
-{
-    Canvas canvas(shape.width, shape.height);
-    PaintGradientShape(canvas, shape, border);
+    shape.width = width;
+    shape.height = height;
+    shape.layers = std::move(layers);
+    Canvas canvas(width, height);
+    PaintGradientShape(canvas, shape);
     return canvas;
 }
 
-Canvas GradientOnly(const GradientShape& shape)
+// One letter per pixel of a row or column: B border, F fill, W white, ? other.
+std::string Letters(const Canvas& canvas, int x, int y, int dx, int dy, int count)
 {
-    Canvas canvas(shape.width, shape.height);
-    canvas.fillGradient({0, 0, shape.width, shape.height}, shape.direction, shape.start, shape.centre, shape.end);
-    return canvas;
+    std::string letters;
+    for (int i = 0; i < count; ++i, x += dx, y += dy) {
+        const ColourValue c = canvas.pixel(x, y);
+        letters += c == Border ? 'B' : c == Fill ? 'F' : c == White ? 'W' : '?';
+    }
+    return letters;
 }
-
-enum class Shows { White, Border, Gradient };
-
-struct Point {
-    int x, y;
-    Shows shows;
-};
 
 } // namespace
 
-TEST(GradientPainter, ShowsTheCornersBorderAndGradientWhereTheyBelong)
+TEST(GradientPainter, ASolidBorderLiesInsideTheBoundsWithItsWholeWidth)
 {
+    // The stroke is centred on the outline inset by half its width, so a border
+    // w wide covers the outermost w rows and columns, and the fill is under it.
     const struct {
-        const char* name;
-        int radius;
-        int cornerSet;
-        bool border;
-        std::vector<Point> points;
+        int width;
+        const char* row; // row 0 and column 0 from the edge inwards
     } cases[] = {
-        {"R = 0: gradient edge to edge",
-         0,
-         0,
-         false,
-         {{0, 0, Shows::Gradient},
-          {W - 1, 0, Shows::Gradient},
-          {0, H - 1, Shows::Gradient},
-          {W - 1, H - 1, Shows::Gradient},
-          {W / 2, 0, Shows::Gradient}}},
-        {"R = 0 with a border: a square frame on the outermost rows and columns",
-         0,
-         0,
-         true,
-         {{0, 0, Shows::Border},
-          {W - 1, 0, Shows::Border},
-          {0, H - 1, Shows::Border},
-          {W - 1, H - 1, Shows::Border},
-          {W / 2, 0, Shows::Border},
-          {0, H / 2, Shows::Border},
-          {W - 1, H / 2, Shows::Border},
-          {W / 2, H - 1, Shows::Border},
-          {1, 1, Shows::Gradient},
-          {W - 2, H - 2, Shows::Gradient}}},
-        {"R = 20, all four corners: cut along a 20 x 20 ellipse, within 10 pixels of the corner",
-         20,
-         0,
-         false,
-         {{0, 0, Shows::White},
-          {1, 1, Shows::White},
-          {2, 2, Shows::White},
-          {4, 4, Shows::Gradient},
-          {6, 1, Shows::White},
-          {1, 6, Shows::White},
-          {10, 1, Shows::Gradient},
-          {1, 10, Shows::Gradient},
-          {W - 1, 0, Shows::White},
-          {W - 3, 2, Shows::White},
-          {W - 5, 4, Shows::Gradient},
-          {2, H - 3, Shows::White},
-          {W - 3, H - 3, Shows::White},
-          {W - 5, H - 5, Shows::Gradient},
-          {W / 2, 0, Shows::White},
-          {0, H / 2, Shows::White},
-          {W / 2, 1, Shows::Gradient}}},
-        {"R = 20 with a border: the arc itself in the border colour",
-         20,
-         0,
-         true,
-         {{0, 0, Shows::White},
-          {1, 1, Shows::White},
-          {2, 2, Shows::White},
-          {W / 2, 0, Shows::Border},
-          {0, H / 2, Shows::Border},
-          {2, 3, Shows::Border},
-          {3, 2, Shows::Border},
-          {3, 3, Shows::Gradient}}},
-        {"corner set 1 with a border: top corners round, a straight bottom line",
-         20,
-         1,
-         true,
-         {{0, 0, Shows::White},
-          {W - 1, 0, Shows::White},
-          {0, H - 1, Shows::Border},
-          {W - 1, H - 1, Shows::Border},
-          {W / 2, H - 1, Shows::Border},
-          {0, H - 2, Shows::Border},
-          {W - 1, H - 2, Shows::Border},
-          {1, H - 2, Shows::Gradient},
-          {W - 2, H - 2, Shows::Gradient},
-          {W / 2, 0, Shows::Border}}},
-        {"corner set 8 with a border: bottom-right round, top and left edge lines",
-         20,
-         8,
-         true,
-         {{W - 1, H - 1, Shows::White},
-          {W - 3, H - 3, Shows::White},
-          {0, 0, Shows::Border},
-          {W - 1, 0, Shows::Border},
-          {0, H - 1, Shows::Border},
-          {W / 2, 0, Shows::Border},
-          {0, H / 2, Shows::Border},
-          {1, 1, Shows::Gradient},
-          {W - 2, 1, Shows::Gradient},
-          {1, H - 2, Shows::Gradient},
-          {W - 1, H / 2, Shows::Border}}},
-        {"corner set 8 without a border: only the rounded sides turn white",
-         20,
-         8,
-         false,
-         {{0, 0, Shows::Gradient},
-          {W / 2, 0, Shows::Gradient},
-          {0, H / 2, Shows::Gradient},
-          {W - 1, H / 2, Shows::White},
-          {W / 2, H - 1, Shows::White},
-          {W - 1, H - 1, Shows::White},
-          {W - 3, H - 3, Shows::White}}},
-        {"corner set outside the list: the gradient only, even with a border",
-         20,
-         9,
-         true,
-         {{0, 0, Shows::Gradient}, {W / 2, 0, Shows::Gradient}, {W - 1, H - 1, Shows::Gradient}}},
-        {"a negative corner set: the gradient only", 20, -1, false, {{0, 0, Shows::Gradient}, {1, 1, Shows::Gradient}}},
+        {1, "BFFFFFF"},
+        {3, "BBBFFFF"},
+        {4, "BBBBFFF"},
+        {6, "BBBBBBF"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const GradientShape shape = Shape(c.radius, c.cornerSet);
-        const Canvas canvas = Painted(shape, c.border);
-        const Canvas gradient = GradientOnly(shape);
-        for (const Point& p : c.points) {
-            const ColourValue expected = p.shows == Shows::White    ? White
-                                         : p.shows == Shows::Border ? Border
-                                                                    : gradient.pixel(p.x, p.y);
-            EXPECT_EQ(canvas.pixel(p.x, p.y), expected) << "at " << p.x << "," << p.y;
-        }
+        SCOPED_TRACE(c.width);
+        ShapeLayer layer = SolidLayer(Fill);
+        layer.stroke = ShapeStroke{Border, c.width, 0, 0};
+        const Canvas canvas = Painted(30, 20, {layer});
+        EXPECT_EQ(Letters(canvas, 0, 10, 1, 0, 7), c.row);
+        EXPECT_EQ(Letters(canvas, 29, 10, -1, 0, 7), c.row);
+        EXPECT_EQ(Letters(canvas, 15, 0, 0, 1, 7), c.row);
+        EXPECT_EQ(Letters(canvas, 15, 19, 0, -1, 7), c.row);
+        EXPECT_EQ(canvas.pixel(0, 0), Border); // square corners, mitred
     }
 }
 
-TEST(GradientPainter, LeavesTheGradientAloneOutsideTheCornersAndTheOuterRing)
+TEST(GradientPainter, ARoundedBorderFollowsTheCornerCircle)
 {
-    // R = 20 cuts only into the 10 x 10 box of each corner and the outermost rows and columns,
-    // the same way at every corner.
-    const GradientShape shape = Shape(20, 0);
-    const Canvas canvas = Painted(shape, false);
-    const Canvas gradient = GradientOnly(shape);
-    for (int y = 0; y < H; ++y) {
-        for (int x = 0; x < W; ++x) {
-            const bool white = canvas.pixel(x, y) == White;
-            ASSERT_EQ(white, canvas.pixel(W - 1 - x, y) == White) << x << "," << y;
-            ASSERT_EQ(white, canvas.pixel(x, H - 1 - y) == White) << x << "," << y;
-            const bool ring = x == 0 || y == 0 || x == W - 1 || y == H - 1;
-            const bool cornerBox = (x < 10 || x >= W - 10) && (y < 10 || y >= H - 10);
-            if (ring) {
-                ASSERT_TRUE(white) << x << "," << y;
-            } else if (!cornerBox) {
-                ASSERT_EQ(canvas.pixel(x, y), gradient.pixel(x, y)) << x << "," << y;
+    // R = 10, width 4: the outline's corner circle has radius 10 about (12, 12),
+    // so the stroke covers centres 8 to 12 pixels from it; the corner beyond it
+    // stays white and the fill lies inside.
+    ShapeLayer layer = SolidLayer(Fill, {10, 10, 10, 10});
+    layer.stroke = ShapeStroke{Border, 4, 0, 0};
+    const Canvas canvas = Painted(60, 40, {layer});
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const double d = std::hypot(x + 0.5 - 12, y + 0.5 - 12);
+            const ColourValue expected = d > 12 ? White : d >= 8 ? Border : Fill;
+            ASSERT_EQ(canvas.pixel(x, y), expected) << x << "," << y;
+        }
+}
+
+TEST(GradientPainter, DashesRunAlongThePathFromItsStart)
+{
+    // No rounded corner: the path starts at the top-left corner of the outline
+    // (1, 1) going right. Width 2, dash 4, gap 2: on where (x + 0.5 - 1) mod 6 < 4.
+    // Row 0 is the stroke's outer half (white in the gaps), row 1 its inner
+    // half over the fill. The dash that ends the path at the top-left corner
+    // runs on into the first one, so the corner pixel is mitred.
+    ShapeLayer layer = SolidLayer(Fill);
+    layer.stroke = ShapeStroke{Border, 2, 4, 2};
+    const Canvas canvas = Painted(40, 20, {layer});
+    EXPECT_EQ(Letters(canvas, 0, 0, 1, 0, 21), "BBBBBWWBBBBWWBBBBWWBB");
+    EXPECT_EQ(Letters(canvas, 0, 1, 1, 0, 21), "BBBBBFFBBBBFFBBBBFFBB");
+    EXPECT_EQ(Letters(canvas, 0, 2, 1, 0, 4), "BBFF");
+    // The left side is the path's last 18 pixels, going up from (1, 19) at
+    // distance 94: row y is at 94 + 19 - (y + 0.5), on where that mod 6 < 4.
+    std::string left;
+    for (int y = 2; y < 18; ++y)
+        left += std::fmod(94 + 19 - (y + 0.5), 6.0) < 4 ? 'B' : 'W';
+    EXPECT_EQ(Letters(canvas, 0, 2, 0, 1, 16), left);
+    EXPECT_NE(left.find('W'), std::string::npos);
+}
+
+TEST(GradientPainter, ARoundedDashedPathStartsAtTheBottomOfTheLeftSide)
+{
+    // R = 6, width 2, dash 3, gap 4 on 40 x 30: the outline runs from (1, 1) to
+    // (39, 29) with corner radius 6; the path starts at (1, 23) going up, so the
+    // left side's row y is at 23 - (y + 0.5) along it. (Started at the top-left
+    // like a square path, the side would be 5.3 pixels further on in the pattern.)
+    ShapeLayer layer = SolidLayer(Fill, {6, 6, 6, 6});
+    layer.stroke = ShapeStroke{Border, 2, 3, 4};
+    const Canvas canvas = Painted(40, 30, {layer});
+    std::string expected;
+    for (int y = 7; y < 23; ++y)
+        expected += std::fmod(23 - (y + 0.5), 7.0) < 3 ? 'B' : 'W';
+    EXPECT_EQ(Letters(canvas, 0, 7, 0, 1, 16), expected);
+}
+
+TEST(GradientPainter, ShadowLayersShowOffsetUnderTheShape)
+{
+    // The shadow's layer list on 40 x 30, square corners: translucent black
+    // inset 3 from the left and top, the shadow colour inset 2, 2, 1, 1, the
+    // shape inset 3 from the right and bottom.
+    ShapeLayer dark = SolidLayer(0x000000);
+    dark.insets = {3, 3, 0, 0};
+    dark.solidAlpha = 0x55;
+    ShapeLayer shadow = SolidLayer(ShadowColour);
+    shadow.insets = {2, 2, 1, 1};
+    ShapeLayer body = SolidLayer(Fill);
+    body.insets = {0, 0, 3, 3};
+    const Canvas canvas = Painted(40, 30, {dark, shadow, body});
+    constexpr ColourValue Dark = 0xAAAAAA; // black at 0x55 over white
+    const struct {
+        int x, y;
+        ColourValue colour;
+    } points[] = {
+        {0, 0, Fill},           {36, 26, Fill},         {37, 1, White},        {37, 2, ShadowColour},
+        {38, 15, ShadowColour}, {39, 2, White},         {39, 3, Dark},         {39, 29, Dark},
+        {1, 27, White},         {2, 27, ShadowColour},  {2, 28, ShadowColour}, {2, 29, White},
+        {3, 29, Dark},          {38, 28, ShadowColour}, {38, 29, Dark},        {20, 28, ShadowColour},
+    };
+    for (const auto& p : points)
+        EXPECT_EQ(canvas.pixel(p.x, p.y), p.colour) << "at " << p.x << "," << p.y;
+}
+
+TEST(GradientPainter, LayersAboveHideOnlyWhatTheyCover)
+{
+    // A translucent layer over a rounded one, then a smaller opaque one: every
+    // pixel shows the topmost layer that covers it, blended where translucent.
+    ShapeLayer base = SolidLayer(Fill, {8, 8, 8, 8});
+    ShapeLayer veil = SolidLayer(0x000000, {4, 4, 4, 4});
+    veil.solidAlpha = 0x80;
+    veil.insets = {5, 5, 5, 5};
+    ShapeLayer top = SolidLayer(ShadowColour, {3, 0, 3, 0});
+    top.insets = {10, 12, 10, 12};
+    const Canvas layered = Painted(50, 40, {base, veil, top});
+    const Canvas baseOnly = Painted(50, 40, {base});
+    const Canvas veilOnly = Painted(50, 40, {veil});
+    const Canvas topOnly = Painted(50, 40, {top});
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 50; ++x) {
+            ColourValue expected = baseOnly.pixel(x, y);
+            if (veilOnly.pixel(x, y) != White) {
+                const auto half = [&](int shift) {
+                    return ((((expected >> shift) & 0xFF) * 0x7F + 127) / 255) << shift;
+                };
+                expected = half(0) | half(8) | half(16);
             }
+            if (topOnly.pixel(x, y) != White)
+                expected = ShadowColour;
+            ASSERT_EQ(layered.pixel(x, y), expected) << x << "," << y;
         }
-    }
 }
 
-TEST(GradientPainter, UsesTheCentreColourOnlyWhenGiven)
+TEST(GradientPainter, AStrokeOnlyLayerLeavesTheInsideAlone)
 {
-    GradientShape shape = Shape(0, 0);
-    shape.width = 161; // an odd width puts the centre colour exactly on the middle column
-    shape.height = 40;
-    EXPECT_NE(Painted(shape, false).pixel(80, 20), Centre);
-    shape.centre = Centre;
-    const Canvas three = Painted(shape, false);
-    EXPECT_EQ(three.pixel(0, 20), Start);
-    EXPECT_EQ(three.pixel(80, 20), Centre);
-    EXPECT_EQ(three.pixel(160, 20), End);
+    ShapeLayer frame;
+    frame.stroke = ShapeStroke{Border, 1, 0, 0};
+    const Canvas canvas = Painted(20, 10, {SolidLayer(Fill), frame});
+    EXPECT_EQ(Letters(canvas, 0, 5, 1, 0, 20), "BFFFFFFFFFFFFFFFFFFB");
 }
 
-TEST(GradientPainter, OneColourThreeTimesGivesAFlatFillWithWhiteCorners)
+TEST(GradientPainter, NoLayersLeaveTheCanvasAsItWas)
 {
-    GradientShape shape = Shape(20, 0);
-    shape.start = shape.end = 0x336699;
-    shape.centre = 0x336699;
-    const Canvas canvas = Painted(shape, false);
-    std::set<ColourValue> colours;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x)
-            colours.insert(canvas.pixel(x, y));
-    EXPECT_EQ(colours, (std::set<ColourValue>{0x336699, White}));
-}
-
-TEST(GradientPainter, LeavesThePenAsItsLastStepSetIt)
-{
-    const struct {
-        const char* name;
-        int cornerSet;
-        bool border;
-        DrawMode mode;
-        ColourValue pen;
-    } cases[] = {
-        {"with a border", 0, true, DrawMode::Copy, Border},
-        {"without a border", 0, false, DrawMode::InversePen, 0},
-        {"outside the list with a border", 12, true, DrawMode::Copy, Border},
-    };
-    for (const auto& c : cases) {
-        Canvas canvas(W, H);
-        canvas.setPenWidth(0);
-        PaintGradientShape(canvas, Shape(20, c.cornerSet), c.border);
-        EXPECT_EQ(canvas.drawMode(), c.mode) << c.name;
-        EXPECT_EQ(canvas.penColour(), c.pen) << c.name;
-        EXPECT_EQ(canvas.penWidth(), 0) << c.name;
-    }
-}
-
-TEST(GradientPainter, CornersStayWhiteAfterABorderInAnotherColour)
-{
-    Canvas canvas(W, H);
-    PaintGradientShape(canvas, Shape(20, 0), true);
-    ASSERT_EQ(canvas.penColour(), Border);
+    Canvas canvas(10, 10, 0x123456);
     canvas.clear();
-    PaintGradientShape(canvas, Shape(20, 0), false);
-    EXPECT_EQ(canvas.pixel(0, 0), White);
-    EXPECT_EQ(canvas.pixel(2, 2), White);
-    EXPECT_EQ(canvas.pixel(W / 2, 0), White);
-}
-
-TEST(GradientPainter, CornerSetsPushTheOutlinePastTheirSquareSides)
-{
-    const int r = 7;
-    const struct {
-        int cornerSet;
-        PixelRect outline;
-    } cases[] = {
-        {0, {0, 0, W, H}},      {1, {0, 0, W, H + r}},  {2, {0, 0, W + r, H}},
-        {3, {-r, 0, W, H}},     {4, {0, -r, W, H}},     {5, {0, 0, W + r, H + r}},
-        {6, {0, -r, W + r, H}}, {7, {-r, 0, W, H + r}}, {8, {-r, -r, W, H}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CornerOutlineRect(c.cornerSet, W, H, r), c.outline) << c.cornerSet;
-    EXPECT_FALSE(CornerOutlineRect(9, W, H, r));
-    EXPECT_FALSE(CornerOutlineRect(-1, W, H, r));
+    GradientShape shape;
+    shape.width = 10;
+    shape.height = 10;
+    PaintGradientShape(canvas, shape);
+    EXPECT_EQ(canvas.pixel(5, 5), 0x123456);
 }

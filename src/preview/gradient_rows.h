@@ -1,0 +1,37 @@
+#pragma once
+
+#include "preview/gradient_painter.h"
+#include "preview/rounded_rect.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// A gradient laid over the rectangle it fills, painted run by run into canvas
+// rows. Colours come from a table of evenly spaced positions, fine enough that
+// a pixel is at most one step per channel from the exact blend.
+class GradientRows {
+public:
+    static constexpr int Steps = 1024;
+
+    GradientRows(const GradientFill& fill, const RoundedRect& area, int canvasWidth, int canvasHeight);
+
+    // Pixels first..last of row y.
+    void paint(std::uint32_t* row, int y, int first, int last) const;
+
+private:
+    enum class Mode { Across, Down, Linear, Radial, Sweep };
+
+    Mode mode_ = Mode::Linear;
+    std::vector<std::uint32_t> ramp_; // Steps colours, for gradients that change both ways
+    // Linear: table index = ax * x + ay * y + c at a pixel centre (x, y), rounding included.
+    float ax_ = 0;
+    float ay_ = 0;
+    float c_ = 0;
+    // Radial and sweep: the centre and the table steps per pixel or per turn.
+    float cx_ = 0;
+    float cy_ = 0;
+    float scale_ = 0;
+    std::vector<std::uint32_t> across_; // by column, for a gradient that changes only across
+    std::vector<std::uint32_t> down_;   // by row, for one that changes only down
+};

@@ -1,0 +1,322 @@
+#include "preview/rounded_rect.h"
+
+#include "preview/turn_angle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Where a point lies against one corner's circle: a corner with radius r owns
+// the r x r box at its end of the rectangle; inside that box the point must lie
+// within r of the box's inner corner.
+template <typename Within> bool InsideCorners(const RoundedRect& s, double x, double y, Within within)
+{
+    const double tl = s.radii[TopLeft];
+    const double tr = s.radii[TopRight];
+    const double br = s.radii[BottomRight];
+    const double bl = s.radii[BottomLeft];
+    const auto circle = [&](double cx, double cy, double r) {
+        const double dx = x - cx;
+        const double dy = y - cy;
+        return within(dx * dx + dy * dy, r * r);
+    };
+    if (tl > 0 && x < s.left + tl && y < s.top + tl && !circle(s.left + tl, s.top + tl, tl))
+        return false;
+    if (tr > 0 && x > s.right - tr && y < s.top + tr && !circle(s.right - tr, s.top + tr, tr))
+        return false;
+    if (br > 0 && x > s.right - br && y > s.bottom - br && !circle(s.right - br, s.bottom - br, br))
+        return false;
+    if (bl > 0 && x < s.left + bl && y > s.bottom - bl && !circle(s.left + bl, s.bottom - bl, bl))
+        return false;
+    return true;
+}
+
+// std::floor and std::ceil are library calls on the baseline x86-64; these
+// serve values well inside int's range.
+int FloorInt(double v)
+{
+    const int i = static_cast<int>(v);
+    return i > v ? i - 1 : i;
+}
+
+int CeilInt(double v)
+{
+    const int i = static_cast<int>(v);
+    return i < v ? i + 1 : i;
+}
+
+// Skia's factor for one side: the side over the sum of its two radii, when smaller than what was found so far.
+double SideScale(double a, double b, double side, double scale)
+{
+    const double sum = a + b;
+    if (sum > side && sum > 0)
+        return std::min(scale, side / sum);
+    return scale;
+}
+
+} // namespace
+
+bool RoundedRect::contains(double x, double y) const
+{
+    if (empty() || x < left || x > right || y < top || y > bottom)
+        return false;
+    return InsideCorners(*this, x, y, [](double d2, double r2) { return d2 <= r2; });
+}
+
+bool RoundedRect::containsStrictly(double x, double y) const
+{
+    if (empty() || x <= left || x >= right || y <= top || y >= bottom)
+        return false;
+    return InsideCorners(*this, x, y, [](double d2, double r2) { return d2 < r2; });
+}
+
+RoundedRect FittedRoundedRect(double left, double top, double right, double bottom, std::array<double, 4> radii)
+{
+    RoundedRect shape{left, top, right, bottom, {}};
+    if (shape.empty())
+        return shape;
+    for (double& r : radii)
+        r = std::max(r, 0.0);
+    const double width = right - left;
+    const double height = bottom - top;
+    double scale = 1.0;
+    scale = SideScale(radii[TopLeft], radii[TopRight], width, scale);
+    scale = SideScale(radii[TopRight], radii[BottomRight], height, scale);
+    scale = SideScale(radii[BottomRight], radii[BottomLeft], width, scale);
+    scale = SideScale(radii[BottomLeft], radii[TopLeft], height, scale);
+    for (std::size_t i = 0; i < radii.size(); ++i)
+        shape.radii[i] = radii[i] * scale;
+    return shape;
+}
+
+PixelSpan RowSpan(const RoundedRect& shape, int y, int width, bool strictly)
+{
+    const double py = y + 0.5;
+    if (shape.empty() || width <= 0)
+        return {};
+    if (strictly ? (py <= shape.top || py >= shape.bottom) : (py < shape.top || py > shape.bottom))
+        return {};
+    const double tl = shape.radii[TopLeft];
+    const double tr = shape.radii[TopRight];
+    const double br = shape.radii[BottomRight];
+    const double bl = shape.radii[BottomLeft];
+    if (py >= shape.top + std::max(tl, tr) && py <= shape.bottom - std::max(bl, br)) {
+        // Between the corners the sides decide alone, exactly: x + 0.5 within [left, right].
+        const double left = std::clamp(shape.left - 0.5, -2.0, width + 1.0);
+        const double right = std::clamp(shape.right - 0.5, -2.0, width + 1.0);
+        const int first = strictly ? FloorInt(left) + 1 : CeilInt(left);
+        const int last = strictly ? CeilInt(right) - 1 : FloorInt(right);
+        return {std::max(first, 0), std::min(last, width - 1)};
+    }
+    // The row's ends against the sides and the circles of the corners whose
+    // rows these are: an estimate from the roots, settled by the exact test.
+    struct Circle {
+        double cx, dy2, r2;
+    };
+    Circle leftCircles[2], rightCircles[2];
+    int lefts = 0, rights = 0;
+    double xl = shape.left;
+    double xr = shape.right;
+    const auto add = [&](double r, double cx, double dy, bool left) {
+        const double dy2 = dy * dy;
+        const double reach = std::sqrt(std::max(r * r - dy2, 0.0));
+        if (left) {
+            leftCircles[lefts++] = {cx, dy2, r * r};
+            xl = std::max(xl, cx - reach);
+        } else {
+            rightCircles[rights++] = {cx, dy2, r * r};
+            xr = std::min(xr, cx + reach);
+        }
+    };
+    if (tl > 0 && py < shape.top + tl)
+        add(tl, shape.left + tl, shape.top + tl - py, true);
+    if (bl > 0 && py > shape.bottom - bl)
+        add(bl, shape.left + bl, py - (shape.bottom - bl), true);
+    if (tr > 0 && py < shape.top + tr)
+        add(tr, shape.right - tr, shape.top + tr - py, false);
+    if (br > 0 && py > shape.bottom - br)
+        add(br, shape.right - br, py - (shape.bottom - br), false);
+    const auto within = [strictly](double d2, double r2) { return strictly ? d2 < r2 : d2 <= r2; };
+    const auto insideLeft = [&](int x) {
+        const double px = x + 0.5;
+        if (strictly ? px <= shape.left : px < shape.left)
+            return false;
+        for (int k = 0; k < lefts; ++k) {
+            const Circle& c = leftCircles[k];
+            if (px < c.cx && !within((px - c.cx) * (px - c.cx) + c.dy2, c.r2))
+                return false;
+        }
+        return true;
+    };
+    const auto insideRight = [&](int x) {
+        const double px = x + 0.5;
+        if (strictly ? px >= shape.right : px > shape.right)
+            return false;
+        for (int k = 0; k < rights; ++k) {
+            const Circle& c = rightCircles[k];
+            if (px > c.cx && !within((px - c.cx) * (px - c.cx) + c.dy2, c.r2))
+                return false;
+        }
+        return true;
+    };
+    const double leftEnd = std::clamp(xl - 0.5, -1.0, static_cast<double>(width));
+    const double rightEnd = std::clamp(xr - 0.5, -1.0, static_cast<double>(width));
+    PixelSpan span{std::max(0, CeilInt(leftEnd)), std::min(width - 1, FloorInt(rightEnd))};
+    // The roots are off by far less than this; only an end that falls on a
+    // pixel centre, where the two tests could round apart, needs settling.
+    const auto nearCentre = [](double end) {
+        const double fraction = end - FloorInt(end);
+        return fraction < 1e-9 || fraction > 1 - 1e-9;
+    };
+    if (nearCentre(leftEnd)) {
+        while (span.first < width && !insideLeft(span.first))
+            ++span.first;
+        while (span.first > 0 && insideLeft(span.first - 1))
+            --span.first;
+    }
+    if (nearCentre(rightEnd)) {
+        while (span.last >= 0 && !insideRight(span.last))
+            --span.last;
+        while (span.last < width - 1 && insideRight(span.last + 1))
+            ++span.last;
+    }
+    return span;
+}
+
+RoundedRect StrokeOuter(const RoundedRect& path, double halfWidth)
+{
+    RoundedRect outer{path.left - halfWidth, path.top - halfWidth, path.right + halfWidth, path.bottom + halfWidth, {}};
+    for (std::size_t i = 0; i < outer.radii.size(); ++i)
+        outer.radii[i] = path.radii[i] > 0 ? path.radii[i] + halfWidth : 0;
+    return outer;
+}
+
+RoundedRect StrokeInner(const RoundedRect& path, double halfWidth)
+{
+    RoundedRect inner{path.left + halfWidth, path.top + halfWidth, path.right - halfWidth, path.bottom - halfWidth, {}};
+    for (std::size_t i = 0; i < inner.radii.size(); ++i)
+        inner.radii[i] = std::max(path.radii[i] - halfWidth, 0.0);
+    return inner;
+}
+
+DashedOutline::DashedOutline(const RoundedRect& path, double halfWidth, double dash, double gap)
+    : halfWidth_(halfWidth), dash_(dash), period_(dash + gap), perPeriod_(period_ > 0 ? 1 / period_ : 0), path_(path)
+{
+    const double l = path.left;
+    const double t = path.top;
+    const double r = path.right;
+    const double b = path.bottom;
+    const double tl = path.radii[TopLeft];
+    const double tr = path.radii[TopRight];
+    const double br = path.radii[BottomRight];
+    const double bl = path.radii[BottomLeft];
+    const auto line = [](double x, double y, double ux, double uy, double length) {
+        return Piece{Piece::Line, x, y, ux, uy, 0, 0, std::max(length, 0.0), 0, 0, 0, 0, 0, 0};
+    };
+    // An arc from the start direction to the end direction, clockwise on screen;
+    // a square corner where the radius is 0.
+    const auto corner = [](double cx, double cy, double r, double ux, double uy, double vx, double vy) {
+        if (r > 0)
+            return Piece{Piece::Arc, cx, cy, ux, uy, vx, vy, r * std::numbers::pi / 2, r, 0, 0, 0, 0, 0};
+        // The square beyond the corner point lies along both directions at once.
+        return Piece{Piece::SquareCorner, cx, cy, ux + vx, uy + vy, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    };
+    std::vector<Piece> pieces = {
+        line(l, b - bl, 0, -1, (b - bl) - (t + tl)), corner(l + tl, t + tl, tl, -1, 0, 0, -1),
+        line(l + tl, t, 1, 0, (r - tr) - (l + tl)),  corner(r - tr, t + tr, tr, 0, -1, 1, 0),
+        line(r, t + tr, 0, 1, (b - br) - (t + tr)),  corner(r - br, b - br, br, 1, 0, 0, 1),
+        line(r - br, b, -1, 0, (r - br) - (l + bl)), corner(l + bl, b - bl, bl, 0, 1, -1, 0),
+    };
+    // Android's rectangle path (no corner rounded) starts at the top-left corner going right.
+    const bool square = tl <= 0 && tr <= 0 && br <= 0 && bl <= 0;
+    if (square)
+        std::rotate(pieces.begin(), pieces.begin() + 2, pieces.end());
+    for (Piece& piece : pieces) {
+        piece.offset = length_;
+        length_ += piece.length;
+        // A line's far end, an arc's whole quarter circle, a corner's point.
+        double x0 = piece.x, y0 = piece.y, x1 = piece.x, y1 = piece.y;
+        if (piece.kind == Piece::Line) {
+            x1 += piece.ux * piece.length;
+            y1 += piece.uy * piece.length;
+        } else if (piece.kind == Piece::Arc) {
+            x1 += (piece.ux + piece.vx) * piece.radius;
+            y1 += (piece.uy + piece.vy) * piece.radius;
+        }
+        piece.minX = std::min(x0, x1) - halfWidth;
+        piece.maxX = std::max(x0, x1) + halfWidth;
+        piece.minY = std::min(y0, y1) - halfWidth;
+        piece.maxY = std::max(y0, y1) + halfWidth;
+    }
+    leftSideStart_ = pieces[square ? 6 : 0].offset;
+    rightSideStart_ = pieces[square ? 2 : 4].offset;
+    pieces_ = std::move(pieces);
+    sidesOnlyTop_ = t + std::max({tl, tr, halfWidth});
+    sidesOnlyBottom_ = b - std::max({bl, br, halfWidth});
+}
+
+bool DashedOutline::on(double position) const
+{
+    if (period_ <= 0 || dash_ >= period_)
+        return true;
+    // Positions come within one turn of the path either way; truncation
+    // instead of std::fmod keeps this cheap enough for every stroke pixel.
+    if (position < 0)
+        position += length_;
+    else if (position >= length_ && length_ > 0)
+        position -= length_;
+    position = std::max(position, 0.0);
+    return position - static_cast<double>(static_cast<long long>(position * perPeriod_)) * period_ < dash_;
+}
+
+double DashedOutline::leftSidePosition(double y) const
+{
+    return leftSideStart_ + (path_.bottom - path_.radii[BottomLeft] - y);
+}
+
+double DashedOutline::rightSidePosition(double y) const
+{
+    return rightSideStart_ + (y - (path_.top + path_.radii[TopRight]));
+}
+
+bool DashedOutline::pieceCovers(const Piece& p, double x, double y) const
+{
+    if (x < p.minX || x > p.maxX || y < p.minY || y > p.maxY)
+        return false;
+    const double dx = x - p.x;
+    const double dy = y - p.y;
+    switch (p.kind) {
+    case Piece::Line: {
+        const double along = dx * p.ux + dy * p.uy;
+        const double across = std::abs(dx * p.uy - dy * p.ux);
+        return along >= 0 && along <= p.length && across <= halfWidth_ && on(p.offset + along);
+    }
+    case Piece::Arc: {
+        const double a = dx * p.ux + dy * p.uy;
+        const double b = dx * p.vx + dy * p.vy;
+        if (a < 0 || b < 0)
+            return false;
+        const double distance = std::sqrt(a * a + b * b);
+        return std::abs(distance - p.radius) <= halfWidth_ &&
+               on(p.offset + p.radius * TurnAngle(static_cast<float>(b), static_cast<float>(a)));
+    }
+    case Piece::SquareCorner: {
+        // The mitre fills the square outside the corner when a dash runs on through it.
+        const double ox = dx * p.ux;
+        const double oy = dy * p.uy;
+        const double tiny = 1e-6;
+        return ox >= 0 && oy >= 0 && ox <= halfWidth_ && oy <= halfWidth_ && on(p.offset - tiny) && on(p.offset + tiny);
+    }
+    }
+    return false;
+}
+
+bool DashedOutline::covers(double x, double y) const
+{
+    for (const Piece& p : pieces_)
+        if (x >= p.minX && x <= p.maxX && y >= p.minY && y <= p.maxY && pieceCovers(p, x, y))
+            return true;
+    return false;
+}
