@@ -67,6 +67,37 @@
         <source>渐变颜色三</source>
         <translation>Last color</translation>
     </message>
+    <message>
+        <source>半径</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>边框宽度与虚线</source>
+        <translation>Border width and dashes</translation>
+    </message>
+</context>
+<context>
+    <name>BorderStyleDialog</name>
+    <message>
+        <source>边框样式</source>
+        <translation>Border style</translation>
+    </message>
+    <message>
+        <source>宽度</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>虚线长度</source>
+        <translation>Dash length</translation>
+    </message>
+    <message>
+        <source>虚线间隔</source>
+        <translation>Dash gap</translation>
+    </message>
+    <message>
+        <source>虚线长度为 0 时画实线。</source>
+        <translation>A dash length of 0 draws a solid line.</translation>
+    </message>
 </context>
 <context>
     <name>ClickPage</name>
@@ -126,12 +157,43 @@
         <source>点击-渐变颜色三</source>
         <translation>Pressed: last</translation>
     </message>
+    <message>
+        <source>边框样式…</source>
+        <translation>Border…</translation>
+    </message>
+    <message>
+        <source>两种状态的边框宽度与虚线</source>
+        <translation>Border width and dashes of both states</translation>
+    </message>
 </context>
 <context>
     <name>ColourTools</name>
     <message>
         <source>此桌面不允许读取屏幕颜色，也没有可用的取色服务</source>
         <translation>This desktop does not let programs read screen colors and offers no color picker</translation>
+    </message>
+</context>
+<context>
+    <name>CornerRadiiDialog</name>
+    <message>
+        <source>自定义圆角</source>
+        <translation>Custom corners</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Top left</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Top right</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>Bottom left</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>Bottom right</translation>
     </message>
 </context>
 <context>
@@ -199,6 +261,26 @@
     <message>
         <source>xml水波特效</source>
         <translation>Ripple effect</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>左上到右下</source>
+        <translation>↘ SE</translation>
+    </message>
+    <message>
+        <source>左下到右上</source>
+        <translation>↗ NE</translation>
+    </message>
+    <message>
+        <source>右上到左下</source>
+        <translation>↙ SW</translation>
+    </message>
+    <message>
+        <source>右下到左上</source>
+        <translation>↖ NW</translation>
     </message>
 </context>
 <context>
@@ -274,10 +356,6 @@
     <message>
         <source>只有部分角是圆角，改为四个角都圆</source>
         <translation>Only some corners are rounded; now all four are</translation>
-    </message>
-    <message>
-        <source>这几个角的组合没有对应选项，改为四个角都圆</source>
-        <translation>No choice matches this set of corners; now all four are rounded</translation>
     </message>
     <message>
         <source>渐变盖住了纯色 %1，纯色不保留</source>
@@ -422,6 +500,18 @@
     <message>
         <source>读不了文件 %1</source>
         <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>放射渐变没有 android:gradientRadius，半径用 %1dp</source>
+        <translation>The radial gradient has no android:gradientRadius; the radius is now %1dp</translation>
+    </message>
+    <message>
+        <source>阴影只在四个角半径相同时才有，去掉了阴影</source>
+        <translation>A shadow needs four equal corner radii; the shadow was removed</translation>
+    </message>
+    <message>
+        <source>常态的边框样式改为和按下时一样</source>
+        <translation>Normal border style changed to match the pressed one</translation>
     </message>
 </context>
 <context>

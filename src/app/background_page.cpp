@@ -56,7 +56,7 @@ BackgroundPage::BackgroundPage(Platform& p, QWidget* parent) : QWidget(parent), 
 {
     const BackgroundDesign start;
     radiusCaption = MakeLabel(this, QStringLiteral("标签94"), {20, 15, 32, 24}, tr("角度"));
-    radiusList = MakeComboBox(this, QStringLiteral("组合框13"), {55, 15, 85, 20}, CornerRadiusItems(), 0);
+    radiusList = MakeFittingComboBox(this, QStringLiteral("组合框13"), {55, 15, 85, 20}, CornerRadiusItems(), 0);
     MakeBlueBold(radiusList);
     cornerSetList = MakeComboBox(this, QStringLiteral("组合框_xml边角"), {144, 15, 80, 20}, CornerSetItems(), 0);
     cornerLists_ = new CornerLists(p, radiusList, cornerSetList, this);

@@ -31,7 +31,7 @@ ClickPage::ClickPage(Platform& p, QWidget* parent) : QWidget(parent), platform_(
     pressedBorder = MakeColourPicker(p, this, QStringLiteral("颜色选择器_b2"), {226, 74, 75, 24}, start.pressed.border);
 
     radiusCaption = MakeLabel(this, QStringLiteral("标签119"), {8, 106, 64, 24}, tr("角度"));
-    radiusList = MakeComboBox(this, QStringLiteral("组合框14"), {76, 106, 75, 20}, CornerRadiusItems(), 0);
+    radiusList = MakeFittingComboBox(this, QStringLiteral("组合框14"), {76, 106, 75, 20}, CornerRadiusItems(), 0);
     MakeBlueBold(radiusList);
     cornerSetList = MakeComboBox(this, QStringLiteral("组合框_点击角度"), {156, 106, 75, 20}, CornerSetItems(), 0);
     cornerLists_ = new CornerLists(p, radiusList, cornerSetList, this);

@@ -25,15 +25,20 @@ inline QStringList CornerRadiusItems()
 inline QStringList CornerSetItems()
 {
     const auto item = [](const char* text) { return QCoreApplication::translate("DesignLists", text); };
-    return {item("四角"), item("左上右上"), item("左上左下"), item("右上右下"), item("左下右下"),
-            item("左上"), item("左下"),     item("右上"),     item("右下"),     item("自定义")};
+    return {item(QT_TRANSLATE_NOOP("DesignLists", "四角")),     item(QT_TRANSLATE_NOOP("DesignLists", "左上右上")),
+            item(QT_TRANSLATE_NOOP("DesignLists", "左上左下")), item(QT_TRANSLATE_NOOP("DesignLists", "右上右下")),
+            item(QT_TRANSLATE_NOOP("DesignLists", "左下右下")), item(QT_TRANSLATE_NOOP("DesignLists", "左上")),
+            item(QT_TRANSLATE_NOOP("DesignLists", "左下")),     item(QT_TRANSLATE_NOOP("DesignLists", "右上")),
+            item(QT_TRANSLATE_NOOP("DesignLists", "右下")),     item(QT_TRANSLATE_NOOP("DesignLists", "自定义"))};
 }
 
 inline QStringList DirectionItems()
 {
     const auto item = [](const char* text) { return QCoreApplication::translate("DesignLists", text); };
-    return {item("从左到右"),   item("从右到左"),   item("从上到下"),   item("从下到上"),
-            item("左上到右下"), item("左下到右上"), item("右上到左下"), item("右下到左上")};
+    return {item(QT_TRANSLATE_NOOP("DesignLists", "从左到右")),   item(QT_TRANSLATE_NOOP("DesignLists", "从右到左")),
+            item(QT_TRANSLATE_NOOP("DesignLists", "从上到下")),   item(QT_TRANSLATE_NOOP("DesignLists", "从下到上")),
+            item(QT_TRANSLATE_NOOP("DesignLists", "左上到右下")), item(QT_TRANSLATE_NOOP("DesignLists", "左下到右上")),
+            item(QT_TRANSLATE_NOOP("DesignLists", "右上到左下")), item(QT_TRANSLATE_NOOP("DesignLists", "右下到左上"))};
 }
 
 inline QStringList DesignTabCaptions()

@@ -24,11 +24,16 @@ QRect FittingComboBox::labelRect() const
 
 QFont FittingComboBox::labelFont() const
 {
+    return labelFont(currentText());
+}
+
+QFont FittingComboBox::labelFont(const QString& text) const
+{
     QFont shown = font();
     const int room = labelRect().width();
     // Fonts given in pixels shrink a pixel at a time, like 0.75 pt at 96 dpi.
     const bool inPixels = shown.pointSizeF() <= 0;
-    while (QFontMetrics(shown).horizontalAdvance(currentText()) > room) {
+    while (QFontMetrics(shown).horizontalAdvance(text) > room) {
         if (inPixels) {
             if (shown.pixelSize() - 1 < SmallestPointSize * 4 / 3)
                 break;

@@ -12,6 +12,8 @@ public:
 
     // The font the closed box draws the chosen item in.
     QFont labelFont() const;
+    // The font the closed box would draw the given item in.
+    QFont labelFont(const QString& text) const;
     // Where the closed box draws the chosen item.
     QRect labelRect() const;
 

@@ -2,6 +2,7 @@
 // size at the default font, in each language: nothing is cut off.
 #include "app/interface_language.h"
 #include "app/new_project_dialog.h"
+#include "platform/fitting_combo_box.h"
 #include "platform/tab_control.h"
 #include "support/window_fixture.h"
 
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <optional>
 #include <string>
 
 namespace {
@@ -39,9 +41,11 @@ int ShownRight(const QWidget& control)
 std::string CutTexts(const QWidget& root)
 {
     std::string cut;
-    const auto check = [&cut](const QWidget& control, const QString& text, int textLeft, int room) {
+    const auto check = [&cut](const QWidget& control, const QString& text, int textLeft, int room,
+                              std::optional<QFont> shownIn = std::nullopt) {
         // What the text paints, from where it starts; the space after its last letter may be covered.
-        const int needed = control.fontMetrics().boundingRect(text).right() + 1;
+        const QFontMetrics metrics = shownIn ? QFontMetrics(*shownIn) : control.fontMetrics();
+        const int needed = metrics.boundingRect(text).right() + 1;
         if (textLeft + needed > room)
             cut += QStringLiteral("%1 \"%2\": needs %3, has %4\n")
                        .arg(control.objectName(), text)
@@ -62,6 +66,12 @@ std::string CutTexts(const QWidget& root)
         } else if (const auto* button = qobject_cast<const QPushButton*>(control)) {
             const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
             check(*button, button->text(), margin / 2, room - margin / 2);
+        } else if (const auto* fitting = qobject_cast<const FittingComboBox*>(control)) {
+            // It draws an item too wide for its box in a smaller font.
+            const QRect label = fitting->labelRect();
+            for (int i = 0; i < fitting->count(); ++i)
+                check(*fitting, fitting->itemText(i), label.left(), std::min(label.right() + 1, room),
+                      fitting->labelFont(fitting->itemText(i)));
         } else if (const auto* list = qobject_cast<const QComboBox*>(control)) {
             QStyleOptionComboBox option;
             option.initFrom(list);

@@ -114,8 +114,9 @@ TEST_F(ExportTest, BackgroundReadsThePanelAsItIsWhenItRuns)
     EXPECT_EQ(gradient.attribute(QStringLiteral("android:startColor")), QStringLiteral("#110001"));
     EXPECT_EQ(gradient.attribute(QStringLiteral("android:centerColor")), QStringLiteral("#220002"));
     EXPECT_EQ(gradient.attribute(QStringLiteral("android:endColor")), QStringLiteral("#330003"));
-    // The file draws the linear gradient the preview shows, whatever the type list says.
-    EXPECT_EQ(gradient.attribute(QStringLiteral("android:type")), QStringLiteral("<absent>"));
+    // The type list's radial, with the radius list's default.
+    EXPECT_EQ(gradient.attribute(QStringLiteral("android:type")), QStringLiteral("radial"));
+    EXPECT_EQ(gradient.attribute(QStringLiteral("android:gradientRadius")), QStringLiteral("50dp"));
     EXPECT_EQ(parsed.named(QStringLiteral("stroke")).at(0).attribute(QStringLiteral("android:color")),
               QStringLiteral("#440004"));
     const XmlElement corners = parsed.named(QStringLiteral("corners")).at(0);
