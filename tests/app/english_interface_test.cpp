@@ -10,7 +10,9 @@
 #include "app/projects_window.h"
 #include "app/save_project.h"
 #include "app/xml_view.h"
+#include "platform/border_style_dialog.h"
 #include "platform/canvas_widget.h"
+#include "platform/corner_radii_dialog.h"
 #include "platform/status_bar.h"
 #include "platform/tab_control.h"
 #include "support/window_fixture.h"
@@ -168,6 +170,18 @@ TEST_F(EnglishInterface, TheProjectsWindowNewProjectDialogAndXmlView)
 
     EXPECT_EQ(shown.chinese(), "");
     EXPECT_GT(shown.nonEmpty, 20);
+}
+
+TEST_F(EnglishInterface, TheShapeOptionDialogs)
+{
+    ShownTexts shown;
+    CornerRadiiDialog corners(CornerRadii{8, 12, 16, 28}, window.get());
+    shown.walk(&corners);
+    BorderStyleDialog border(BorderStyle{3, 4, 2}, window.get());
+    shown.walk(&border);
+    EXPECT_EQ(shown.chinese(), "");
+    // Titles, the four corners' captions, the three border captions and the buttons.
+    EXPECT_GT(shown.nonEmpty, 10);
 }
 
 TEST_F(EnglishInterface, MessagesPromptsFiltersAndStatusTexts)
