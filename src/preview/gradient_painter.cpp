@@ -115,11 +115,27 @@ void PaintGradientShape(Canvas& canvas, const GradientShape& shape)
     for (const ShapeLayer& layer : shape.layers)
         layers.push_back(Prepare(layer, shape.width, shape.height));
 
+    // Every row's spans of every shape, worked out before painting.
+    struct LayerRows {
+        std::vector<PixelSpan> fill, strokeOuter, strokeInner;
+    };
+    std::vector<LayerRows> rows(layers.size());
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const PreparedLayer& layer = layers[i];
+        if (layer.fills)
+            rows[i].fill = RowSpans(layer.fillShape, width, height);
+        if (layer.strokes) {
+            rows[i].strokeOuter = RowSpans(layer.strokeOuter, width, height);
+            rows[i].strokeInner = RowSpans(layer.strokeInner, width, height, true);
+        }
+    }
+
     std::vector<PixelSpan> fills(layers.size());
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = canvas.scanLine(y);
+        const auto at = static_cast<std::size_t>(y);
         for (std::size_t i = 0; i < layers.size(); ++i)
-            fills[i] = layers[i].fills ? RowSpan(layers[i].fillShape, y, width) : PixelSpan{};
+            fills[i] = layers[i].fills ? rows[i].fill[at] : PixelSpan{};
         for (std::size_t i = 0; i < layers.size(); ++i) {
             const PreparedLayer& layer = layers[i];
             if (!fills[i].empty()) {
@@ -145,10 +161,10 @@ void PaintGradientShape(Canvas& canvas, const GradientShape& shape)
                 }
             }
             if (layer.strokes) {
-                const PixelSpan outer = RowSpan(layer.strokeOuter, y, width);
+                const PixelSpan outer = rows[i].strokeOuter[at];
                 if (outer.empty())
                     continue;
-                const PixelSpan inner = RowSpan(layer.strokeInner, y, width, true);
+                const PixelSpan inner = rows[i].strokeInner[at];
                 if (inner.empty()) {
                     StrokeRun(row, y, outer.first, outer.last, layer, Side::Across);
                 } else {

@@ -39,6 +39,8 @@ struct PixelSpan {
 // The pixels of row y whose centres the shape contains (strictly, when asked),
 // clipped to columns 0..width-1. A convex shape gives one run per row.
 PixelSpan RowSpan(const RoundedRect& shape, int y, int width, bool strictly = false);
+// RowSpan of every row 0..height-1 at once, for far less work per row.
+std::vector<PixelSpan> RowSpans(const RoundedRect& shape, int width, int height, bool strictly = false);
 
 // The region a stroke of the given half width covers around the shape's
 // outline, with Android's mitred square corners: inside the outer shape and
