@@ -104,9 +104,43 @@ void StrokeRun(std::uint32_t* row, int y, int first, int last, const PreparedLay
             row[x] = layer.strokeColour;
 }
 
-} // namespace
+// The runs of row y that opaque paint covers whatever lay beneath: opaque
+// fills and solid strokes. Up to two runs per layer, merged and in order.
+std::vector<PixelSpan>& OpaqueRuns(std::vector<PixelSpan>& runs, const std::vector<PreparedLayer>& layers,
+                                   const std::vector<PixelSpan>& fills, const auto& rows, std::size_t at)
+{
+    runs.clear();
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const PreparedLayer& layer = layers[i];
+        if (layer.opaque && !fills[i].empty())
+            runs.push_back(fills[i]);
+        if (layer.strokes && !layer.dashes) {
+            const PixelSpan outer = rows[i].strokeOuter[at];
+            const PixelSpan inner = rows[i].strokeInner[at];
+            if (outer.empty())
+                continue;
+            if (inner.empty()) {
+                runs.push_back(outer);
+            } else {
+                runs.push_back({outer.first, inner.first - 1});
+                runs.push_back({inner.last + 1, outer.last});
+            }
+        }
+    }
+    std::erase_if(runs, [](const PixelSpan& run) { return run.empty(); });
+    std::sort(runs.begin(), runs.end(), [](const PixelSpan& a, const PixelSpan& b) { return a.first < b.first; });
+    std::size_t merged = 0;
+    for (const PixelSpan& run : runs) {
+        if (merged > 0 && run.first <= runs[merged - 1].last + 1)
+            runs[merged - 1].last = std::max(runs[merged - 1].last, run.last);
+        else
+            runs[merged++] = run;
+    }
+    runs.resize(merged);
+    return runs;
+}
 
-void PaintGradientShape(Canvas& canvas, const GradientShape& shape)
+void PaintLayers(Canvas& canvas, const GradientShape& shape, std::optional<std::uint32_t> clearTo)
 {
     const int width = std::min(shape.width, canvas.width());
     const int height = std::min(shape.height, canvas.height());
@@ -131,11 +165,22 @@ void PaintGradientShape(Canvas& canvas, const GradientShape& shape)
     }
 
     std::vector<PixelSpan> fills(layers.size());
+    std::vector<PixelSpan> covered;
+    covered.reserve(2 * layers.size());
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = canvas.scanLine(y);
         const auto at = static_cast<std::size_t>(y);
         for (std::size_t i = 0; i < layers.size(); ++i)
             fills[i] = layers[i].fills ? rows[i].fill[at] : PixelSpan{};
+        if (clearTo) {
+            // Only what no opaque paint covers needs clearing first.
+            int from = 0;
+            for (const PixelSpan& run : OpaqueRuns(covered, layers, fills, rows, at)) {
+                std::fill(row + from, row + run.first, *clearTo);
+                from = run.last + 1;
+            }
+            std::fill(row + from, row + width, *clearTo);
+        }
         for (std::size_t i = 0; i < layers.size(); ++i) {
             const PreparedLayer& layer = layers[i];
             if (!fills[i].empty()) {
@@ -174,4 +219,22 @@ void PaintGradientShape(Canvas& canvas, const GradientShape& shape)
             }
         }
     }
+}
+
+} // namespace
+
+void PaintGradientShape(Canvas& canvas, const GradientShape& shape)
+{
+    PaintLayers(canvas, shape, std::nullopt);
+}
+
+void ClearAndPaintGradientShape(Canvas& canvas, const GradientShape& shape)
+{
+    if (shape.width < canvas.width() || shape.height < canvas.height()) {
+        // Part of the canvas lies beyond the shape's rows and columns.
+        canvas.clear();
+        PaintLayers(canvas, shape, std::nullopt);
+        return;
+    }
+    PaintLayers(canvas, shape, Canvas::ToRgb32(canvas.background()));
 }
