@@ -97,7 +97,9 @@ namespace {
 // against the sides and the circles of the corners whose rows these are.
 class CornerRow {
 public:
-    CornerRow(const RoundedRect& shape, double py, bool strictly) : shape_(shape), strictly_(strictly)
+    // Left only: the right-hand circles are left out, and with them the right end.
+    CornerRow(const RoundedRect& shape, double py, bool strictly, bool leftOnly = false)
+        : shape_(shape), strictly_(strictly)
     {
         const double tl = shape.radii[TopLeft];
         const double tr = shape.radii[TopRight];
@@ -107,6 +109,8 @@ public:
             add(tl, shape.left + tl, shape.top + tl - py, true);
         if (bl > 0 && py > shape.bottom - bl)
             add(bl, shape.left + bl, py - (shape.bottom - bl), true);
+        if (leftOnly)
+            return;
         if (tr > 0 && py < shape.top + tr)
             add(tr, shape.right - tr, shape.top + tr - py, false);
         if (br > 0 && py > shape.bottom - br)
@@ -217,6 +221,33 @@ PixelSpan SidesSpan(const RoundedRect& shape, int width, bool strictly)
 
 } // namespace
 
+namespace {
+
+// The roots are off by far less than this; only an end that falls on a pixel
+// centre, where the root and the exact test could round apart, needs settling.
+bool NearCentre(double end)
+{
+    const double fraction = end - FloorInt(end);
+    return fraction < 1e-9 || fraction > 1 - 1e-9;
+}
+
+// A row among the corners: ends estimated from the roots, settled by the exact test.
+int CornerRowFirst(const CornerRow& row, int width)
+{
+    const double leftEnd = std::clamp(row.leftEstimate() - 0.5, -1.0, static_cast<double>(width));
+    const int first = std::max(0, CeilInt(leftEnd));
+    return NearCentre(leftEnd) ? row.settleLeft(first, width) : first;
+}
+
+int CornerRowLast(const CornerRow& row, int width)
+{
+    const double rightEnd = std::clamp(row.rightEstimate() - 0.5, -1.0, static_cast<double>(width));
+    const int last = std::min(width - 1, FloorInt(rightEnd));
+    return NearCentre(rightEnd) ? row.settleRight(last, width) : last;
+}
+
+} // namespace
+
 PixelSpan RowSpan(const RoundedRect& shape, int y, int width, bool strictly)
 {
     const double py = y + 0.5;
@@ -224,47 +255,44 @@ PixelSpan RowSpan(const RoundedRect& shape, int y, int width, bool strictly)
         return {};
     if (BetweenCorners(shape, py))
         return SidesSpan(shape, width, strictly);
-    // An estimate from the roots, settled by the exact test.
     const CornerRow row(shape, py, strictly);
-    const double leftEnd = std::clamp(row.leftEstimate() - 0.5, -1.0, static_cast<double>(width));
-    const double rightEnd = std::clamp(row.rightEstimate() - 0.5, -1.0, static_cast<double>(width));
-    PixelSpan span{std::max(0, CeilInt(leftEnd)), std::min(width - 1, FloorInt(rightEnd))};
-    // The roots are off by far less than this; only an end that falls on a
-    // pixel centre, where the two tests could round apart, needs settling.
-    const auto nearCentre = [](double end) {
-        const double fraction = end - FloorInt(end);
-        return fraction < 1e-9 || fraction > 1 - 1e-9;
-    };
-    if (nearCentre(leftEnd))
-        span.first = row.settleLeft(span.first, width);
-    if (nearCentre(rightEnd))
-        span.last = row.settleRight(span.last, width);
-    return span;
+    return {CornerRowFirst(row, width), CornerRowLast(row, width)};
 }
 
 namespace {
 
-// Whether every number the row tests use is a whole or half pixel, so that
-// they are exact and mirrored rows give the very same answers.
-bool OnHalfPixels(double v)
+bool WholeNumber(double v)
 {
-    const double twice = v * 2;
-    return twice == static_cast<double>(static_cast<long long>(twice)) && std::abs(v) < 1e6;
+    return v == static_cast<double>(static_cast<long long>(v));
 }
 
-// The row that mirrors rows of the shape top to bottom, when the shape is
-// its own mirror image that way; -1 when it is not.
+// Whether every number the row tests use is a whole or half pixel, so that
+// they are exact and mirrored pixels give the very same answers.
+bool OnHalfPixels(const RoundedRect& shape)
+{
+    const auto half = [](double v) { return std::abs(v) < 1e6 && WholeNumber(v * 2); };
+    return half(shape.left) && half(shape.top) && half(shape.right) && half(shape.bottom) &&
+           std::all_of(shape.radii.begin(), shape.radii.end(), half);
+}
+
+// The row that mirrors rows of the shape top to bottom (row y's twin is
+// mirror - 1 - y), when the shape is its own mirror image that way; -1 when not.
 int MirrorRows(const RoundedRect& shape)
 {
-    const double rows = shape.top + shape.bottom;
     if (shape.radii[TopLeft] != shape.radii[BottomLeft] || shape.radii[TopRight] != shape.radii[BottomRight] ||
-        !OnHalfPixels(shape.top) || !OnHalfPixels(shape.bottom) || !OnHalfPixels(shape.left) ||
-        !OnHalfPixels(shape.right) || rows != static_cast<double>(static_cast<long long>(rows)))
+        !OnHalfPixels(shape) || !WholeNumber(shape.top + shape.bottom))
         return -1;
-    for (double r : shape.radii)
-        if (!OnHalfPixels(r))
-            return -1;
-    return static_cast<int>(rows);
+    return static_cast<int>(shape.top + shape.bottom);
+}
+
+// The same left to right, for a shape that lies wholly on the canvas so that
+// no end of a row is cut off at one side and not the other.
+int MirrorColumns(const RoundedRect& shape, int width)
+{
+    if (shape.radii[TopLeft] != shape.radii[TopRight] || shape.radii[BottomLeft] != shape.radii[BottomRight] ||
+        !OnHalfPixels(shape) || !WholeNumber(shape.left + shape.right) || shape.left < 0 || shape.right > width)
+        return -1;
+    return static_cast<int>(shape.left + shape.right);
 }
 
 } // namespace
@@ -275,21 +303,29 @@ std::vector<PixelSpan> RowSpans(const RoundedRect& shape, int width, int height,
     if (shape.empty() || width <= 0)
         return spans;
     const PixelSpan sides = SidesSpan(shape, width, strictly);
-    // Row y and row mirror - 1 - y lie the same distance from the top and
+    // Row y and row mirrorRows - 1 - y lie the same distance from the top and
     // bottom edges; in a shape that is its own mirror image they are the same.
-    const int mirror = MirrorRows(shape);
+    // Likewise a row's last pixel mirrors its first.
+    const int mirrorRows = MirrorRows(shape);
+    const int mirrorColumns = MirrorColumns(shape, width);
     for (int y = 0; y < height; ++y) {
         const double py = y + 0.5;
         if (OutsideRows(shape, py, strictly))
             continue;
         PixelSpan& span = spans[static_cast<std::size_t>(y)];
-        const int twin = mirror - 1 - y;
-        if (BetweenCorners(shape, py))
+        const int twin = mirrorRows - 1 - y;
+        if (BetweenCorners(shape, py)) {
             span = sides;
-        else if (mirror >= 0 && twin >= 0 && twin < y)
+        } else if (mirrorRows >= 0 && twin >= 0 && twin < y) {
             span = spans[static_cast<std::size_t>(twin)];
-        else
-            span = RowSpan(shape, y, width, strictly);
+        } else if (mirrorColumns >= 0) {
+            const CornerRow row(shape, py, strictly, true);
+            span.first = CornerRowFirst(row, width);
+            span.last = mirrorColumns - 1 - span.first;
+        } else {
+            const CornerRow row(shape, py, strictly);
+            span = {CornerRowFirst(row, width), CornerRowLast(row, width)};
+        }
     }
     return spans;
 }

@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SpansCase{"top_corners_only", {0, 0, 105, 32, {16, 16, 0, 0}}, 105, 32, false},
                     SpansCase{"custom_corners", {0.5, 0.5, 175.5, 231.5, {8, 12, 16, 28}}, 176, 232, false},
                     SpansCase{"left_mirror_only", {0, 0, 60, 40, {20, 0, 5, 20}}, 60, 40, false},
+                    SpansCase{"sides_mirror_only", {0.5, 0, 59.5, 40, {20, 20, 5, 5}}, 60, 40, true},
                     SpansCase{"scaled_radii", {0, 0, 105, 32, {16.0 / 3, 33.1, 16.0 / 3, 33.1}}, 105, 32, false},
                     SpansCase{"half_shifted", {2, 2.5, 50, 47.5, {10, 10, 10, 10}}, 52, 50, true},
                     SpansCase{"past_canvas", {-10, -10, 70, 70, {30, 30, 30, 30}}, 60, 60, false},
