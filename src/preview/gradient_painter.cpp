@@ -105,30 +105,43 @@ void StrokeRun(std::uint32_t* row, int y, int first, int last, const PreparedLay
 }
 
 // The runs of row y that opaque paint covers whatever lay beneath: opaque
-// fills and solid strokes. Up to two runs per layer, merged and in order.
+// fills and solid strokes, merged and in order; none at all when one of them
+// covers the whole row, as most rows' fills do.
 std::vector<PixelSpan>& OpaqueRuns(std::vector<PixelSpan>& runs, const std::vector<PreparedLayer>& layers,
-                                   const std::vector<PixelSpan>& fills, const auto& rows, std::size_t at)
+                                   const std::vector<PixelSpan>& fills, const auto& rows, std::size_t at, int width)
 {
     runs.clear();
-    for (std::size_t i = 0; i < layers.size(); ++i) {
+    bool whole = false;
+    const auto add = [&](PixelSpan run) {
+        if (run.empty())
+            return;
+        whole = whole || (run.first <= 0 && run.last >= width - 1);
+        // Few runs: an insertion keeps them in order.
+        auto place = runs.end();
+        runs.push_back(run);
+        for (; place != runs.begin() && (place - 1)->first > run.first; --place)
+            *place = *(place - 1);
+        *place = run;
+    };
+    for (std::size_t i = 0; i < layers.size() && !whole; ++i) {
         const PreparedLayer& layer = layers[i];
-        if (layer.opaque && !fills[i].empty())
-            runs.push_back(fills[i]);
+        if (layer.opaque)
+            add(fills[i]);
         if (layer.strokes && !layer.dashes) {
             const PixelSpan outer = rows[i].strokeOuter[at];
             const PixelSpan inner = rows[i].strokeInner[at];
-            if (outer.empty())
-                continue;
             if (inner.empty()) {
-                runs.push_back(outer);
-            } else {
-                runs.push_back({outer.first, inner.first - 1});
-                runs.push_back({inner.last + 1, outer.last});
+                add(outer);
+            } else if (!outer.empty()) {
+                add({outer.first, inner.first - 1});
+                add({inner.last + 1, outer.last});
             }
         }
     }
-    std::erase_if(runs, [](const PixelSpan& run) { return run.empty(); });
-    std::sort(runs.begin(), runs.end(), [](const PixelSpan& a, const PixelSpan& b) { return a.first < b.first; });
+    if (whole) {
+        runs.assign(1, PixelSpan{0, width - 1});
+        return runs;
+    }
     std::size_t merged = 0;
     for (const PixelSpan& run : runs) {
         if (merged > 0 && run.first <= runs[merged - 1].last + 1)
@@ -175,7 +188,7 @@ void PaintLayers(Canvas& canvas, const GradientShape& shape, std::optional<std::
         if (clearTo) {
             // Only what no opaque paint covers needs clearing first.
             int from = 0;
-            for (const PixelSpan& run : OpaqueRuns(covered, layers, fills, rows, at)) {
+            for (const PixelSpan& run : OpaqueRuns(covered, layers, fills, rows, at, width)) {
                 std::fill(row + from, row + run.first, *clearTo);
                 from = run.last + 1;
             }
