@@ -117,11 +117,11 @@ std::vector<PixelSpan>& OpaqueRuns(std::vector<PixelSpan>& runs, const std::vect
             return;
         whole = whole || (run.first <= 0 && run.last >= width - 1);
         // Few runs: an insertion keeps them in order.
-        auto place = runs.end();
+        std::size_t place = runs.size();
         runs.push_back(run);
-        for (; place != runs.begin() && (place - 1)->first > run.first; --place)
-            *place = *(place - 1);
-        *place = run;
+        for (; place > 0 && runs[place - 1].first > run.first; --place)
+            runs[place] = runs[place - 1];
+        runs[place] = run;
     };
     for (std::size_t i = 0; i < layers.size() && !whole; ++i) {
         const PreparedLayer& layer = layers[i];
@@ -179,7 +179,7 @@ void PaintLayers(Canvas& canvas, const GradientShape& shape, std::optional<std::
 
     std::vector<PixelSpan> fills(layers.size());
     std::vector<PixelSpan> covered;
-    covered.reserve(2 * layers.size());
+    covered.reserve(3 * layers.size());
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = canvas.scanLine(y);
         const auto at = static_cast<std::size_t>(y);
