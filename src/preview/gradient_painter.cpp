@@ -99,9 +99,7 @@ void StrokeRun(std::uint32_t* row, int y, int first, int last, const PreparedLay
             std::fill(row + first, row + last + 1, layer.strokeColour);
         return;
     }
-    for (int x = first; x <= last; ++x)
-        if (dashes.covers(x + 0.5, py))
-            row[x] = layer.strokeColour;
+    dashes.paintRun(row, py, first, last, layer.strokeColour);
 }
 
 // The runs of row y that opaque paint covers whatever lay beneath: opaque

@@ -465,3 +465,23 @@ bool DashedOutline::covers(double x, double y) const
             return true;
     return false;
 }
+
+void DashedOutline::paintRun(std::uint32_t* row, double y, int first, int last, std::uint32_t colour) const
+{
+    // Only the few pieces that reach this row need asking, pixel by pixel.
+    const Piece* near[8];
+    std::size_t count = 0;
+    for (const Piece& p : pieces_)
+        if (y >= p.minY && y <= p.maxY && count < std::size(near))
+            near[count++] = &p;
+    for (int x = first; x <= last; ++x) {
+        const double px = x + 0.5;
+        for (std::size_t k = 0; k < count; ++k) {
+            const Piece& p = *near[k];
+            if (px >= p.minX && px <= p.maxX && pieceCovers(p, px, y)) {
+                row[x] = colour;
+                break;
+            }
+        }
+    }
+}

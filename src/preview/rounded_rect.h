@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 // Shapes in canvas coordinates: pixel (x, y) covers [x, x+1) x [y, y+1) and is
@@ -61,6 +62,8 @@ public:
     bool on(double position) const;
     // Whether any dash covers the point.
     bool covers(double x, double y) const;
+    // Paints the pixels first..last of a row (centres at height y) that any dash covers.
+    void paintRun(std::uint32_t* row, double y, int first, int last, std::uint32_t colour) const;
 
     // Rows strictly between these two see only the straight left and right
     // sides; their runs are wholly on or off by the row.
