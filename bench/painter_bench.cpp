@@ -89,6 +89,37 @@ void Shadow(benchmark::State& state)
     Paint(state, BackgroundShape(d, Size));
 }
 
+// The same gradient over the whole canvas with no corners, border or shadow:
+// the baseline for a gradient whose colour is worked out pixel by pixel.
+void KindFill(benchmark::State& state, BackgroundDesign d)
+{
+    d.radiusDp = 0;
+    d.border = false;
+    d.shadow = false;
+    Paint(state, BackgroundShape(d, Size));
+}
+
+void DiagonalFill(benchmark::State& state)
+{
+    BackgroundDesign d = Classic();
+    d.direction = Direction::TopLeftToBottomRight;
+    KindFill(state, d);
+}
+
+void RadialFill(benchmark::State& state)
+{
+    BackgroundDesign d = Classic();
+    d.gradientType = GradientType::Radial;
+    KindFill(state, d);
+}
+
+void SweepFill(benchmark::State& state)
+{
+    BackgroundDesign d = Classic();
+    d.gradientType = GradientType::Sweep;
+    KindFill(state, d);
+}
+
 void Diagonal(benchmark::State& state)
 {
     BackgroundDesign d = Classic();
@@ -119,6 +150,9 @@ BENCHMARK(CornerSetShape);
 BENCHMARK(CustomCorners);
 BENCHMARK(DashedWideBorder);
 BENCHMARK(Shadow);
+BENCHMARK(DiagonalFill);
 BENCHMARK(Diagonal);
+BENCHMARK(RadialFill);
 BENCHMARK(Radial);
+BENCHMARK(SweepFill);
 BENCHMARK(Sweep);

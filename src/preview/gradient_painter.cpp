@@ -99,14 +99,59 @@ void StrokeRun(std::uint32_t* row, int y, int first, int last, const PreparedLay
             std::fill(row + first, row + last + 1, layer.strokeColour);
         return;
     }
-    for (int x = first; x <= last; ++x)
-        if (dashes.covers(x + 0.5, py))
-            row[x] = layer.strokeColour;
+    dashes.paintRun(row, py, first, last, layer.strokeColour);
 }
 
-} // namespace
+// The runs of row y that opaque paint covers whatever lay beneath: opaque
+// fills and solid strokes, merged and in order; none at all when one of them
+// covers the whole row, as most rows' fills do.
+std::vector<PixelSpan>& OpaqueRuns(std::vector<PixelSpan>& runs, const std::vector<PreparedLayer>& layers,
+                                   const std::vector<PixelSpan>& fills, const auto& rows, std::size_t at, int width)
+{
+    runs.clear();
+    bool whole = false;
+    const auto add = [&](PixelSpan run) {
+        if (run.empty())
+            return;
+        whole = whole || (run.first <= 0 && run.last >= width - 1);
+        // Few runs: an insertion keeps them in order.
+        std::size_t place = runs.size();
+        runs.push_back(run);
+        for (; place > 0 && runs[place - 1].first > run.first; --place)
+            runs[place] = runs[place - 1];
+        runs[place] = run;
+    };
+    for (std::size_t i = 0; i < layers.size() && !whole; ++i) {
+        const PreparedLayer& layer = layers[i];
+        if (layer.opaque)
+            add(fills[i]);
+        if (layer.strokes && !layer.dashes) {
+            const PixelSpan outer = rows[i].strokeOuter[at];
+            const PixelSpan inner = rows[i].strokeInner[at];
+            if (inner.empty()) {
+                add(outer);
+            } else if (!outer.empty()) {
+                add({outer.first, inner.first - 1});
+                add({inner.last + 1, outer.last});
+            }
+        }
+    }
+    if (whole) {
+        runs.assign(1, PixelSpan{0, width - 1});
+        return runs;
+    }
+    std::size_t merged = 0;
+    for (const PixelSpan& run : runs) {
+        if (merged > 0 && run.first <= runs[merged - 1].last + 1)
+            runs[merged - 1].last = std::max(runs[merged - 1].last, run.last);
+        else
+            runs[merged++] = run;
+    }
+    runs.resize(merged);
+    return runs;
+}
 
-void PaintGradientShape(Canvas& canvas, const GradientShape& shape)
+void PaintLayers(Canvas& canvas, const GradientShape& shape, std::optional<std::uint32_t> clearTo)
 {
     const int width = std::min(shape.width, canvas.width());
     const int height = std::min(shape.height, canvas.height());
@@ -115,11 +160,38 @@ void PaintGradientShape(Canvas& canvas, const GradientShape& shape)
     for (const ShapeLayer& layer : shape.layers)
         layers.push_back(Prepare(layer, shape.width, shape.height));
 
+    // Every row's spans of every shape, worked out before painting.
+    struct LayerRows {
+        std::vector<PixelSpan> fill, strokeOuter, strokeInner;
+    };
+    std::vector<LayerRows> rows(layers.size());
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const PreparedLayer& layer = layers[i];
+        if (layer.fills)
+            rows[i].fill = RowSpans(layer.fillShape, width, height);
+        if (layer.strokes) {
+            rows[i].strokeOuter = RowSpans(layer.strokeOuter, width, height);
+            rows[i].strokeInner = RowSpans(layer.strokeInner, width, height, true);
+        }
+    }
+
     std::vector<PixelSpan> fills(layers.size());
+    std::vector<PixelSpan> covered;
+    covered.reserve(3 * layers.size());
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = canvas.scanLine(y);
+        const auto at = static_cast<std::size_t>(y);
         for (std::size_t i = 0; i < layers.size(); ++i)
-            fills[i] = layers[i].fills ? RowSpan(layers[i].fillShape, y, width) : PixelSpan{};
+            fills[i] = layers[i].fills ? rows[i].fill[at] : PixelSpan{};
+        if (clearTo) {
+            // Only what no opaque paint covers needs clearing first.
+            int from = 0;
+            for (const PixelSpan& run : OpaqueRuns(covered, layers, fills, rows, at, width)) {
+                std::fill(row + from, row + run.first, *clearTo);
+                from = run.last + 1;
+            }
+            std::fill(row + from, row + width, *clearTo);
+        }
         for (std::size_t i = 0; i < layers.size(); ++i) {
             const PreparedLayer& layer = layers[i];
             if (!fills[i].empty()) {
@@ -145,10 +217,10 @@ void PaintGradientShape(Canvas& canvas, const GradientShape& shape)
                 }
             }
             if (layer.strokes) {
-                const PixelSpan outer = RowSpan(layer.strokeOuter, y, width);
+                const PixelSpan outer = rows[i].strokeOuter[at];
                 if (outer.empty())
                     continue;
-                const PixelSpan inner = RowSpan(layer.strokeInner, y, width, true);
+                const PixelSpan inner = rows[i].strokeInner[at];
                 if (inner.empty()) {
                     StrokeRun(row, y, outer.first, outer.last, layer, Side::Across);
                 } else {
@@ -158,4 +230,22 @@ void PaintGradientShape(Canvas& canvas, const GradientShape& shape)
             }
         }
     }
+}
+
+} // namespace
+
+void PaintGradientShape(Canvas& canvas, const GradientShape& shape)
+{
+    PaintLayers(canvas, shape, std::nullopt);
+}
+
+void ClearAndPaintGradientShape(Canvas& canvas, const GradientShape& shape)
+{
+    if (shape.width < canvas.width() || shape.height < canvas.height()) {
+        // Part of the canvas lies beyond the shape's rows and columns.
+        canvas.clear();
+        PaintLayers(canvas, shape, std::nullopt);
+        return;
+    }
+    PaintLayers(canvas, shape, Canvas::ToRgb32(canvas.background()));
 }

@@ -90,3 +90,7 @@ struct GradientShape {
 //   top-left corner going right when no corner is rounded), as Android's
 //   rounded-rectangle and rectangle paths do.
 void PaintGradientShape(Canvas& canvas, const GradientShape& shape);
+
+// The same on a canvas cleared to its background first, as a preview shows
+// it; only the pixels no opaque paint covers are cleared.
+void ClearAndPaintGradientShape(Canvas& canvas, const GradientShape& shape);

@@ -21,7 +21,9 @@ std::uint32_t Blend(ColourValue a, ColourValue b, double fraction)
         const double value = Channel(a, shift) + (Channel(b, shift) - Channel(a, shift)) * fraction;
         return std::clamp(static_cast<int>(value + 0.5), 0, 255);
     };
-    return Canvas::ToRgb32(ColourFromRgb(mix(0), mix(8), mix(16)));
+    // Straight to the canvas's 0xFFRRGGBB words: red is the colour value's low byte.
+    return 0xFF000000u | static_cast<std::uint32_t>(mix(0)) << 16 | static_cast<std::uint32_t>(mix(8)) << 8 |
+           static_cast<std::uint32_t>(mix(16));
 }
 
 // The gradient line of a linear gradient: Android's GradientDrawable takes

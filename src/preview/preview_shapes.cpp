@@ -23,6 +23,5 @@ QRect PreviewShapeGeometry(int index)
 
 void PaintPreview(Canvas& canvas, const GradientShape& shape)
 {
-    canvas.clear();
-    PaintGradientShape(canvas, shape);
+    ClearAndPaintGradientShape(canvas, shape);
 }

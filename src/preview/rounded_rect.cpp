@@ -91,98 +91,243 @@ RoundedRect FittedRoundedRect(double left, double top, double right, double bott
     return shape;
 }
 
-PixelSpan RowSpan(const RoundedRect& shape, int y, int width, bool strictly)
-{
-    const double py = y + 0.5;
-    if (shape.empty() || width <= 0)
-        return {};
-    if (strictly ? (py <= shape.top || py >= shape.bottom) : (py < shape.top || py > shape.bottom))
-        return {};
-    const double tl = shape.radii[TopLeft];
-    const double tr = shape.radii[TopRight];
-    const double br = shape.radii[BottomRight];
-    const double bl = shape.radii[BottomLeft];
-    if (py >= shape.top + std::max(tl, tr) && py <= shape.bottom - std::max(bl, br)) {
-        // Between the corners the sides decide alone, exactly: x + 0.5 within [left, right].
-        const double left = std::clamp(shape.left - 0.5, -2.0, width + 1.0);
-        const double right = std::clamp(shape.right - 0.5, -2.0, width + 1.0);
-        const int first = strictly ? FloorInt(left) + 1 : CeilInt(left);
-        const int last = strictly ? CeilInt(right) - 1 : FloorInt(right);
-        return {std::max(first, 0), std::min(last, width - 1)};
+namespace {
+
+// One row of a shape outside the band where only the sides count: its ends
+// against the sides and the circles of the corners whose rows these are.
+class CornerRow {
+public:
+    // Left only: the right-hand circles are left out, and with them the right end.
+    CornerRow(const RoundedRect& shape, double py, bool strictly, bool leftOnly = false)
+        : shape_(shape), strictly_(strictly)
+    {
+        const double tl = shape.radii[TopLeft];
+        const double tr = shape.radii[TopRight];
+        const double br = shape.radii[BottomRight];
+        const double bl = shape.radii[BottomLeft];
+        if (tl > 0 && py < shape.top + tl)
+            add(tl, shape.left + tl, shape.top + tl - py, true);
+        if (bl > 0 && py > shape.bottom - bl)
+            add(bl, shape.left + bl, py - (shape.bottom - bl), true);
+        if (leftOnly)
+            return;
+        if (tr > 0 && py < shape.top + tr)
+            add(tr, shape.right - tr, shape.top + tr - py, false);
+        if (br > 0 && py > shape.bottom - br)
+            add(br, shape.right - br, py - (shape.bottom - br), false);
     }
-    // The row's ends against the sides and the circles of the corners whose
-    // rows these are: an estimate from the roots, settled by the exact test.
-    struct Circle {
-        double cx, dy2, r2;
-    };
-    Circle leftCircles[2], rightCircles[2];
-    int lefts = 0, rights = 0;
-    double xl = shape.left;
-    double xr = shape.right;
-    const auto add = [&](double r, double cx, double dy, bool left) {
-        const double dy2 = dy * dy;
-        const double reach = std::sqrt(std::max(r * r - dy2, 0.0));
-        if (left) {
-            leftCircles[lefts++] = {cx, dy2, r * r};
-            xl = std::max(xl, cx - reach);
-        } else {
-            rightCircles[rights++] = {cx, dy2, r * r};
-            xr = std::min(xr, cx + reach);
-        }
-    };
-    if (tl > 0 && py < shape.top + tl)
-        add(tl, shape.left + tl, shape.top + tl - py, true);
-    if (bl > 0 && py > shape.bottom - bl)
-        add(bl, shape.left + bl, py - (shape.bottom - bl), true);
-    if (tr > 0 && py < shape.top + tr)
-        add(tr, shape.right - tr, shape.top + tr - py, false);
-    if (br > 0 && py > shape.bottom - br)
-        add(br, shape.right - br, py - (shape.bottom - br), false);
-    const auto within = [strictly](double d2, double r2) { return strictly ? d2 < r2 : d2 <= r2; };
-    const auto insideLeft = [&](int x) {
+
+    // Where the roots put the ends, before the exact test.
+    double leftEstimate() const { return xl_; }
+    double rightEstimate() const { return xr_; }
+
+    bool insideLeft(int x) const
+    {
         const double px = x + 0.5;
-        if (strictly ? px <= shape.left : px < shape.left)
+        if (strictly_ ? px <= shape_.left : px < shape_.left)
             return false;
-        for (int k = 0; k < lefts; ++k) {
-            const Circle& c = leftCircles[k];
+        for (int k = 0; k < lefts_; ++k) {
+            const Circle& c = leftCircles_[k];
             if (px < c.cx && !within((px - c.cx) * (px - c.cx) + c.dy2, c.r2))
                 return false;
         }
         return true;
-    };
-    const auto insideRight = [&](int x) {
+    }
+
+    bool insideRight(int x) const
+    {
         const double px = x + 0.5;
-        if (strictly ? px >= shape.right : px > shape.right)
+        if (strictly_ ? px >= shape_.right : px > shape_.right)
             return false;
-        for (int k = 0; k < rights; ++k) {
-            const Circle& c = rightCircles[k];
+        for (int k = 0; k < rights_; ++k) {
+            const Circle& c = rightCircles_[k];
             if (px > c.cx && !within((px - c.cx) * (px - c.cx) + c.dy2, c.r2))
                 return false;
         }
         return true;
-    };
-    const double leftEnd = std::clamp(xl - 0.5, -1.0, static_cast<double>(width));
-    const double rightEnd = std::clamp(xr - 0.5, -1.0, static_cast<double>(width));
-    PixelSpan span{std::max(0, CeilInt(leftEnd)), std::min(width - 1, FloorInt(rightEnd))};
-    // The roots are off by far less than this; only an end that falls on a
-    // pixel centre, where the two tests could round apart, needs settling.
-    const auto nearCentre = [](double end) {
-        const double fraction = end - FloorInt(end);
-        return fraction < 1e-9 || fraction > 1 - 1e-9;
-    };
-    if (nearCentre(leftEnd)) {
-        while (span.first < width && !insideLeft(span.first))
-            ++span.first;
-        while (span.first > 0 && insideLeft(span.first - 1))
-            --span.first;
     }
-    if (nearCentre(rightEnd)) {
-        while (span.last >= 0 && !insideRight(span.last))
-            --span.last;
-        while (span.last < width - 1 && insideRight(span.last + 1))
-            ++span.last;
+
+    // The first column from 0 to width inside on the left and the last from
+    // -1 to width - 1 inside on the right, walked from a guess by the exact
+    // test; the inside of a row is one run, so the walk ends where it should.
+    int settleLeft(int first, int width) const
+    {
+        while (first < width && !insideLeft(first))
+            ++first;
+        while (first > 0 && insideLeft(first - 1))
+            --first;
+        return first;
     }
-    return span;
+
+    int settleRight(int last, int width) const
+    {
+        while (last >= 0 && !insideRight(last))
+            --last;
+        while (last < width - 1 && insideRight(last + 1))
+            ++last;
+        return last;
+    }
+
+private:
+    struct Circle {
+        double cx, dy2, r2;
+    };
+
+    bool within(double d2, double r2) const { return strictly_ ? d2 < r2 : d2 <= r2; }
+
+    void add(double r, double cx, double dy, bool left)
+    {
+        const double dy2 = dy * dy;
+        const double reach = std::sqrt(std::max(r * r - dy2, 0.0));
+        if (left) {
+            leftCircles_[lefts_++] = {cx, dy2, r * r};
+            xl_ = std::max(xl_, cx - reach);
+        } else {
+            rightCircles_[rights_++] = {cx, dy2, r * r};
+            xr_ = std::min(xr_, cx + reach);
+        }
+    }
+
+    const RoundedRect& shape_;
+    bool strictly_;
+    Circle leftCircles_[2];
+    Circle rightCircles_[2];
+    int lefts_ = 0;
+    int rights_ = 0;
+    double xl_ = shape_.left;
+    double xr_ = shape_.right;
+};
+
+bool OutsideRows(const RoundedRect& shape, double py, bool strictly)
+{
+    return strictly ? (py <= shape.top || py >= shape.bottom) : (py < shape.top || py > shape.bottom);
+}
+
+bool BetweenCorners(const RoundedRect& shape, double py)
+{
+    return py >= shape.top + std::max(shape.radii[TopLeft], shape.radii[TopRight]) &&
+           py <= shape.bottom - std::max(shape.radii[BottomLeft], shape.radii[BottomRight]);
+}
+
+// Between the corners the sides decide alone, exactly: x + 0.5 within [left, right].
+PixelSpan SidesSpan(const RoundedRect& shape, int width, bool strictly)
+{
+    const double left = std::clamp(shape.left - 0.5, -2.0, width + 1.0);
+    const double right = std::clamp(shape.right - 0.5, -2.0, width + 1.0);
+    const int first = strictly ? FloorInt(left) + 1 : CeilInt(left);
+    const int last = strictly ? CeilInt(right) - 1 : FloorInt(right);
+    return {std::max(first, 0), std::min(last, width - 1)};
+}
+
+} // namespace
+
+namespace {
+
+// The roots are off by far less than this; only an end that falls on a pixel
+// centre, where the root and the exact test could round apart, needs settling.
+bool NearCentre(double end)
+{
+    const double fraction = end - FloorInt(end);
+    return fraction < 1e-9 || fraction > 1 - 1e-9;
+}
+
+// A row among the corners: ends estimated from the roots, settled by the exact test.
+int CornerRowFirst(const CornerRow& row, int width)
+{
+    const double leftEnd = std::clamp(row.leftEstimate() - 0.5, -1.0, static_cast<double>(width));
+    const int first = std::max(0, CeilInt(leftEnd));
+    return NearCentre(leftEnd) ? row.settleLeft(first, width) : first;
+}
+
+int CornerRowLast(const CornerRow& row, int width)
+{
+    const double rightEnd = std::clamp(row.rightEstimate() - 0.5, -1.0, static_cast<double>(width));
+    const int last = std::min(width - 1, FloorInt(rightEnd));
+    return NearCentre(rightEnd) ? row.settleRight(last, width) : last;
+}
+
+} // namespace
+
+PixelSpan RowSpan(const RoundedRect& shape, int y, int width, bool strictly)
+{
+    const double py = y + 0.5;
+    if (shape.empty() || width <= 0 || OutsideRows(shape, py, strictly))
+        return {};
+    if (BetweenCorners(shape, py))
+        return SidesSpan(shape, width, strictly);
+    const CornerRow row(shape, py, strictly);
+    return {CornerRowFirst(row, width), CornerRowLast(row, width)};
+}
+
+namespace {
+
+bool WholeNumber(double v)
+{
+    return v == static_cast<double>(static_cast<long long>(v));
+}
+
+// Whether every number the row tests use is a whole or half pixel, so that
+// they are exact and mirrored pixels give the very same answers.
+bool OnHalfPixels(const RoundedRect& shape)
+{
+    const auto half = [](double v) { return std::abs(v) < 1e6 && WholeNumber(v * 2); };
+    return half(shape.left) && half(shape.top) && half(shape.right) && half(shape.bottom) &&
+           std::all_of(shape.radii.begin(), shape.radii.end(), half);
+}
+
+// The row that mirrors rows of the shape top to bottom (row y's twin is
+// mirror - 1 - y), when the shape is its own mirror image that way; -1 when not.
+int MirrorRows(const RoundedRect& shape)
+{
+    if (shape.radii[TopLeft] != shape.radii[BottomLeft] || shape.radii[TopRight] != shape.radii[BottomRight] ||
+        !OnHalfPixels(shape) || !WholeNumber(shape.top + shape.bottom))
+        return -1;
+    return static_cast<int>(shape.top + shape.bottom);
+}
+
+// The same left to right, for a shape that lies wholly on the canvas so that
+// no end of a row is cut off at one side and not the other.
+int MirrorColumns(const RoundedRect& shape, int width)
+{
+    if (shape.radii[TopLeft] != shape.radii[TopRight] || shape.radii[BottomLeft] != shape.radii[BottomRight] ||
+        !OnHalfPixels(shape) || !WholeNumber(shape.left + shape.right) || shape.left < 0 || shape.right > width)
+        return -1;
+    return static_cast<int>(shape.left + shape.right);
+}
+
+} // namespace
+
+std::vector<PixelSpan> RowSpans(const RoundedRect& shape, int width, int height, bool strictly)
+{
+    std::vector<PixelSpan> spans(static_cast<std::size_t>(std::max(height, 0)));
+    if (shape.empty() || width <= 0)
+        return spans;
+    const PixelSpan sides = SidesSpan(shape, width, strictly);
+    // Row y and row mirrorRows - 1 - y lie the same distance from the top and
+    // bottom edges; in a shape that is its own mirror image they are the same.
+    // Likewise a row's last pixel mirrors its first.
+    const int mirrorRows = MirrorRows(shape);
+    const int mirrorColumns = MirrorColumns(shape, width);
+    for (int y = 0; y < height; ++y) {
+        const double py = y + 0.5;
+        if (OutsideRows(shape, py, strictly))
+            continue;
+        PixelSpan& span = spans[static_cast<std::size_t>(y)];
+        const int twin = mirrorRows - 1 - y;
+        if (BetweenCorners(shape, py)) {
+            span = sides;
+        } else if (mirrorRows >= 0 && twin >= 0 && twin < y) {
+            span = spans[static_cast<std::size_t>(twin)];
+        } else if (mirrorColumns >= 0) {
+            const CornerRow row(shape, py, strictly, true);
+            span.first = CornerRowFirst(row, width);
+            span.last = mirrorColumns - 1 - span.first;
+        } else {
+            const CornerRow row(shape, py, strictly);
+            span = {CornerRowFirst(row, width), CornerRowLast(row, width)};
+        }
+    }
+    return spans;
 }
 
 RoundedRect StrokeOuter(const RoundedRect& path, double halfWidth)
@@ -319,4 +464,24 @@ bool DashedOutline::covers(double x, double y) const
         if (x >= p.minX && x <= p.maxX && y >= p.minY && y <= p.maxY && pieceCovers(p, x, y))
             return true;
     return false;
+}
+
+void DashedOutline::paintRun(std::uint32_t* row, double y, int first, int last, std::uint32_t colour) const
+{
+    // Only the few pieces that reach this row need asking, pixel by pixel.
+    const Piece* near[8];
+    std::size_t count = 0;
+    for (const Piece& p : pieces_)
+        if (y >= p.minY && y <= p.maxY && count < std::size(near))
+            near[count++] = &p;
+    for (int x = first; x <= last; ++x) {
+        const double px = x + 0.5;
+        for (std::size_t k = 0; k < count; ++k) {
+            const Piece& p = *near[k];
+            if (px >= p.minX && px <= p.maxX && pieceCovers(p, px, y)) {
+                row[x] = colour;
+                break;
+            }
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 // Shapes in canvas coordinates: pixel (x, y) covers [x, x+1) x [y, y+1) and is
@@ -39,6 +40,8 @@ struct PixelSpan {
 // The pixels of row y whose centres the shape contains (strictly, when asked),
 // clipped to columns 0..width-1. A convex shape gives one run per row.
 PixelSpan RowSpan(const RoundedRect& shape, int y, int width, bool strictly = false);
+// RowSpan of every row 0..height-1 at once, for far less work per row.
+std::vector<PixelSpan> RowSpans(const RoundedRect& shape, int width, int height, bool strictly = false);
 
 // The region a stroke of the given half width covers around the shape's
 // outline, with Android's mitred square corners: inside the outer shape and
@@ -59,6 +62,8 @@ public:
     bool on(double position) const;
     // Whether any dash covers the point.
     bool covers(double x, double y) const;
+    // Paints the pixels first..last of a row (centres at height y) that any dash covers.
+    void paintRun(std::uint32_t* row, double y, int first, int last, std::uint32_t colour) const;
 
     // Rows strictly between these two see only the straight left and right
     // sides; their runs are wholly on or off by the row.
