@@ -85,6 +85,10 @@ private:
     };
 
     bool pieceCovers(const Piece& piece, double x, double y) const;
+    void paintLine(std::uint32_t* row, double y, int first, int last, const Piece& piece, std::uint32_t colour) const;
+    void paintArc(std::uint32_t* row, double y, int first, int last, const Piece& piece, std::uint32_t colour) const;
+    void paintSpan(std::uint32_t* row, double y, int first, int last, double lo, double hi, const Piece& piece,
+                   std::uint32_t colour) const;
 
     std::vector<Piece> pieces_;
     double halfWidth_;
