@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -326,6 +327,32 @@ std::vector<PixelSpan> RowSpans(const RoundedRect& shape, int width, int height,
             const CornerRow row(shape, py, strictly);
             span = {CornerRowFirst(row, width), CornerRowLast(row, width)};
         }
+    }
+    return spans;
+}
+
+std::optional<std::vector<PixelSpan>> MovedRowSpans(const RoundedRect& shape, const RoundedRect& from,
+                                                    const std::vector<PixelSpan>& fromSpans, int width, int height)
+{
+    // On whole and half pixels every number the point test uses is exact, so
+    // a pixel lies inside the moved shape exactly when the pixel as far back
+    // lies inside the other; off the canvas a clipped end would not move.
+    const auto onCanvas = [&](const RoundedRect& r) {
+        return !r.empty() && OnHalfPixels(r) && r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height;
+    };
+    const double dx = shape.left - from.left;
+    const double dy = shape.top - from.top;
+    if (shape.radii != from.radii || shape.right - from.right != dx || shape.bottom - from.bottom != dy ||
+        !WholeNumber(dx) || !WholeNumber(dy) || !onCanvas(shape) || !onCanvas(from) ||
+        fromSpans.size() != static_cast<std::size_t>(std::max(height, 0)))
+        return std::nullopt;
+    const int across = static_cast<int>(dx);
+    const int down = static_cast<int>(dy);
+    std::vector<PixelSpan> spans(fromSpans.size());
+    for (int y = std::max(down, 0); y < std::min(height, height + down); ++y) {
+        const PixelSpan& span = fromSpans[static_cast<std::size_t>(y - down)];
+        if (!span.empty())
+            spans[static_cast<std::size_t>(y)] = {span.first + across, span.last + across};
     }
     return spans;
 }
