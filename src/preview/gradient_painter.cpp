@@ -54,17 +54,6 @@ PreparedLayer Prepare(const ShapeLayer& layer, int width, int height)
     return p;
 }
 
-// A colour with the given alpha over a pixel.
-std::uint32_t Over(std::uint32_t pixel, std::uint32_t colour, int alpha)
-{
-    const auto channel = [&](int shift) {
-        const int below = static_cast<int>((pixel >> shift) & 0xFFu);
-        const int above = static_cast<int>((colour >> shift) & 0xFFu);
-        return static_cast<std::uint32_t>((above * alpha + below * (255 - alpha) + 127) / 255) << shift;
-    };
-    return 0xFF000000u | channel(16) | channel(8) | channel(0);
-}
-
 void FillRun(std::uint32_t* row, int y, int first, int last, const PreparedLayer& layer)
 {
     if (first > last)
@@ -74,8 +63,28 @@ void FillRun(std::uint32_t* row, int y, int first, int last, const PreparedLayer
     } else if (layer.opaque) {
         std::fill(row + first, row + last + 1, layer.solid);
     } else {
-        for (int x = first; x <= last; ++x)
-            row[x] = Over(row[x], layer.solid, layer.alpha);
+        // The colour at its alpha over each pixel, channel by channel
+        // (above * alpha + below * (255 - alpha) + 127) / 255: the colour's
+        // share worked out once, the division by 255 as shifts, which are
+        // exact for every value a channel can reach here; plain enough for
+        // the compiler to blend several pixels at once.
+        const std::uint32_t keep = 255 - static_cast<std::uint32_t>(layer.alpha);
+        const auto share = [&](int shift) {
+            return ((layer.solid >> shift) & 0xFFu) * static_cast<std::uint32_t>(layer.alpha) + 127;
+        };
+        const std::uint32_t red = share(16);
+        const std::uint32_t green = share(8);
+        const std::uint32_t blue = share(0);
+        for (int x = first; x <= last; ++x) {
+            const std::uint32_t below = row[x];
+            std::uint32_t r = ((below >> 16) & 0xFFu) * keep + red;
+            std::uint32_t g = ((below >> 8) & 0xFFu) * keep + green;
+            std::uint32_t b = (below & 0xFFu) * keep + blue;
+            r = (r + 1 + (r >> 8)) >> 8;
+            g = (g + 1 + (g >> 8)) >> 8;
+            b = (b + 1 + (b >> 8)) >> 8;
+            row[x] = 0xFF000000u | r << 16 | g << 8 | b;
+        }
     }
 }
 
@@ -163,16 +172,34 @@ void PaintLayers(Canvas& canvas, const GradientShape& shape, std::optional<std::
     // Every row's spans of every shape, worked out before painting.
     struct LayerRows {
         std::vector<PixelSpan> fill, strokeOuter, strokeInner;
+        bool fillIsShape = false; // the fill's spans are its shape's own
+        bool solidOver = false;   // an opaque fill under a solid stroke
     };
     std::vector<LayerRows> rows(layers.size());
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const PreparedLayer& layer = layers[i];
-        if (layer.fills)
-            rows[i].fill = RowSpans(layer.fillShape, width, height);
+        LayerRows& own = rows[i];
         if (layer.strokes) {
-            rows[i].strokeOuter = RowSpans(layer.strokeOuter, width, height);
-            rows[i].strokeInner = RowSpans(layer.strokeInner, width, height, true);
+            own.strokeOuter = RowSpans(layer.strokeOuter, width, height);
+            own.strokeInner = RowSpans(layer.strokeInner, width, height, true);
         }
+        if (!layer.fills)
+            continue;
+        own.solidOver = layer.opaque && layer.strokes && !layer.dashes;
+        if (own.solidOver) {
+            // The stroke paints over all of the fill that lies outside the
+            // stroke's inner edge (the fill lies within its outer edge), so
+            // the fill need only be painted inside.
+            own.fill = own.strokeInner;
+            continue;
+        }
+        // A shadow's layers are often one shape moved by a pixel or two.
+        std::optional<std::vector<PixelSpan>> moved;
+        for (std::size_t j = 0; j < i && !moved; ++j)
+            if (rows[j].fillIsShape)
+                moved = MovedRowSpans(layer.fillShape, layers[j].fillShape, rows[j].fill, width, height);
+        own.fill = moved ? std::move(*moved) : RowSpans(layer.fillShape, width, height);
+        own.fillIsShape = true;
     }
 
     std::vector<PixelSpan> fills(layers.size());
@@ -198,7 +225,8 @@ void PaintLayers(Canvas& canvas, const GradientShape& shape, std::optional<std::
                 // Leave out what an opaque fill above will paint over anyway.
                 PixelSpan hidden;
                 for (std::size_t j = i + 1; j < layers.size(); ++j) {
-                    const PixelSpan& above = fills[j];
+                    // An opaque fill under a solid stroke covers all of the stroke's outer edge.
+                    const PixelSpan& above = rows[j].solidOver ? rows[j].strokeOuter[at] : fills[j];
                     if (!layers[j].opaque || above.empty())
                         continue;
                     if (hidden.empty())

@@ -26,6 +26,42 @@ std::uint32_t Blend(ColourValue a, ColourValue b, double fraction)
            static_cast<std::uint32_t>(mix(16));
 }
 
+// The colours Blend() gives at each of the positions t (0 to 1 along the
+// gradient, through the centre colour when there is one), worked out for all
+// of them at once without branches, so that the compiler can blend several
+// at once; each is the very value Blend() gives.
+std::vector<std::uint32_t> ColoursAt(const GradientFill& fill, const std::vector<double>& t)
+{
+    const std::size_t count = t.size();
+    std::vector<std::uint32_t> colours(count, 0xFF000000u);
+    const ColourValue centre = fill.centre.value_or(fill.end);
+    for (int shift : {0, 8, 16}) {
+        const int start = Channel(fill.start, shift);
+        const int middle = Channel(centre, shift);
+        const int end = Channel(fill.end, shift);
+        // Red, the colour value's low byte, goes to the canvas word's third byte.
+        const int to = 16 - shift;
+        std::uint32_t* out = colours.data();
+        const double* at = t.data();
+        if (!fill.centre) {
+            for (std::size_t i = 0; i < count; ++i) {
+                const double value = start + (end - start) * at[i];
+                out[i] |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(value + 0.5), 0, 255)) << to;
+            }
+            continue;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool firstHalf = at[i] <= 0.5;
+            const double fraction = firstHalf ? 2 * at[i] : 2 * at[i] - 1;
+            const int from = firstHalf ? start : middle;
+            const int towards = firstHalf ? middle : end;
+            const double value = from + (towards - from) * fraction;
+            out[i] |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(value + 0.5), 0, 255)) << to;
+        }
+    }
+    return colours;
+}
+
 // The gradient line of a linear gradient: Android's GradientDrawable takes
 // its ends from the rectangle's edges or corners by the angle, so that a
 // diagonal runs corner to corner whatever the rectangle's proportions.
@@ -116,15 +152,18 @@ GradientRows::GradientRows(const GradientFill& fill, const RoundedRect& area, in
     // column or per row, each blended exactly; any other needs the table.
     if (ay_ == 0) {
         mode_ = Mode::Across;
-        across_.resize(static_cast<std::size_t>(std::max(canvasWidth, 0)));
-        for (int x = 0; x < canvasWidth; ++x)
-            across_[x] = colourAt(std::clamp((ax_ * (x + 0.5f) + c_ - 0.5f) / last, 0.0, 1.0));
+        const int columns = std::max(canvasWidth, 0);
+        std::vector<double> t(static_cast<std::size_t>(columns));
+        for (int x = 0; x < columns; ++x)
+            t[x] = std::clamp((ax_ * (x + 0.5f) + c_ - 0.5f) / last, 0.0, 1.0);
+        across_ = ColoursAt(fill, t);
     } else if (ax_ == 0) {
         mode_ = Mode::Down;
         const int rows = std::max(canvasHeight, 0);
-        down_.resize(static_cast<std::size_t>(rows));
+        std::vector<double> t(static_cast<std::size_t>(rows));
         for (int y = 0; y < rows; ++y)
-            down_[y] = colourAt(std::clamp((ay_ * (y + 0.5f) + c_ - 0.5f) / last, 0.0, 1.0));
+            t[y] = std::clamp((ay_ * (y + 0.5f) + c_ - 0.5f) / last, 0.0, 1.0);
+        down_ = ColoursAt(fill, t);
     } else {
         makeRamp();
     }

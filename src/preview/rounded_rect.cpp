@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -330,6 +331,32 @@ std::vector<PixelSpan> RowSpans(const RoundedRect& shape, int width, int height,
     return spans;
 }
 
+std::optional<std::vector<PixelSpan>> MovedRowSpans(const RoundedRect& shape, const RoundedRect& from,
+                                                    const std::vector<PixelSpan>& fromSpans, int width, int height)
+{
+    // On whole and half pixels every number the point test uses is exact, so
+    // a pixel lies inside the moved shape exactly when the pixel as far back
+    // lies inside the other; off the canvas a clipped end would not move.
+    const auto onCanvas = [&](const RoundedRect& r) {
+        return !r.empty() && OnHalfPixels(r) && r.left >= 0 && r.top >= 0 && r.right <= width && r.bottom <= height;
+    };
+    const double dx = shape.left - from.left;
+    const double dy = shape.top - from.top;
+    if (shape.radii != from.radii || shape.right - from.right != dx || shape.bottom - from.bottom != dy ||
+        !WholeNumber(dx) || !WholeNumber(dy) || !onCanvas(shape) || !onCanvas(from) ||
+        fromSpans.size() != static_cast<std::size_t>(std::max(height, 0)))
+        return std::nullopt;
+    const int across = static_cast<int>(dx);
+    const int down = static_cast<int>(dy);
+    std::vector<PixelSpan> spans(fromSpans.size());
+    for (int y = std::max(down, 0); y < std::min(height, height + down); ++y) {
+        const PixelSpan& span = fromSpans[static_cast<std::size_t>(y - down)];
+        if (!span.empty())
+            spans[static_cast<std::size_t>(y)] = {span.first + across, span.last + across};
+    }
+    return spans;
+}
+
 RoundedRect StrokeOuter(const RoundedRect& path, double halfWidth)
 {
     RoundedRect outer{path.left - halfWidth, path.top - halfWidth, path.right + halfWidth, path.bottom + halfWidth, {}};
@@ -466,22 +493,169 @@ bool DashedOutline::covers(double x, double y) const
     return false;
 }
 
+namespace {
+
+// Within this of a pixel centre an end of a run might round either way.
+bool NearPixelCentre(double end)
+{
+    const double fraction = end - 0.5 - FloorInt(end - 0.5);
+    return fraction < 1e-6 || fraction > 1 - 1e-6;
+}
+
+} // namespace
+
+void DashedOutline::paintSpan(std::uint32_t* row, double y, int first, int last, double lo, double hi,
+                              const Piece& piece, std::uint32_t colour) const
+{
+    // Pixels whose centres lie in [lo, hi]; only an end that falls close to a
+    // centre is settled by the exact test, the rest is certain.
+    const double from = std::clamp(lo, first - 1.0, last + 2.0);
+    const double to = std::clamp(hi, first - 1.0, last + 2.0);
+    int a = CeilInt(from - 0.5);
+    int b = FloorInt(to - 0.5);
+    const auto exact = [&](int x) {
+        if (x >= first && x <= last && pieceCovers(piece, x + 0.5, y))
+            row[x] = colour;
+    };
+    if (NearPixelCentre(from)) {
+        exact(a - 1);
+        exact(a);
+        ++a;
+    }
+    if (NearPixelCentre(to)) {
+        exact(b);
+        exact(b + 1);
+        --b;
+    }
+    a = std::max(a, first);
+    b = std::min(b, last);
+    if (a <= b)
+        std::fill(row + a, row + b + 1, colour);
+}
+
+void DashedOutline::paintLine(std::uint32_t* row, double y, int first, int last, const Piece& p,
+                              std::uint32_t colour) const
+{
+    const double dy = y - p.y;
+    if (p.uy == 0) {
+        // Along a row: the same arithmetic as the point test, which is exact here.
+        if (std::abs(dy) > halfWidth_)
+            return;
+        const auto span = [&](double a0, double a1) {
+            if (a0 > a1)
+                return;
+            if (p.ux > 0)
+                paintSpan(row, y, first, last, p.x + a0, p.x + a1, p, colour);
+            else
+                paintSpan(row, y, first, last, p.x - a1, p.x - a0, p, colour);
+        };
+        if (period_ <= 0 || dash_ >= period_) {
+            span(0, p.length);
+            return;
+        }
+        // Each dash that meets the piece, as a stretch along it.
+        const long long firstDash = static_cast<long long>(p.offset * perPeriod_) - 1;
+        for (long long k = std::max(firstDash, 0LL);; ++k) {
+            const double start = k * period_ - p.offset;
+            if (start > p.length)
+                break;
+            span(std::max(start, 0.0), std::min(start + dash_, p.length));
+        }
+        // The piece's own ends, where the pattern wraps round the path's start.
+        const double ends[2] = {p.x, p.x + p.ux * p.length};
+        for (double end : ends) {
+            const int x = FloorInt(end);
+            for (int c = x - 1; c <= x + 1; ++c)
+                if (c >= first && c <= last && pieceCovers(p, c + 0.5, y))
+                    row[c] = colour;
+        }
+        return;
+    }
+    // Across a column: the position along the piece is the row's alone.
+    const double along = dy * p.uy;
+    if (along < 0 || along > p.length || !on(p.offset + along))
+        return;
+    paintSpan(row, y, first, last, p.x - halfWidth_, p.x + halfWidth_, p, colour);
+}
+
 void DashedOutline::paintRun(std::uint32_t* row, double y, int first, int last, std::uint32_t colour) const
 {
-    // Only the few pieces that reach this row need asking, pixel by pixel.
-    const Piece* near[8];
-    std::size_t count = 0;
-    for (const Piece& p : pieces_)
-        if (y >= p.minY && y <= p.maxY && count < std::size(near))
-            near[count++] = &p;
-    for (int x = first; x <= last; ++x) {
-        const double px = x + 0.5;
-        for (std::size_t k = 0; k < count; ++k) {
-            const Piece& p = *near[k];
-            if (px >= p.minX && px <= p.maxX && pieceCovers(p, px, y)) {
-                row[x] = colour;
-                break;
-            }
+    // Every piece that reaches the row paints what it covers of the run: the
+    // straight ones as runs, the corners pixel by pixel.
+    for (const Piece& p : pieces_) {
+        if (y < p.minY || y > p.maxY)
+            continue;
+        if (p.kind == Piece::Line) {
+            paintLine(row, y, first, last, p, colour);
+            continue;
         }
+        const int from = std::max(first, FloorInt(p.minX));
+        const int to = std::min(last, CeilInt(p.maxX));
+        if (p.kind == Piece::Arc) {
+            paintArc(row, y, from, to, p, colour);
+            continue;
+        }
+        for (int x = from; x <= to; ++x)
+            if (pieceCovers(p, x + 0.5, y))
+                row[x] = colour;
+    }
+}
+
+void DashedOutline::paintArc(std::uint32_t* row, double y, int first, int last, const Piece& p,
+                             std::uint32_t colour) const
+{
+    // The point test's own arithmetic, step for step, without its branches and
+    // in stages of one number type each, so that the compiler can work on
+    // several pixels at once and every answer is the same as the point test's.
+    constexpr int Chunk = 32;
+    const double always = period_ <= 0 || dash_ >= period_ ? 1.0 : 0.0;
+    const double dy = y - p.y;
+    for (int start = first; start <= last; start += Chunk) {
+        const int count = std::min(Chunk, last - start + 1);
+        double centres[Chunk];
+        for (int i = 0; i < count; ++i)
+            centres[i] = start + i + 0.5;
+        double inside[Chunk]; // 1 where the point lies on the arc's band, else 0
+        double as[Chunk];
+        double bs[Chunk];
+        for (int i = 0; i < count; ++i) {
+            const double x = centres[i];
+            const double dx = x - p.x;
+            const double a = dx * p.ux + dy * p.uy;
+            const double b = dx * p.vx + dy * p.vy;
+            const double distance = std::sqrt(a * a + b * b);
+            const bool band =
+                (x >= p.minX) & (x <= p.maxX) & (a >= 0) & (b >= 0) & (std::abs(distance - p.radius) <= halfWidth_);
+            inside[i] = band ? 1.0 : 0.0;
+            as[i] = a;
+            bs[i] = b;
+        }
+        float fa[Chunk];
+        float fb[Chunk];
+        for (int i = 0; i < count; ++i) {
+            fa[i] = static_cast<float>(as[i]);
+            fb[i] = static_cast<float>(bs[i]);
+        }
+        float angles[Chunk];
+        for (int i = 0; i < count; ++i)
+            angles[i] = TurnAngle(fb[i], fa[i]);
+        double turned[Chunk];
+        for (int i = 0; i < count; ++i)
+            turned[i] = p.offset + p.radius * static_cast<double>(angles[i]);
+        double dashOn[Chunk]; // 1 where the pattern is on, else 0
+        for (int i = 0; i < count; ++i) {
+            const double t = turned[i];
+            const bool below = t < 0;
+            const bool beyond = !below & (t >= length_) & (length_ > 0);
+            double position = beyond ? t - length_ : t;
+            position = below ? t + length_ : position;
+            position = std::max(position, 0.0);
+            // Positions are far inside int's range, where its truncation is the same as long long's.
+            const double periods = static_cast<double>(static_cast<int>(position * perPeriod_));
+            dashOn[i] = position - periods * period_ < dash_ ? 1.0 : always;
+        }
+        for (int i = 0; i < count; ++i)
+            if (inside[i] * dashOn[i] != 0)
+                row[start + i] = colour;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Shapes in canvas coordinates: pixel (x, y) covers [x, x+1) x [y, y+1) and is
@@ -42,6 +43,12 @@ struct PixelSpan {
 PixelSpan RowSpan(const RoundedRect& shape, int y, int width, bool strictly = false);
 // RowSpan of every row 0..height-1 at once, for far less work per row.
 std::vector<PixelSpan> RowSpans(const RoundedRect& shape, int width, int height, bool strictly = false);
+
+// RowSpans of a shape that is another moved by whole pixels, worked out from
+// that other's spans; none when the shapes differ otherwise or either one
+// does not lie wholly on the canvas.
+std::optional<std::vector<PixelSpan>> MovedRowSpans(const RoundedRect& shape, const RoundedRect& from,
+                                                    const std::vector<PixelSpan>& fromSpans, int width, int height);
 
 // The region a stroke of the given half width covers around the shape's
 // outline, with Android's mitred square corners: inside the outer shape and
@@ -85,6 +92,10 @@ private:
     };
 
     bool pieceCovers(const Piece& piece, double x, double y) const;
+    void paintLine(std::uint32_t* row, double y, int first, int last, const Piece& piece, std::uint32_t colour) const;
+    void paintArc(std::uint32_t* row, double y, int first, int last, const Piece& piece, std::uint32_t colour) const;
+    void paintSpan(std::uint32_t* row, double y, int first, int last, double lo, double hi, const Piece& piece,
+                   std::uint32_t colour) const;
 
     std::vector<Piece> pieces_;
     double halfWidth_;

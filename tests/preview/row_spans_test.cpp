@@ -3,8 +3,10 @@
 #include "preview/rounded_rect.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -78,3 +80,56 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SpansCase>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+RoundedRect Moved(RoundedRect shape, double dx, double dy)
+{
+    shape.left += dx;
+    shape.right += dx;
+    shape.top += dy;
+    shape.bottom += dy;
+    return shape;
+}
+
+} // namespace
+
+TEST(MovedRowSpans, MatchTheMovedShapesOwnSpansOrAreNotOffered)
+{
+    // The shadow's shapes and others, moved by whole pixels (offered, and
+    // they must be exact), by half pixels or off the canvas (not offered).
+    const struct {
+        const char* name;
+        RoundedRect shape;
+        int width, height;
+        double dx, dy;
+        bool offered;
+    } cases[] = {
+        {"shadow_dark_to_colour", {3, 3, 176, 232, {50, 50, 50, 50}}, 176, 232, -1, -1, true},
+        {"half_pixel_shape", {0.5, 0.5, 172.5, 228.5, {50, 50, 50, 50}}, 176, 232, 2, 3, true},
+        {"unequal_corners", {2, 2, 60, 40, {3, 17, 0, 9}}, 64, 48, 3, -2, true},
+        {"small_odd_radius", {1, 1, 30, 20, {7, 7, 7, 7}}, 33, 23, 2, 2, true},
+        {"half_pixel_move", {2, 2, 60, 40, {10, 10, 10, 10}}, 64, 48, 0.5, 0, false},
+        {"moved_off_canvas", {0, 0, 60, 40, {10, 10, 10, 10}}, 60, 40, 1, 0, false},
+        {"scaled_radii", {0, 0, 50, 30, {16.0 / 3, 16.0 / 3, 16.0 / 3, 16.0 / 3}}, 60, 40, 1, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RoundedRect moved = Moved(c.shape, c.dx, c.dy);
+        const std::optional<std::vector<PixelSpan>> spans =
+            MovedRowSpans(moved, c.shape, RowSpans(c.shape, c.width, c.height), c.width, c.height);
+        ASSERT_EQ(spans.has_value(), c.offered);
+        if (!spans)
+            continue;
+        const std::vector<PixelSpan> expected = RowSpans(moved, c.width, c.height);
+        ASSERT_EQ(spans->size(), expected.size());
+        for (std::size_t y = 0; y < expected.size(); ++y) {
+            SCOPED_TRACE("row " + std::to_string(y));
+            EXPECT_EQ((*spans)[y].empty(), expected[y].empty());
+            if (!expected[y].empty()) {
+                EXPECT_EQ((*spans)[y].first, expected[y].first);
+                EXPECT_EQ((*spans)[y].last, expected[y].last);
+            }
+        }
+    }
+}

@@ -1,0 +1,87 @@
+// A dashed stroke is painted run by run; every pixel must still be exactly
+// what the outline's own point test says: inside the stroke and on a dash.
+#include "preview/gradient_painter.h"
+#include "preview/rounded_rect.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+
+namespace {
+
+constexpr ColourValue White = 0xFFFFFF;
+constexpr ColourValue Border = 0x0000C0;
+
+struct DashCase {
+    const char* name;
+    int width, height;
+    CornerRadiiPx radii;
+    LayerInsets insets;
+    int strokeWidth, dash, gap;
+};
+
+void PrintTo(const DashCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class DashRuns : public testing::TestWithParam<DashCase> {};
+
+TEST_P(DashRuns, EveryPixelAgreesWithThePointTest)
+{
+    const DashCase& c = GetParam();
+    ShapeLayer frame;
+    frame.radii = c.radii;
+    frame.insets = c.insets;
+    frame.stroke = ShapeStroke{Border, c.strokeWidth, c.dash, c.gap};
+    GradientShape shape;
+    shape.width = c.width;
+    shape.height = c.height;
+    shape.layers = {frame};
+    Canvas canvas(c.width, c.height);
+    PaintGradientShape(canvas, shape);
+
+    // The reference: the stroke's region and the dash pattern, point by point.
+    const double half = c.strokeWidth / 2.0;
+    const RoundedRect path = FittedRoundedRect(
+        c.insets.left + half, c.insets.top + half, c.width - c.insets.right - half, c.height - c.insets.bottom - half,
+        {double(c.radii.topLeft), double(c.radii.topRight), double(c.radii.bottomRight), double(c.radii.bottomLeft)});
+    const RoundedRect outer = StrokeOuter(path, half);
+    const RoundedRect inner = StrokeInner(path, half);
+    const DashedOutline dashes(path, half, c.dash, c.gap);
+    int painted = 0;
+    int gaps = 0;
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) {
+            const double px = x + 0.5;
+            const double py = y + 0.5;
+            const bool stroke = outer.contains(px, py) && !inner.containsStrictly(px, py);
+            const bool on = stroke && dashes.covers(px, py);
+            ASSERT_EQ(canvas.pixel(x, y), on ? Border : White) << x << "," << y;
+            painted += on;
+            gaps += stroke && !on;
+        }
+    // The case must show both dashes and gaps to mean anything.
+    EXPECT_GT(painted, 0);
+    EXPECT_GT(gaps, 0);
+}
+
+// Wide and thin strokes, square and rounded corners, unequal radii, radii
+// scaled down to fit, odd and even sizes, dashes that end on pixel centres
+// (whole-pixel patterns from whole and half-pixel starts) and ones that do not.
+INSTANTIATE_TEST_SUITE_P(Shapes, DashRuns,
+                         testing::Values(DashCase{"wide_rounded", 176, 232, {50, 50, 50, 50}, {}, 20, 6, 3},
+                                         DashCase{"wide_rounded_odd", 175, 231, {50, 50, 50, 50}, {}, 19, 6, 3},
+                                         DashCase{"thin_rounded", 176, 232, {50, 50, 50, 50}, {}, 1, 2, 1},
+                                         DashCase{"two_wide_square", 40, 20, {}, {}, 2, 4, 2},
+                                         DashCase{"thick_square", 61, 47, {}, {}, 7, 5, 1},
+                                         DashCase{"one_pixel_gaps", 90, 70, {12, 12, 12, 12}, {}, 3, 1, 1},
+                                         DashCase{"unequal_corners", 176, 96, {8, 12, 16, 28}, {}, 9, 6, 3},
+                                         DashCase{"some_corners", 105, 64, {0, 20, 0, 20}, {}, 4, 7, 2},
+                                         DashCase{"radii_scaled", 60, 33, {40, 10, 40, 10}, {}, 5, 3, 3},
+                                         DashCase{"radius_under_half_width", 80, 60, {3, 3, 3, 3}, {}, 12, 5, 4},
+                                         DashCase{"inset", 120, 90, {20, 20, 20, 20}, {3, 3, 0, 0}, 6, 9, 5}),
+                         [](const testing::TestParamInfo<DashCase>& info) { return std::string(info.param.name); });
+
+} // namespace
