@@ -4,46 +4,18 @@
 
 namespace {
 
-struct DirectionRow {
-    int angle;
-    GradientDirection canvas;
-};
-
-// In the order of Direction.
-constexpr std::array<DirectionRow, DirectionCount> Directions = {{
-    {0, GradientDirection::LeftToRight},
-    {180, GradientDirection::RightToLeft},
-    {270, GradientDirection::TopToBottom},
-    {90, GradientDirection::BottomToTop},
-    // Android takes only multiples of 45; the canvas's own fill knows no
-    // diagonal, so these name its nearest straight fill for callers that need one.
-    {315, GradientDirection::LeftToRight},
-    {45, GradientDirection::LeftToRight},
-    {225, GradientDirection::RightToLeft},
-    {135, GradientDirection::RightToLeft},
-}};
-
-const DirectionRow* RowOf(Direction direction)
-{
-    const int index = DirectionIndex(direction);
-    if (index < 0 || index >= DirectionCount)
-        return nullptr;
-    return &Directions[static_cast<std::size_t>(index)];
-}
+// In the order of Direction; Android takes only multiples of 45.
+constexpr std::array<int, DirectionCount> DirectionAngles = {0, 180, 270, 90, 315, 45, 225, 135};
 
 } // namespace
 
 int GradientAngle(Direction direction)
 {
     // A value outside the enum can only be made by a cast; it gets the first direction's angle.
-    const DirectionRow* row = RowOf(direction);
-    return row ? row->angle : Directions[0].angle;
-}
-
-GradientDirection CanvasDirection(Direction direction)
-{
-    const DirectionRow* row = RowOf(direction);
-    return row ? row->canvas : Directions[0].canvas;
+    const int index = DirectionIndex(direction);
+    if (index < 0 || index >= DirectionCount)
+        return DirectionAngles[0];
+    return DirectionAngles[static_cast<std::size_t>(index)];
 }
 
 std::optional<int> RadiusIndex(int dp)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/canvas.h"
-
 #include <array>
 #include <optional>
 
@@ -75,8 +73,6 @@ struct BorderStyle {
 
 // The direction as android:angle takes it, in degrees.
 int GradientAngle(Direction direction);
-// The direction as the canvas fills it.
-GradientDirection CanvasDirection(Direction direction);
 
 // List position <-> choice. Nothing for a position outside the list, or a
 // radius the list does not offer.

@@ -20,22 +20,23 @@ TEST(DesignChoices, ListPositionsMeanWhatTheWindowsListsShow)
     EXPECT_EQ(DirectionItems().at(DirectionIndex(Direction::BottomToTop)), QStringLiteral("从下到上"));
 }
 
-TEST(DesignChoices, DirectionAsAngleAndAsCanvasFill)
+TEST(DesignChoices, DirectionAsAngle)
 {
     const struct {
         Direction direction;
         int angle;
-        GradientDirection canvas;
     } cases[] = {
-        {Direction::LeftToRight, 0, GradientDirection::LeftToRight},
-        {Direction::RightToLeft, 180, GradientDirection::RightToLeft},
-        {Direction::TopToBottom, 270, GradientDirection::TopToBottom},
-        {Direction::BottomToTop, 90, GradientDirection::BottomToTop},
+        {Direction::LeftToRight, 0},
+        {Direction::RightToLeft, 180},
+        {Direction::TopToBottom, 270},
+        {Direction::BottomToTop, 90},
+        {Direction::TopLeftToBottomRight, 315},
+        {Direction::BottomLeftToTopRight, 45},
+        {Direction::TopRightToBottomLeft, 225},
+        {Direction::BottomRightToTopLeft, 135},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
         EXPECT_EQ(GradientAngle(c.direction), c.angle) << DirectionIndex(c.direction);
-        EXPECT_EQ(CanvasDirection(c.direction), c.canvas) << DirectionIndex(c.direction);
-    }
 }
 
 TEST(DesignChoices, PositionsOutsideTheListsHaveNoChoice)
