@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -425,6 +426,10 @@ DashedOutline::DashedOutline(const RoundedRect& path, double halfWidth, double d
     leftSideStart_ = pieces[square ? 6 : 0].offset;
     rightSideStart_ = pieces[square ? 2 : 4].offset;
     pieces_ = std::move(pieces);
+    arcTurns_.resize(pieces_.size());
+    for (std::size_t i = 0; i < pieces_.size(); ++i)
+        if (pieces_[i].kind == Piece::Arc)
+            arcTurns_[i] = arcTurns(pieces_[i]);
     sidesOnlyTop_ = t + std::max({tl, tr, halfWidth});
     sidesOnlyBottom_ = b - std::max({bl, br, halfWidth});
 }
@@ -601,8 +606,210 @@ void DashedOutline::paintRun(std::uint32_t* row, double y, int first, int last, 
     }
 }
 
+namespace {
+
+// TurnAngle lies within 2.1e-4 radians of the true angle (2.03e-4 measured at
+// worst): a pixel whose angle is farther than this from a turn of the dash
+// pattern is on the side of it where the point test puts it.
+constexpr double AngleSlack = 5e-4;
+// The point test's distances from an arc's centre are off by far less.
+constexpr double RadiusSlack = 1e-7;
+
+} // namespace
+
+DashedOutline::ArcTurns DashedOutline::arcTurns(const Piece& arc) const
+{
+    // Every position within reach of the arc where on() may change: the ends
+    // of each period's dash, also where the pattern wraps round the path's start.
+    const double reach = 2 * AngleSlack * arc.radius;
+    const double from = arc.offset - reach;
+    const double to = arc.offset + arc.length + reach;
+    std::vector<double> positions;
+    if (period_ > 0 && dash_ < period_) {
+        const auto add = [&](double position) {
+            if (position >= from && position <= to)
+                positions.push_back(position);
+        };
+        add(0);
+        add(length_);
+        for (double base : {-length_, 0.0, length_})
+            for (double k = std::floor((from - base) / period_); base + k * period_ <= to; ++k) {
+                add(base + k * period_);
+                add(base + k * period_ + dash_);
+            }
+        std::sort(positions.begin(), positions.end());
+    }
+    // Whether the pattern is on between each two; where it is on (or off) on
+    // both sides of a place, that place is no turn (the pattern's own
+    // positions on the far side of a wrap are among them).
+    std::vector<unsigned char> onByAngle;
+    std::size_t n = 0;
+    for (std::size_t j = 0; j <= positions.size(); ++j) {
+        const bool now = on(((j == 0 ? from : positions[j - 1]) + (j == positions.size() ? to : positions[j])) / 2);
+        if (j > 0 && now == (onByAngle.back() != 0))
+            continue;
+        if (j > 0)
+            positions[n++] = positions[j - 1];
+        onByAngle.push_back(now);
+    }
+
+    // Along the start direction the running coordinate is the fixed one times
+    // cot t, which shrinks as t grows; along the end direction, times tan t.
+    const bool alongStart = arc.uy == 0;
+    // One tangent per turn; those of the slack's ends by the sum formula.
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double slackTan = std::tan(AngleSlack);
+    const auto tanOf = [&](double t) {
+        return t <= 0 ? 0.0 : t >= std::numbers::pi / 2 ? infinity : std::tan(t);
+    };
+    const auto turned = [&](double tan, double by) { // tan of the angle plus or minus the slack, kept in the quarter
+        if (tan == infinity)
+            return by > 0 ? infinity : 1 / slackTan;
+        const double below = 1 - by * tan * slackTan;
+        return below <= 0 ? infinity : std::max((tan + by * slackTan) / below, 0.0);
+    };
+    const auto cot = [infinity](double tan) { return tan == 0 ? infinity : tan == infinity ? 0.0 : 1 / tan; };
+    ArcTurns turns;
+    turns.mid.reserve(n);
+    turns.lo.reserve(n);
+    turns.hi.reserve(n);
+    turns.on.reserve(n + 1);
+    turns.on.push_back(alongStart ? onByAngle[n] : onByAngle[0]);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = alongStart ? n - 1 - i : i;
+        const double tan = tanOf((positions[j] - arc.offset) / arc.radius);
+        if (alongStart) {
+            turns.mid.push_back(cot(tan));
+            turns.lo.push_back(cot(turned(tan, 1)));
+            turns.hi.push_back(cot(turned(tan, -1)));
+            turns.on.push_back(onByAngle[j]);
+        } else {
+            turns.mid.push_back(tan);
+            turns.lo.push_back(turned(tan, -1));
+            turns.hi.push_back(turned(tan, 1));
+            turns.on.push_back(onByAngle[j + 1]);
+        }
+    }
+    return turns;
+}
+
 void DashedOutline::paintArc(std::uint32_t* row, double y, int first, int last, const Piece& p,
                              std::uint32_t colour) const
+{
+    // The row fixes one of the point test's two coordinates (worked out as
+    // it works it out) and the other runs along the row: the row crosses the
+    // band between the circles and the dash pattern's turns at a few places,
+    // worked out from the fixed one. Between them every pixel is as its
+    // neighbours; only those close to a crossing take the point test.
+    if (first > last)
+        return;
+    const bool alongStart = p.uy == 0;
+    const double dy = y - p.y;
+    const double fixed = alongStart ? dy * p.vy : dy * p.uy;
+    const double sign = alongStart ? p.ux : p.vx;
+    const double outer = p.radius + halfWidth_;
+    const double inner = p.radius - halfWidth_;
+    if (fixed < 0 || fixed >= outer + RadiusSlack)
+        return; // beyond the arc's quarter or its band
+    constexpr int MostTurns = 120;
+    // Near the centre's own row and where a circle touches the row the
+    // crossings crowd together; a tiny arc has few pixels anyway.
+    if (p.radius < 1 || fixed < 1e-3 || fixed > outer - RadiusSlack || std::abs(fixed - inner) < RadiusSlack) {
+        paintArcPixels(row, y, first, last, p, colour);
+        return;
+    }
+    const ArcTurns& turns = arcTurns_[static_cast<std::size_t>(&p - pieces_.data())];
+    const auto reach = [fixed](double radius) { return std::sqrt(radius * radius - fixed * fixed); };
+    enum Kind : unsigned char { Enter, Leave, Turn };
+    struct Crossing {
+        double at, lo, hi; // the running coordinate there, and the stretch left to the point test
+        Kind kind;
+        std::size_t turn;
+    };
+    const Crossing enter = inner > fixed ? Crossing{reach(inner), reach(inner - RadiusSlack),
+                                                    reach(inner + RadiusSlack), Enter, 0}
+                                         : Crossing{0, -1e-9, 1e-9, Enter, 0}; // the band starts at the quarter's edge
+    const Crossing leave{reach(outer), reach(outer - RadiusSlack), reach(outer + RadiusSlack), Leave, 0};
+    const std::size_t firstTurn = static_cast<std::size_t>(
+        std::partition_point(turns.hi.begin(), turns.hi.end(), [&](double r) { return r * fixed < enter.lo; }) -
+        turns.hi.begin());
+    const std::size_t endTurn = std::max(
+        firstTurn, static_cast<std::size_t>(std::partition_point(turns.lo.begin(), turns.lo.end(),
+                                                                 [&](double r) { return r * fixed <= leave.hi; }) -
+                                            turns.lo.begin()));
+    if (endTurn - firstTurn > MostTurns) {
+        paintArcPixels(row, y, first, last, p, colour);
+        return;
+    }
+
+    // The crossings in the order the running coordinate grows, and whether
+    // the pixels after each are painted.
+    Crossing crossings[MostTurns + 2];
+    int count = 0;
+    bool entered = false;
+    bool left = false;
+    for (std::size_t j = firstTurn; j < endTurn; ++j) {
+        const double at = turns.mid[j] * fixed;
+        if (!entered && enter.at <= at) {
+            crossings[count++] = enter;
+            entered = true;
+        }
+        if (!left && leave.at <= at) {
+            crossings[count++] = leave;
+            left = true;
+        }
+        crossings[count++] = {at, turns.lo[j] * fixed, turns.hi[j] * fixed, Turn, j};
+    }
+    if (!entered)
+        crossings[count++] = enter;
+    if (!left)
+        crossings[count++] = leave;
+    bool painted[MostTurns + 3];
+    painted[0] = false;
+    bool inBand = false;
+    bool dashOn = turns.on[firstTurn] != 0;
+    int zoneFirst[MostTurns + 2];
+    int zoneLast[MostTurns + 2];
+    const double lowest = first - 2.0;
+    const double highest = last + 2.0;
+    for (int i = 0; i < count; ++i) {
+        const Crossing& c = crossings[i];
+        inBand = c.kind == Enter ? true : c.kind == Leave ? false : inBand;
+        dashOn = c.kind == Turn ? turns.on[c.turn + 1] != 0 : dashOn;
+        painted[i + 1] = inBand && dashOn;
+        // The pixels whose centres lie in the stretch, never fewer.
+        double a = std::clamp(p.x + sign * c.lo - 0.5, lowest, highest);
+        double b = std::clamp(p.x + sign * c.hi - 0.5, lowest, highest);
+        if (a > b)
+            std::swap(a, b);
+        zoneFirst[i] = CeilInt(a - 1e-9);
+        zoneLast[i] = FloorInt(b + 1e-9);
+    }
+    if (sign < 0) {
+        // Left to right along the row is the other way.
+        std::reverse(zoneFirst, zoneFirst + count);
+        std::reverse(zoneLast, zoneLast + count);
+        std::reverse(painted, painted + count + 1);
+    }
+    // A stretch that reaches back over an earlier one ends the run before it there.
+    for (int i = count - 2; i >= 0; --i)
+        zoneFirst[i] = std::min(zoneFirst[i], zoneFirst[i + 1]);
+    int cursor = first;
+    for (int i = 0;; ++i) {
+        const int end = i < count ? std::min(zoneFirst[i] - 1, last) : last;
+        if (painted[i] && cursor <= end)
+            std::fill(row + cursor, row + end + 1, colour);
+        if (i == count)
+            break;
+        for (int x = std::max(zoneFirst[i], first); x <= std::min(zoneLast[i], last); ++x)
+            if (pieceCovers(p, x + 0.5, y))
+                row[x] = colour;
+        cursor = std::max(cursor, zoneLast[i] + 1);
+    }
+}
+
+void DashedOutline::paintArcPixels(std::uint32_t* row, double y, int first, int last, const Piece& p,
+                                   std::uint32_t colour) const
 {
     // The point test's own arithmetic, step for step, without its branches and
     // in stages of one number type each, so that the compiler can work on

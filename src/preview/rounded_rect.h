@@ -91,13 +91,28 @@ private:
         double minX, minY, maxX, maxY; // the points it may cover lie within
     };
 
+    // Where the dash pattern turns on or off along one corner's arc. A row
+    // fixes one of the arc's two coordinates and the other runs along it; a
+    // turn at angle t crosses the row where the running one is the fixed one
+    // times mid (tan t or cot t, whichever grows along the row), and pixels
+    // from lo to hi times the fixed one lie too close to it for anything but
+    // the point test. In the order the running coordinate grows.
+    struct ArcTurns {
+        std::vector<double> mid, lo, hi;
+        std::vector<unsigned char> on; // on[0] before the first turn, on[j + 1] after turn j
+    };
+
+    ArcTurns arcTurns(const Piece& arc) const;
     bool pieceCovers(const Piece& piece, double x, double y) const;
     void paintLine(std::uint32_t* row, double y, int first, int last, const Piece& piece, std::uint32_t colour) const;
     void paintArc(std::uint32_t* row, double y, int first, int last, const Piece& piece, std::uint32_t colour) const;
+    void paintArcPixels(std::uint32_t* row, double y, int first, int last, const Piece& piece,
+                        std::uint32_t colour) const;
     void paintSpan(std::uint32_t* row, double y, int first, int last, double lo, double hi, const Piece& piece,
                    std::uint32_t colour) const;
 
     std::vector<Piece> pieces_;
+    std::vector<ArcTurns> arcTurns_; // by piece; empty but for arcs
     double halfWidth_;
     double dash_;
     double period_;

@@ -6,8 +6,9 @@
 
 // The angle of (x, y) from the positive x axis towards the positive y axis, in
 // [0, 2 pi): clockwise on the canvas, whose y runs down. A polynomial within
-// about 1e-5 radians, far finer than a colour step or a pixel along any arc
-// the painter draws, and many times cheaper than std::atan2.
+// 2.1e-4 radians (a thirtieth of a sweep gradient's colour step, a tenth of a
+// pixel along the widest arc the painter draws), many times cheaper than
+// std::atan2.
 inline float TurnAngle(float y, float x)
 {
     const float ax = std::abs(x);

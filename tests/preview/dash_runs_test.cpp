@@ -81,7 +81,12 @@ INSTANTIATE_TEST_SUITE_P(Shapes, DashRuns,
                                          DashCase{"some_corners", 105, 64, {0, 20, 0, 20}, {}, 4, 7, 2},
                                          DashCase{"radii_scaled", 60, 33, {40, 10, 40, 10}, {}, 5, 3, 3},
                                          DashCase{"radius_under_half_width", 80, 60, {3, 3, 3, 3}, {}, 12, 5, 4},
-                                         DashCase{"inset", 120, 90, {20, 20, 20, 20}, {3, 3, 0, 0}, 6, 9, 5}),
+                                         DashCase{"inset", 120, 90, {20, 20, 20, 20}, {3, 3, 0, 0}, 6, 9, 5},
+                                         DashCase{"many_dashes_per_row", 400, 300, {140, 140, 140, 140}, {}, 12, 2, 1},
+                                         DashCase{"finest_dashes", 300, 300, {140, 140, 140, 140}, {}, 20, 1, 1},
+                                         DashCase{"fractional_radii", 151, 97, {37, 0, 23, 61}, {}, 7, 5, 2},
+                                         DashCase{"no_straight_left_side", 100, 60, {30, 30, 30, 30}, {}, 4, 3, 2},
+                                         DashCase{"wide_odd_large", 333, 251, {90, 17, 90, 17}, {}, 17, 11, 4}),
                          [](const testing::TestParamInfo<DashCase>& info) { return std::string(info.param.name); });
 
 } // namespace
