@@ -5,7 +5,9 @@
 #include "preview/gradient_painter.h"
 #include "preview/preview_shapes.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -22,48 +24,80 @@ BackgroundDesign Classic()
     return d;
 }
 
+// While a colour is dragged the preview repaints the same geometry in new
+// colours: each row paints the design with its start colour changing from one
+// paint to the next.
+std::array<BackgroundDesign, 2> Recoloured(BackgroundDesign d)
+{
+    std::array<BackgroundDesign, 2> designs{d, d};
+    designs[1].startColour ^= 0x204060;
+    return designs;
+}
+
 void BareFill(benchmark::State& state)
 {
-    const BackgroundDesign d = Classic();
+    const std::array<BackgroundDesign, 2> designs = Recoloured(Classic());
     Canvas canvas(Width, Height);
+    std::size_t i = 0;
     for (auto _ : state) {
+        const BackgroundDesign& d = designs[i++ % designs.size()];
         canvas.fillGradient({0, 0, Width, Height}, GradientDirection::LeftToRight, d.startColour, d.centreColour,
                             d.endColour);
         benchmark::ClobberMemory();
     }
 }
 
-void Paint(benchmark::State& state, const GradientShape& shape)
+void PaintShapes(benchmark::State& state, const std::vector<GradientShape>& shapes, bool preview = false)
 {
     Canvas canvas(Width, Height);
+    std::size_t i = 0;
     for (auto _ : state) {
-        PaintGradientShape(canvas, shape);
+        const GradientShape& shape = shapes[i++ % shapes.size()];
+        if (preview)
+            PaintPreview(canvas, shape);
+        else
+            PaintGradientShape(canvas, shape);
         benchmark::ClobberMemory();
     }
+}
+
+void Paint(benchmark::State& state, const BackgroundDesign& d, bool preview = false)
+{
+    std::vector<GradientShape> shapes;
+    for (const BackgroundDesign& recoloured : Recoloured(d))
+        shapes.push_back(BackgroundShape(recoloured, Size));
+    PaintShapes(state, shapes, preview);
+}
+
+// The first paint of a geometry, as when a corner, the border or the shadow is
+// changed: five radii in turn, more than the painter keeps its work for.
+void PaintNewGeometry(benchmark::State& state, BackgroundDesign d)
+{
+    std::vector<GradientShape> shapes;
+    for (int radius : {50, 48, 46, 44, 42}) {
+        d.radiusDp = radius;
+        shapes.push_back(BackgroundShape(d, Size));
+    }
+    PaintShapes(state, shapes);
 }
 
 // R = 50 on all four corners, a 1dp border, three colours left to right.
 void ClassicShape(benchmark::State& state)
 {
-    Paint(state, BackgroundShape(Classic(), Size));
+    Paint(state, Classic());
 }
 
 // The same, cleared first as the window's preview does.
 void ClassicPreview(benchmark::State& state)
 {
-    const GradientShape shape = BackgroundShape(Classic(), Size);
-    Canvas canvas(Width, Height);
-    for (auto _ : state) {
-        PaintPreview(canvas, shape);
-        benchmark::ClobberMemory();
-    }
+    Paint(state, Classic(), true);
 }
 
 void CornerSetShape(benchmark::State& state)
 {
     BackgroundDesign d = Classic();
     d.corners = CornerSet::BottomRight;
-    Paint(state, BackgroundShape(d, Size));
+    Paint(state, d);
 }
 
 void CustomCorners(benchmark::State& state)
@@ -71,7 +105,7 @@ void CustomCorners(benchmark::State& state)
     BackgroundDesign d = Classic();
     d.corners = CornerSet::Custom;
     d.customRadii = {8, 12, 16, 28};
-    Paint(state, BackgroundShape(d, Size));
+    Paint(state, d);
 }
 
 // The widest border, dashed.
@@ -79,14 +113,33 @@ void DashedWideBorder(benchmark::State& state)
 {
     BackgroundDesign d = Classic();
     d.borderStyle = {20, 6, 3};
-    Paint(state, BackgroundShape(d, Size));
+    Paint(state, d);
 }
 
 void Shadow(benchmark::State& state)
 {
     BackgroundDesign d = Classic();
     d.shadow = true;
-    Paint(state, BackgroundShape(d, Size));
+    Paint(state, d);
+}
+
+void ClassicNewGeometry(benchmark::State& state)
+{
+    PaintNewGeometry(state, Classic());
+}
+
+void DashedWideBorderNewGeometry(benchmark::State& state)
+{
+    BackgroundDesign d = Classic();
+    d.borderStyle = {20, 6, 3};
+    PaintNewGeometry(state, d);
+}
+
+void ShadowNewGeometry(benchmark::State& state)
+{
+    BackgroundDesign d = Classic();
+    d.shadow = true;
+    PaintNewGeometry(state, d);
 }
 
 // The same gradient over the whole canvas with no corners, border or shadow:
@@ -96,7 +149,7 @@ void KindFill(benchmark::State& state, BackgroundDesign d)
     d.radiusDp = 0;
     d.border = false;
     d.shadow = false;
-    Paint(state, BackgroundShape(d, Size));
+    Paint(state, d);
 }
 
 void DiagonalFill(benchmark::State& state)
@@ -124,21 +177,21 @@ void Diagonal(benchmark::State& state)
 {
     BackgroundDesign d = Classic();
     d.direction = Direction::TopLeftToBottomRight;
-    Paint(state, BackgroundShape(d, Size));
+    Paint(state, d);
 }
 
 void Radial(benchmark::State& state)
 {
     BackgroundDesign d = Classic();
     d.gradientType = GradientType::Radial;
-    Paint(state, BackgroundShape(d, Size));
+    Paint(state, d);
 }
 
 void Sweep(benchmark::State& state)
 {
     BackgroundDesign d = Classic();
     d.gradientType = GradientType::Sweep;
-    Paint(state, BackgroundShape(d, Size));
+    Paint(state, d);
 }
 
 } // namespace
@@ -150,6 +203,9 @@ BENCHMARK(CornerSetShape);
 BENCHMARK(CustomCorners);
 BENCHMARK(DashedWideBorder);
 BENCHMARK(Shadow);
+BENCHMARK(ClassicNewGeometry);
+BENCHMARK(DashedWideBorderNewGeometry);
+BENCHMARK(ShadowNewGeometry);
 BENCHMARK(DiagonalFill);
 BENCHMARK(Diagonal);
 BENCHMARK(RadialFill);

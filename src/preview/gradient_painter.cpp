@@ -8,56 +8,91 @@
 
 namespace {
 
-// A layer made ready for painting row by row.
-struct PreparedLayer {
+// Where a layer lies: all that decides which of its pixels are painted.
+struct LayerGeometry {
     bool fills = false;
     bool opaque = false;
-    std::uint32_t solid = 0;
-    int alpha = 255;
-    std::optional<GradientRows> gradient;
     RoundedRect fillShape; // also the stroke's centre line
 
     bool strokes = false;
-    std::uint32_t strokeColour = 0;
     RoundedRect strokeOuter;
     RoundedRect strokeInner;
     std::optional<DashedOutline> dashes;
 };
 
-PreparedLayer Prepare(const ShapeLayer& layer, int width, int height)
+// How a layer's pixels are painted: its colours.
+struct LayerPaint {
+    bool opaque = false;
+    std::uint32_t solid = 0;
+    int alpha = 255;
+    std::optional<GradientRows> gradient;
+    std::uint32_t strokeColour = 0;
+};
+
+RoundedRect FillShape(const ShapeLayer& layer, int width, int height)
 {
-    PreparedLayer p;
     const LayerInsets& in = layer.insets;
     const double half = layer.stroke ? std::max(layer.stroke->width, 0) / 2.0 : 0.0;
     const CornerRadiiPx& r = layer.radii;
-    p.fillShape = FittedRoundedRect(in.left + half, in.top + half, width - in.right - half, height - in.bottom - half,
-                                    {static_cast<double>(r.topLeft), static_cast<double>(r.topRight),
-                                     static_cast<double>(r.bottomRight), static_cast<double>(r.bottomLeft)});
+    return FittedRoundedRect(in.left + half, in.top + half, width - in.right - half, height - in.bottom - half,
+                             {static_cast<double>(r.topLeft), static_cast<double>(r.topRight),
+                              static_cast<double>(r.bottomRight), static_cast<double>(r.bottomLeft)});
+}
+
+bool Fills(const ShapeLayer& layer)
+{
+    return layer.gradient || (layer.solid && layer.solidAlpha > 0);
+}
+
+bool Opaque(const ShapeLayer& layer)
+{
+    return layer.gradient || (layer.solid && layer.solidAlpha >= 255);
+}
+
+bool Strokes(const ShapeLayer& layer)
+{
+    return layer.stroke && layer.stroke->width > 0;
+}
+
+bool Dashed(const ShapeStroke& stroke)
+{
+    return stroke.dash > 0 && stroke.gap > 0;
+}
+
+LayerGeometry GeometryOf(const ShapeLayer& layer, int width, int height)
+{
+    LayerGeometry g;
+    g.fillShape = FillShape(layer, width, height);
+    g.fills = Fills(layer);
+    g.opaque = Opaque(layer);
+    if (Strokes(layer)) {
+        const double half = layer.stroke->width / 2.0;
+        g.strokes = true;
+        g.strokeOuter = StrokeOuter(g.fillShape, half);
+        g.strokeInner = StrokeInner(g.fillShape, half);
+        if (Dashed(*layer.stroke))
+            g.dashes.emplace(g.fillShape, half, layer.stroke->dash, layer.stroke->gap);
+    }
+    return g;
+}
+
+LayerPaint PaintOf(const ShapeLayer& layer, int width, int height)
+{
+    LayerPaint p;
+    p.opaque = Opaque(layer);
     if (layer.gradient) {
-        p.fills = true;
-        p.opaque = true;
-        p.gradient.emplace(*layer.gradient, p.fillShape, width, height);
-    } else if (layer.solid && layer.solidAlpha > 0) {
-        p.fills = true;
-        p.alpha = std::min(layer.solidAlpha, 255);
-        p.opaque = p.alpha == 255;
+        p.gradient.emplace(*layer.gradient, FillShape(layer, width, height), width, height);
+    } else if (layer.solid) {
+        p.alpha = std::clamp(layer.solidAlpha, 0, 255);
         p.solid = Canvas::ToRgb32(*layer.solid);
     }
-    if (layer.stroke && half > 0) {
-        p.strokes = true;
+    if (layer.stroke)
         p.strokeColour = Canvas::ToRgb32(layer.stroke->colour);
-        p.strokeOuter = StrokeOuter(p.fillShape, half);
-        p.strokeInner = StrokeInner(p.fillShape, half);
-        if (layer.stroke->dash > 0 && layer.stroke->gap > 0)
-            p.dashes.emplace(p.fillShape, half, layer.stroke->dash, layer.stroke->gap);
-    }
     return p;
 }
 
-void FillRun(std::uint32_t* row, int y, int first, int last, const PreparedLayer& layer)
+void FillRun(std::uint32_t* row, int y, int first, int last, const LayerPaint& layer)
 {
-    if (first > last)
-        return;
     if (layer.gradient) {
         layer.gradient->paint(row, y, first, last);
     } else if (layer.opaque) {
@@ -88,34 +123,147 @@ void FillRun(std::uint32_t* row, int y, int first, int last, const PreparedLayer
     }
 }
 
+// What painting the shape does to each row, run by run in the order they are
+// painted, worked out from the layers' geometry alone: a repaint in other
+// colours, as while a colour is dragged, only paints the runs.
+struct PlannedRun {
+    enum Kind : std::uint8_t { Clear, Fill, Stroke, CopyAbove };
+    Kind kind;
+    std::uint32_t layer;
+    int first;
+    int last;
+};
+
+struct RowPlan {
+    struct Row {
+        std::size_t begin = 0; // runs[begin] up to runs[end]
+        std::size_t end = 0;
+        // The same for a row painted as the row above is, when the colours are
+        // the same on every row: what opaque paint covers copied from above,
+        // the rest as planned. None when no opaque paint covers any of it.
+        std::size_t copyBegin = 0;
+        std::size_t copyEnd = 0;
+    };
+    std::vector<PlannedRun> runs;
+    std::vector<Row> rows; // rows painted alike share their runs
+};
+
 // Which straight side of the outline a run of a row lies on, if only one.
 enum class Side { Left, Right, Across };
 
-void StrokeRun(std::uint32_t* row, int y, int first, int last, const PreparedLayer& layer, Side side)
+class PlanBuilder {
+public:
+    PlanBuilder(RowPlan& plan, int width) : plan(plan), scratch_(static_cast<std::size_t>(std::max(width, 1))) {}
+
+    RowPlan& plan;
+
+    void add(PlannedRun::Kind kind, std::size_t layer, int first, int last)
+    {
+        if (first <= last)
+            plan.runs.push_back({kind, static_cast<std::uint32_t>(layer), first, last});
+    }
+
+    void stroke(std::size_t layer, const LayerGeometry& g, int y, int first, int last, Side side)
+    {
+        if (first > last)
+            return;
+        if (!g.dashes) {
+            add(PlannedRun::Stroke, layer, first, last);
+            return;
+        }
+        const double py = y + 0.5;
+        const DashedOutline& dashes = *g.dashes;
+        if (side != Side::Across && py > dashes.sidesOnlyTop() && py < dashes.sidesOnlyBottom()) {
+            // Only a straight side passes here, so the whole run is on or off together.
+            const double position = side == Side::Left ? dashes.leftSidePosition(py) : dashes.rightSidePosition(py);
+            if (dashes.on(position))
+                add(PlannedRun::Stroke, layer, first, last);
+            return;
+        }
+        // The dashes' own runs, read back from a scratch row they are painted on.
+        std::uint32_t* row = scratch_.data();
+        std::fill(row + first, row + last + 1, 0u);
+        dashes.paintRun(row, py, first, last, 1u);
+        for (int x = first; x <= last;) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x <= last && row[x] != 0)
+                ++x;
+            add(PlannedRun::Stroke, layer, from, x - 1);
+        }
+    }
+
+    // The row's runs again for a row painted as the row above: the pixels
+    // that opaque paint covers (and whatever lies over them) copied from
+    // there, the row's own runs only over the rest, in the order planned.
+    void copyAbove(RowPlan::Row& row, const std::vector<PixelSpan>& opaque, int width)
+    {
+        row.copyBegin = plan.runs.size();
+        for (const PixelSpan& run : opaque)
+            add(PlannedRun::CopyAbove, 0, run.first, run.last);
+        for (std::size_t at = row.begin; at < row.end; ++at) {
+            const PlannedRun run = plan.runs[at];
+            int from = 0;
+            for (const PixelSpan& covered : opaque) {
+                add(run.kind, run.layer, std::max(run.first, from), std::min(run.last, covered.first - 1));
+                from = covered.last + 1;
+            }
+            add(run.kind, run.layer, std::max(run.first, from), std::min(run.last, width - 1));
+        }
+        row.copyEnd = plan.runs.size();
+    }
+
+private:
+    std::vector<std::uint32_t> scratch_;
+};
+
+// Every row's spans of every shape, worked out before planning.
+struct LayerRows {
+    std::vector<PixelSpan> fill, strokeOuter, strokeInner;
+    bool fillIsShape = false; // the fill's spans are its shape's own
+    bool solidOver = false;   // an opaque fill under a solid stroke
+};
+
+std::vector<LayerRows> SpansOf(const std::vector<LayerGeometry>& layers, int width, int height)
 {
-    if (first > last)
-        return;
-    const double py = y + 0.5;
-    if (!layer.dashes) {
-        std::fill(row + first, row + last + 1, layer.strokeColour);
-        return;
+    std::vector<LayerRows> rows(layers.size());
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const LayerGeometry& layer = layers[i];
+        LayerRows& own = rows[i];
+        if (layer.strokes) {
+            own.strokeOuter = RowSpans(layer.strokeOuter, width, height);
+            own.strokeInner = RowSpans(layer.strokeInner, width, height, true);
+        }
+        if (!layer.fills)
+            continue;
+        own.solidOver = layer.opaque && layer.strokes && !layer.dashes;
+        if (own.solidOver) {
+            // The stroke paints over all of the fill that lies outside the
+            // stroke's inner edge (the fill lies within its outer edge), so
+            // the fill need only be painted inside.
+            own.fill = own.strokeInner;
+            continue;
+        }
+        // A shadow's layers are often one shape moved by a pixel or two.
+        std::optional<std::vector<PixelSpan>> moved;
+        for (std::size_t j = 0; j < i && !moved; ++j)
+            if (rows[j].fillIsShape)
+                moved = MovedRowSpans(layer.fillShape, layers[j].fillShape, rows[j].fill, width, height);
+        own.fill = moved ? std::move(*moved) : RowSpans(layer.fillShape, width, height);
+        own.fillIsShape = true;
     }
-    const DashedOutline& dashes = *layer.dashes;
-    if (side != Side::Across && py > dashes.sidesOnlyTop() && py < dashes.sidesOnlyBottom()) {
-        // Only a straight side passes here, so the whole run is on or off together.
-        const double position = side == Side::Left ? dashes.leftSidePosition(py) : dashes.rightSidePosition(py);
-        if (dashes.on(position))
-            std::fill(row + first, row + last + 1, layer.strokeColour);
-        return;
-    }
-    dashes.paintRun(row, py, first, last, layer.strokeColour);
+    return rows;
 }
 
 // The runs of row y that opaque paint covers whatever lay beneath: opaque
 // fills and solid strokes, merged and in order; none at all when one of them
 // covers the whole row, as most rows' fills do.
-std::vector<PixelSpan>& OpaqueRuns(std::vector<PixelSpan>& runs, const std::vector<PreparedLayer>& layers,
-                                   const std::vector<PixelSpan>& fills, const auto& rows, std::size_t at, int width)
+std::vector<PixelSpan>& OpaqueRuns(std::vector<PixelSpan>& runs, const std::vector<LayerGeometry>& layers,
+                                   const std::vector<PixelSpan>& fills, const std::vector<LayerRows>& rows,
+                                   std::size_t at, int width)
 {
     runs.clear();
     bool whole = false;
@@ -131,7 +279,7 @@ std::vector<PixelSpan>& OpaqueRuns(std::vector<PixelSpan>& runs, const std::vect
         runs[place] = run;
     };
     for (std::size_t i = 0; i < layers.size() && !whole; ++i) {
-        const PreparedLayer& layer = layers[i];
+        const LayerGeometry& layer = layers[i];
         if (layer.opaque)
             add(fills[i]);
         if (layer.strokes && !layer.dashes) {
@@ -160,67 +308,53 @@ std::vector<PixelSpan>& OpaqueRuns(std::vector<PixelSpan>& runs, const std::vect
     return runs;
 }
 
-void PaintLayers(Canvas& canvas, const GradientShape& shape, std::optional<std::uint32_t> clearTo)
+// Into a plan whose memory is used again.
+void BuildPlan(const GradientShape& shape, int width, int height, RowPlan& plan)
 {
-    const int width = std::min(shape.width, canvas.width());
-    const int height = std::min(shape.height, canvas.height());
-    std::vector<PreparedLayer> layers;
+    std::vector<LayerGeometry> layers;
     layers.reserve(shape.layers.size());
     for (const ShapeLayer& layer : shape.layers)
-        layers.push_back(Prepare(layer, shape.width, shape.height));
+        layers.push_back(GeometryOf(layer, shape.width, shape.height));
+    const std::vector<LayerRows> rows = SpansOf(layers, width, height);
 
-    // Every row's spans of every shape, worked out before painting.
-    struct LayerRows {
-        std::vector<PixelSpan> fill, strokeOuter, strokeInner;
-        bool fillIsShape = false; // the fill's spans are its shape's own
-        bool solidOver = false;   // an opaque fill under a solid stroke
-    };
-    std::vector<LayerRows> rows(layers.size());
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const PreparedLayer& layer = layers[i];
-        LayerRows& own = rows[i];
-        if (layer.strokes) {
-            own.strokeOuter = RowSpans(layer.strokeOuter, width, height);
-            own.strokeInner = RowSpans(layer.strokeInner, width, height, true);
-        }
-        if (!layer.fills)
-            continue;
-        own.solidOver = layer.opaque && layer.strokes && !layer.dashes;
-        if (own.solidOver) {
-            // The stroke paints over all of the fill that lies outside the
-            // stroke's inner edge (the fill lies within its outer edge), so
-            // the fill need only be painted inside.
-            own.fill = own.strokeInner;
-            continue;
-        }
-        // A shadow's layers are often one shape moved by a pixel or two.
-        std::optional<std::vector<PixelSpan>> moved;
-        for (std::size_t j = 0; j < i && !moved; ++j)
-            if (rows[j].fillIsShape)
-                moved = MovedRowSpans(layer.fillShape, layers[j].fillShape, rows[j].fill, width, height);
-        own.fill = moved ? std::move(*moved) : RowSpans(layer.fillShape, width, height);
-        own.fillIsShape = true;
-    }
-
+    plan.runs.clear();
+    plan.rows.clear();
+    plan.rows.reserve(static_cast<std::size_t>(std::max(height, 0)));
+    // A clear, fill and stroke runs for each layer on most rows.
+    plan.runs.reserve(static_cast<std::size_t>(std::max(height, 0)) * (2 + 3 * layers.size()));
+    PlanBuilder builder(plan, width);
     std::vector<PixelSpan> fills(layers.size());
     std::vector<PixelSpan> covered;
     covered.reserve(3 * layers.size());
+    const bool dashed = std::any_of(layers.begin(), layers.end(), [](const LayerGeometry& g) { return g.dashes; });
+    const auto same = [](const std::vector<PixelSpan>& spans, std::size_t at) {
+        return spans.empty() || (spans[at].first == spans[at - 1].first && spans[at].last == spans[at - 1].last);
+    };
     for (int y = 0; y < height; ++y) {
-        std::uint32_t* row = canvas.scanLine(y);
         const auto at = static_cast<std::size_t>(y);
+        // A row whose spans are all the previous row's is painted as that row
+        // is, unless dashes pass (their pattern moves on from row to row).
+        if (y > 0 && !dashed && std::all_of(rows.begin(), rows.end(), [&](const LayerRows& r) {
+                return same(r.fill, at) && same(r.strokeOuter, at) && same(r.strokeInner, at);
+            })) {
+            RowPlan::Row row = plan.rows.back();
+            if (row.copyBegin == row.copyEnd && !covered.empty())
+                builder.copyAbove(row, covered, width);
+            plan.rows.push_back(row);
+            continue;
+        }
+        const std::size_t begin = builder.plan.runs.size();
         for (std::size_t i = 0; i < layers.size(); ++i)
             fills[i] = layers[i].fills ? rows[i].fill[at] : PixelSpan{};
-        if (clearTo) {
-            // Only what no opaque paint covers needs clearing first.
-            int from = 0;
-            for (const PixelSpan& run : OpaqueRuns(covered, layers, fills, rows, at, width)) {
-                std::fill(row + from, row + run.first, *clearTo);
-                from = run.last + 1;
-            }
-            std::fill(row + from, row + width, *clearTo);
+        // Only what no opaque paint covers needs clearing first, when asked.
+        int from = 0;
+        for (const PixelSpan& run : OpaqueRuns(covered, layers, fills, rows, at, width)) {
+            builder.add(PlannedRun::Clear, 0, from, run.first - 1);
+            from = run.last + 1;
         }
+        builder.add(PlannedRun::Clear, 0, from, width - 1);
         for (std::size_t i = 0; i < layers.size(); ++i) {
-            const PreparedLayer& layer = layers[i];
+            const LayerGeometry& layer = layers[i];
             if (!fills[i].empty()) {
                 // Leave out what an opaque fill above will paint over anyway.
                 PixelSpan hidden;
@@ -238,10 +372,10 @@ void PaintLayers(Canvas& canvas, const GradientShape& shape, std::optional<std::
                 }
                 const PixelSpan& own = fills[i];
                 if (hidden.empty() || hidden.last < own.first || hidden.first > own.last) {
-                    FillRun(row, y, own.first, own.last, layer);
+                    builder.add(PlannedRun::Fill, i, own.first, own.last);
                 } else {
-                    FillRun(row, y, own.first, std::min(own.last, hidden.first - 1), layer);
-                    FillRun(row, y, std::max(own.first, hidden.last + 1), own.last, layer);
+                    builder.add(PlannedRun::Fill, i, own.first, std::min(own.last, hidden.first - 1));
+                    builder.add(PlannedRun::Fill, i, std::max(own.first, hidden.last + 1), own.last);
                 }
             }
             if (layer.strokes) {
@@ -250,11 +384,118 @@ void PaintLayers(Canvas& canvas, const GradientShape& shape, std::optional<std::
                     continue;
                 const PixelSpan inner = rows[i].strokeInner[at];
                 if (inner.empty()) {
-                    StrokeRun(row, y, outer.first, outer.last, layer, Side::Across);
+                    builder.stroke(i, layer, y, outer.first, outer.last, Side::Across);
                 } else {
-                    StrokeRun(row, y, outer.first, inner.first - 1, layer, Side::Left);
-                    StrokeRun(row, y, inner.last + 1, outer.last, layer, Side::Right);
+                    builder.stroke(i, layer, y, outer.first, inner.first - 1, Side::Left);
+                    builder.stroke(i, layer, y, inner.last + 1, outer.last, Side::Right);
                 }
+            }
+        }
+        plan.rows.push_back({begin, plan.runs.size(), 0, 0});
+    }
+}
+
+// All of a shape that decides its plan, colours left out.
+struct PlanKey {
+    struct Layer {
+        LayerInsets insets;
+        CornerRadiiPx radii;
+        bool fills = false;
+        bool opaque = false;
+        int strokeWidth = 0; // 0: none
+        int dash = 0;
+        int gap = 0;
+
+        bool operator==(const Layer&) const = default;
+    };
+    int width = 0; // the painted rows and columns
+    int height = 0;
+    int shapeWidth = 0;
+    int shapeHeight = 0;
+    std::vector<Layer> layers;
+
+    bool operator==(const PlanKey&) const = default;
+};
+
+PlanKey KeyOf(const GradientShape& shape, int width, int height)
+{
+    PlanKey key{width, height, shape.width, shape.height, {}};
+    key.layers.reserve(shape.layers.size());
+    for (const ShapeLayer& layer : shape.layers) {
+        PlanKey::Layer k{layer.insets, layer.radii, Fills(layer), Opaque(layer), 0, 0, 0};
+        if (Strokes(layer)) {
+            k.strokeWidth = layer.stroke->width;
+            k.dash = layer.stroke->dash;
+            k.gap = layer.stroke->gap;
+        }
+        key.layers.push_back(k);
+    }
+    return key;
+}
+
+// The plans of the last few shapes painted on this thread, the latest first:
+// the window's previews repaint the same few shapes in changing colours.
+const RowPlan& PlanFor(const GradientShape& shape, int width, int height)
+{
+    constexpr std::size_t Kept = 4;
+    thread_local std::vector<std::pair<PlanKey, RowPlan>> plans;
+    PlanKey key = KeyOf(shape, width, height);
+    const auto found = std::find_if(plans.begin(), plans.end(), [&](const auto& entry) { return entry.first == key; });
+    if (found != plans.end()) {
+        std::rotate(plans.begin(), found, found + 1);
+        return plans.front().second;
+    }
+    // The oldest plan's memory serves the new one.
+    if (plans.size() < Kept)
+        plans.emplace_back();
+    std::rotate(plans.begin(), plans.end() - 1, plans.end());
+    plans.front().first = std::move(key);
+    BuildPlan(shape, width, height, plans.front().second);
+    return plans.front().second;
+}
+
+void PaintLayers(Canvas& canvas, const GradientShape& shape, std::optional<std::uint32_t> clearTo)
+{
+    const int width = std::min(shape.width, canvas.width());
+    const int height = std::min(shape.height, canvas.height());
+    if (width <= 0 || height <= 0)
+        return;
+    const RowPlan& plan = PlanFor(shape, width, height);
+    std::vector<LayerPaint> paints;
+    paints.reserve(shape.layers.size());
+    for (const ShapeLayer& layer : shape.layers)
+        paints.push_back(PaintOf(layer, shape.width, shape.height));
+    // A row painted as the row above may take the pixels from there when the
+    // colours are the same on every row.
+    const bool sameEveryRow = std::all_of(paints.begin(), paints.end(), [](const LayerPaint& p) {
+        return !p.gradient || p.gradient->sameEveryRow();
+    });
+    const RowPlan::Row* above = nullptr;
+    for (int y = 0; y < height; ++y) {
+        std::uint32_t* row = canvas.scanLine(y);
+        const RowPlan::Row& planned = plan.rows[static_cast<std::size_t>(y)];
+        const bool copies = sameEveryRow && above && above->begin == planned.begin && planned.copyBegin < planned.copyEnd;
+        above = &planned;
+        const std::size_t begin = copies ? planned.copyBegin : planned.begin;
+        const std::size_t end = copies ? planned.copyEnd : planned.end;
+        for (std::size_t at = begin; at < end; ++at) {
+            const PlannedRun& run = plan.runs[at];
+            switch (run.kind) {
+            case PlannedRun::CopyAbove: {
+                const std::uint32_t* from = row - canvas.width();
+                std::copy(from + run.first, from + run.last + 1, row + run.first);
+                break;
+            }
+            case PlannedRun::Clear:
+                if (clearTo)
+                    std::fill(row + run.first, row + run.last + 1, *clearTo);
+                break;
+            case PlannedRun::Fill:
+                FillRun(row, y, run.first, run.last, paints[run.layer]);
+                break;
+            case PlannedRun::Stroke:
+                std::fill(row + run.first, row + run.last + 1, paints[run.layer].strokeColour);
+                break;
             }
         }
     }

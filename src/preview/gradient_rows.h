@@ -18,6 +18,8 @@ public:
 
     // Pixels first..last of row y.
     void paint(std::uint32_t* row, int y, int first, int last) const;
+    // Whether every row gets the same colours, column by column.
+    bool sameEveryRow() const { return mode_ == Mode::Across; }
 
 private:
     enum class Mode { Across, Down, Linear, Radial, Sweep };
