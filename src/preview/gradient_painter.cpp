@@ -391,6 +391,24 @@ void BuildPlan(const GradientShape& shape, int width, int height, RowPlan& plan)
                 }
             }
         }
+        // Along the straight sides a dash covers several rows alike.
+        if (dashed && y > 0) {
+            const RowPlan::Row& previous = plan.rows.back();
+            const auto same = [](const PlannedRun& a, const PlannedRun& b) {
+                return a.kind == b.kind && a.layer == b.layer && a.first == b.first && a.last == b.last;
+            };
+            if (previous.end - previous.begin == plan.runs.size() - begin &&
+                std::equal(plan.runs.begin() + static_cast<std::ptrdiff_t>(begin), plan.runs.end(),
+                           plan.runs.begin() + static_cast<std::ptrdiff_t>(previous.begin), same)) {
+                // The same runs mean the same opaque cover, so the copy of the runs above serves.
+                plan.runs.resize(begin);
+                RowPlan::Row row = previous;
+                if (row.copyBegin == row.copyEnd && !covered.empty())
+                    builder.copyAbove(row, covered, width);
+                plan.rows.push_back(row);
+                continue;
+            }
+        }
         plan.rows.push_back({begin, plan.runs.size(), 0, 0});
     }
 }
