@@ -89,6 +89,8 @@ struct GradientShape {
 // - a dashed stroke starts at the bottom of the left side going up (at the
 //   top-left corner going right when no corner is rounded), as Android's
 //   rounded-rectangle and rectangle paths do.
+// What depends only on the layers' geometry (not their colours) is worked out
+// once and kept, per thread, for the next paints of the same few geometries.
 void PaintGradientShape(Canvas& canvas, const GradientShape& shape);
 
 // The same on a canvas cleared to its background first, as a preview shows
