@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace {
@@ -26,11 +27,10 @@ void PrintTo(const DashCase& c, std::ostream* os)
     *os << c.name;
 }
 
-class DashRuns : public testing::TestWithParam<DashCase> {};
-
-TEST_P(DashRuns, EveryPixelAgreesWithThePointTest)
+// Paints the case's stroke and compares every pixel with the point test;
+// counts the stroke's pixels on a dash and in a gap.
+void ExpectEveryPixelAgrees(const DashCase& c, int& painted, int& gaps)
 {
-    const DashCase& c = GetParam();
     ShapeLayer frame;
     frame.radii = c.radii;
     frame.insets = c.insets;
@@ -50,8 +50,8 @@ TEST_P(DashRuns, EveryPixelAgreesWithThePointTest)
     const RoundedRect outer = StrokeOuter(path, half);
     const RoundedRect inner = StrokeInner(path, half);
     const DashedOutline dashes(path, half, c.dash, c.gap);
-    int painted = 0;
-    int gaps = 0;
+    painted = 0;
+    gaps = 0;
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) {
             const double px = x + 0.5;
@@ -62,9 +62,42 @@ TEST_P(DashRuns, EveryPixelAgreesWithThePointTest)
             painted += on;
             gaps += stroke && !on;
         }
+}
+
+class DashRuns : public testing::TestWithParam<DashCase> {};
+
+TEST_P(DashRuns, EveryPixelAgreesWithThePointTest)
+{
+    int painted = 0;
+    int gaps = 0;
+    ExpectEveryPixelAgrees(GetParam(), painted, gaps);
     // The case must show both dashes and gaps to mean anything.
     EXPECT_GT(painted, 0);
     EXPECT_GT(gaps, 0);
+}
+
+TEST(DashRunsSweep, ShapesDrawnAtRandomAgreeWithThePointTest)
+{
+    // Sizes, radii (scaled to fit or not), insets, widths and patterns of
+    // every kind together, far more of them than a table holds.
+    std::mt19937 random(12345);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int n = 0; n < 600; ++n) {
+        DashCase c{"random", pick(4, 260), pick(4, 260), {pick(0, 150), pick(0, 150), pick(0, 150), pick(0, 150)},
+                   {pick(0, 4), pick(0, 4), pick(0, 4), pick(0, 4)}, pick(1, 25), pick(1, 15), pick(1, 15)};
+        if (pick(0, 3) == 0)
+            c.radii = {c.radii.topLeft, c.radii.topLeft, c.radii.topLeft, c.radii.topLeft};
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " radii " << c.radii.topLeft << ","
+                                        << c.radii.topRight << "," << c.radii.bottomRight << "," << c.radii.bottomLeft
+                                        << " insets " << c.insets.left << "," << c.insets.top << "," << c.insets.right
+                                        << "," << c.insets.bottom << " stroke " << c.strokeWidth << " " << c.dash
+                                        << "/" << c.gap);
+        int painted = 0;
+        int gaps = 0;
+        ExpectEveryPixelAgrees(c, painted, gaps);
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 // Wide and thin strokes, square and rounded corners, unequal radii, radii

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -23,7 +24,7 @@ GradientShape Base()
     shadow.radii = {12, 12, 12, 12};
     shadow.insets = {2, 2, 0, 0};
     ShapeLayer shape;
-    shape.gradient = GradientFill{GradientKind::Linear, 0, 0xFF0000, 0x00FF00, 0x0000FF};
+    shape.gradient = GradientFill{.kind = GradientKind::Linear, .angle = 0, .start = 0xFF0000, .centre = 0x00FF00, .end = 0x0000FF};
     shape.radii = {12, 12, 12, 12};
     shape.insets = {0, 0, 2, 2};
     shape.stroke = ShapeStroke{0x202020, 3, 5, 2};
@@ -33,7 +34,7 @@ GradientShape Base()
 // Each differs from the base in one thing that decides which pixels are painted.
 std::vector<GradientShape> Variants()
 {
-    std::vector<GradientShape> v(12, Base());
+    std::vector<GradientShape> v(14, Base());
     v[1].layers[1].radii.bottomLeft = 20;
     v[2].layers[1].insets.top = 1;
     v[3].layers[1].stroke->width = 4;
@@ -45,6 +46,12 @@ std::vector<GradientShape> Variants()
     v[9].layers[0].solidAlpha = 0;
     v[10].height = Height - 9;
     v[11].layers[1].gradient.reset(); // a stroke alone
+    // A solid top layer hides what lies under it only while it is opaque.
+    for (int i : {12, 13}) {
+        v[i].layers[1].gradient.reset();
+        v[i].layers[1].solid = 0x3366CC;
+        v[i].layers[1].solidAlpha = i == 12 ? 255 : 120;
+    }
     return v;
 }
 
@@ -176,4 +183,78 @@ TEST(Repaint, NewColoursOnTheSameGeometryAreAllPainted)
         }
     EXPECT_GT(newStroke, 0);
     EXPECT_EQ(oldStroke, 0);
+}
+
+TEST(Repaint, LayerStacksDrawnAtRandomMatchThePixelReference)
+{
+    // One to three layers of every kind (opaque, translucent, invisible, a
+    // gradient, none), with solid or dashed strokes or none, over a canvas
+    // whose every pixel differs; painted first, then again in new colours,
+    // on the canvas as it was and cleared.
+    std::mt19937 random(777);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    const auto colour = [&] { return static_cast<ColourValue>(pick(0, 0xFFFFFF)); };
+    for (int n = 0; n < 400; ++n) {
+        const int width = pick(3, 120);
+        const int height = pick(3, 120);
+        GradientShape shape{width, height, {}};
+        const CornerRadiiPx shared{pick(0, 40), pick(0, 40), pick(0, 40), pick(0, 40)};
+        for (int i = pick(1, 3); i > 0; --i) {
+            ShapeLayer layer;
+            layer.radii = pick(0, 1) ? shared : CornerRadiiPx{pick(0, 40), pick(0, 40), pick(0, 40), pick(0, 40)};
+            layer.insets = {pick(0, 4), pick(0, 4), pick(0, 4), pick(0, 4)};
+            switch (pick(0, 3)) {
+            case 0:
+                layer.solid = colour();
+                break;
+            case 1:
+                layer.solid = colour();
+                layer.solidAlpha = pick(0, 3) ? pick(1, 254) : 0;
+                break;
+            case 2: {
+                // One colour: the reference knows no blends along a gradient.
+                const ColourValue c = colour();
+                layer.gradient = GradientFill{.angle = pick(0, 1) * 180, .start = c, .centre = c, .end = c};
+                break;
+            }
+            default:
+                break;
+            }
+            if (pick(0, 2) == 0)
+                layer.stroke = ShapeStroke{colour(), pick(1, 8), pick(0, 1) ? pick(1, 6) : 0, pick(1, 5)};
+            shape.layers.push_back(layer);
+        }
+        Canvas before(width, height, colour());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                before.setPixel(x, y, static_cast<ColourValue>(x * 0x030507 + y * 0x0B0D11 + n) & 0xFFFFFF);
+        for (const char* paint : {"first", "recoloured"}) {
+            for (const bool clear : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "shape " << n << ", " << paint << (clear ? ", cleared" : ""));
+                Canvas canvas = before;
+                Canvas start = before;
+                if (clear) {
+                    ClearAndPaintGradientShape(canvas, shape);
+                    start.clear();
+                } else {
+                    PaintGradientShape(canvas, shape);
+                }
+                const Canvas expected = Reference(shape, start);
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x)
+                        ASSERT_EQ(canvas.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
+            }
+            for (ShapeLayer& layer : shape.layers) {
+                if (layer.solid)
+                    layer.solid = *layer.solid ^ 0x123456;
+                if (layer.gradient) {
+                    const ColourValue c = layer.gradient->start ^ 0x654321;
+                    layer.gradient->start = layer.gradient->end = c;
+                    layer.gradient->centre = c;
+                }
+                if (layer.stroke)
+                    layer.stroke->colour ^= 0x0F0F0F;
+            }
+        }
+    }
 }
