@@ -109,18 +109,28 @@ void CustomCorners(benchmark::State& state)
 }
 
 // The widest border, dashed.
-void DashedWideBorder(benchmark::State& state)
+BackgroundDesign DashedWide()
 {
     BackgroundDesign d = Classic();
     d.borderStyle = {20, 6, 3};
-    Paint(state, d);
+    return d;
+}
+
+BackgroundDesign WithShadow()
+{
+    BackgroundDesign d = Classic();
+    d.shadow = true;
+    return d;
+}
+
+void DashedWideBorder(benchmark::State& state)
+{
+    Paint(state, DashedWide());
 }
 
 void Shadow(benchmark::State& state)
 {
-    BackgroundDesign d = Classic();
-    d.shadow = true;
-    Paint(state, d);
+    Paint(state, WithShadow());
 }
 
 void ClassicNewGeometry(benchmark::State& state)
@@ -130,16 +140,12 @@ void ClassicNewGeometry(benchmark::State& state)
 
 void DashedWideBorderNewGeometry(benchmark::State& state)
 {
-    BackgroundDesign d = Classic();
-    d.borderStyle = {20, 6, 3};
-    PaintNewGeometry(state, d);
+    PaintNewGeometry(state, DashedWide());
 }
 
 void ShadowNewGeometry(benchmark::State& state)
 {
-    BackgroundDesign d = Classic();
-    d.shadow = true;
-    PaintNewGeometry(state, d);
+    PaintNewGeometry(state, WithShadow());
 }
 
 // The same gradient over the whole canvas with no corners, border or shadow:
