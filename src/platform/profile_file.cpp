@@ -241,7 +241,10 @@ bool ProfileFile::write(QStringView section, QStringView key, QStringView value)
             return true;
         }
     }
-    lines_.insert(lines_.begin() + insertionPoint(header), entry);
+    // Found first: finding it may split a line, which grows the list and
+    // moves it, and an iterator taken before that would point at freed memory.
+    const qsizetype at = insertionPoint(header);
+    lines_.insert(lines_.begin() + at, entry);
     return true;
 }
 

@@ -192,6 +192,8 @@ TEST(ProfileFile, RunsOfOtherLinesSplitWhereTheirBlankLinesBegin)
         {"[a]\n\n; c", "[a]\r\n\r\n; c\r\ny=2\r\n"},
         // A byte that is no GBK character is not blank.
         {"[a]\n\x81\n\n", "[a]\r\n\x81\r\ny=2\r\n\r\n"},
+        // A file read with no room to spare: the split grows the list of lines.
+        {"x\n[a]\n; c\n\n", "x\r\n[a]\r\n; c\r\ny=2\r\n\r\n"},
     };
     for (const Case& c : cases) {
         ProfileFile file = ProfileFile::fromBytes(c.before);
