@@ -158,46 +158,48 @@ void KindFill(benchmark::State& state, BackgroundDesign d)
     Paint(state, d);
 }
 
-void DiagonalFill(benchmark::State& state)
+BackgroundDesign DiagonalDesign()
 {
     BackgroundDesign d = Classic();
     d.direction = Direction::TopLeftToBottomRight;
-    KindFill(state, d);
+    return d;
+}
+
+BackgroundDesign OfType(GradientType type)
+{
+    BackgroundDesign d = Classic();
+    d.gradientType = type;
+    return d;
+}
+
+void DiagonalFill(benchmark::State& state)
+{
+    KindFill(state, DiagonalDesign());
 }
 
 void RadialFill(benchmark::State& state)
 {
-    BackgroundDesign d = Classic();
-    d.gradientType = GradientType::Radial;
-    KindFill(state, d);
+    KindFill(state, OfType(GradientType::Radial));
 }
 
 void SweepFill(benchmark::State& state)
 {
-    BackgroundDesign d = Classic();
-    d.gradientType = GradientType::Sweep;
-    KindFill(state, d);
+    KindFill(state, OfType(GradientType::Sweep));
 }
 
 void Diagonal(benchmark::State& state)
 {
-    BackgroundDesign d = Classic();
-    d.direction = Direction::TopLeftToBottomRight;
-    Paint(state, d);
+    Paint(state, DiagonalDesign());
 }
 
 void Radial(benchmark::State& state)
 {
-    BackgroundDesign d = Classic();
-    d.gradientType = GradientType::Radial;
-    Paint(state, d);
+    Paint(state, OfType(GradientType::Radial));
 }
 
 void Sweep(benchmark::State& state)
 {
-    BackgroundDesign d = Classic();
-    d.gradientType = GradientType::Sweep;
-    Paint(state, d);
+    Paint(state, OfType(GradientType::Sweep));
 }
 
 } // namespace

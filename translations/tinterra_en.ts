@@ -513,6 +513,10 @@
         <source>常态的边框样式改为和按下时一样</source>
         <translation>Normal border style changed to match the pressed one</translation>
     </message>
+    <message>
+        <source>%1=&quot;%2&quot; 改为 %3dp</source>
+        <translation>%1=&quot;%2&quot; changed to %3dp</translation>
+    </message>
 </context>
 <context>
     <name>ExportNotes</name>

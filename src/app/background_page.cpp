@@ -1,10 +1,10 @@
 #include "app/background_page.h"
 
+#include "app/border_style_choice.h"
 #include "app/control_factory.h"
 #include "app/corner_lists.h"
 #include "app/design_lists.h"
 #include "platform/colour_picker.h"
-#include "platform/platform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,7 +52,7 @@ void ShowGradientRadius(QComboBox* list, int dp)
 
 } // namespace
 
-BackgroundPage::BackgroundPage(Platform& p, QWidget* parent) : QWidget(parent), platform_(p)
+BackgroundPage::BackgroundPage(Platform& p, QWidget* parent) : QWidget(parent)
 {
     const BackgroundDesign start;
     radiusCaption = MakeLabel(this, QStringLiteral("标签94"), {20, 15, 32, 24}, tr("角度"));
@@ -74,6 +74,7 @@ BackgroundPage::BackgroundPage(Platform& p, QWidget* parent) : QWidget(parent), 
     borderColour = MakeColourPicker(p, this, QStringLiteral("颜色选择器_xml_4"), {55, 88, 85, 24}, start.borderColour);
     borderStyleButton = MakeButton(this, QStringLiteral("按钮_边框样式"), {143, 88, 28, 24}, QStringLiteral("…"));
     borderStyleButton->setToolTip(tr("边框宽度与虚线"));
+    borderStyle_ = new BorderStyleChoice(p, borderStyleButton);
     shadowCheck = MakeCheckBox(this, QStringLiteral("选择框9"), {176, 88, 48, 24}, tr("阴影"), false);
     shadowColour = MakeColourPicker(p, this, QStringLiteral("颜色选择器_xml_5"), {223, 88, 85, 24}, start.shadowColour);
 
@@ -102,7 +103,7 @@ BackgroundPage::BackgroundPage(Platform& p, QWidget* parent) : QWidget(parent), 
             applyEnableRules();
             emit changed();
         });
-    connect(borderStyleButton, &QPushButton::clicked, this, &BackgroundPage::askBorderStyle);
+    connect(borderStyle_, &BorderStyleChoice::changed, this, &BackgroundPage::changed);
     for (QCheckBox* box : {borderCheck, shadowCheck})
         connect(box, &QCheckBox::clicked, this, [this] {
             applyEnableRules();
@@ -119,22 +120,11 @@ void BackgroundPage::applyEnableRules()
 {
     // A drop shadow only suits a rectangle rounded alike on all four corners;
     // its check mark stays as the user left it.
-    const CornerSet corners = cornerLists_->corners();
-    shadowCheck->setEnabled(corners == CornerSet::All ||
-                            (corners == CornerSet::Custom && cornerLists_->customRadii().equal()));
+    shadowCheck->setEnabled(RoundedAlike(cornerLists_->corners(), cornerLists_->customRadii()));
     borderColour->setEnabled(borderCheck->isChecked());
     borderStyleButton->setEnabled(borderCheck->isChecked());
     shadowColour->setEnabled(shadowCheck->isChecked());
     gradientRadiusList->setEnabled(gradientTypeList->currentIndex() == GradientTypeIndex(GradientType::Radial));
-}
-
-void BackgroundPage::askBorderStyle()
-{
-    const std::optional<BorderStyle> answer = platform_.askBorderStyle(this, borderStyle_);
-    if (!answer || ClampedBorderStyle(*answer) == borderStyle_)
-        return;
-    borderStyle_ = ClampedBorderStyle(*answer);
-    emit changed();
 }
 
 BackgroundDesign BackgroundPage::design() const
@@ -147,7 +137,7 @@ BackgroundDesign BackgroundPage::design() const
     d.gradientType = GradientTypeFromIndex(gradientTypeList->currentIndex()).value_or(GradientType::Linear);
     d.gradientRadiusDp = gradientRadiusList->currentData().toInt();
     d.border = borderCheck->isChecked();
-    d.borderStyle = borderStyle_;
+    d.borderStyle = borderStyle_->style();
     d.shadow = shadowCheck->isChecked();
     d.centre = centreCheck->isChecked();
     d.startColour = startColour->colour();
@@ -167,7 +157,7 @@ void BackgroundPage::setDesign(const BackgroundDesign& d)
     directionList->setCurrentIndex(DirectionIndex(d.direction));
     gradientTypeList->setCurrentIndex(GradientTypeIndex(d.gradientType));
     ShowGradientRadius(gradientRadiusList, ClampedGradientRadius(d.gradientRadiusDp));
-    borderStyle_ = ClampedBorderStyle(d.borderStyle);
+    borderStyle_->show(d.borderStyle);
     borderCheck->setChecked(d.border);
     shadowCheck->setChecked(d.shadow);
     centreCheck->setChecked(d.centre);

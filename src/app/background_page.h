@@ -6,6 +6,7 @@
 #include <vector>
 
 class ColourPicker;
+class BorderStyleChoice;
 class CornerLists;
 class Platform;
 class QCheckBox;
@@ -64,9 +65,7 @@ signals:
 
 private:
     void applyEnableRules();
-    void askBorderStyle();
 
-    Platform& platform_;
     CornerLists* cornerLists_;
-    BorderStyle borderStyle_; // asked for in a dialog, so held here
+    BorderStyleChoice* borderStyle_;
 };

@@ -1,10 +1,10 @@
 #include "app/click_page.h"
 
+#include "app/border_style_choice.h"
 #include "app/control_factory.h"
 #include "app/corner_lists.h"
 #include "app/design_lists.h"
 #include "platform/colour_picker.h"
-#include "platform/platform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-ClickPage::ClickPage(Platform& p, QWidget* parent) : QWidget(parent), platform_(p)
+ClickPage::ClickPage(Platform& p, QWidget* parent) : QWidget(parent)
 {
     const ClickDesign start;
     // "通常" is the normal state, "按下" the pressed one.
@@ -42,6 +42,7 @@ ClickPage::ClickPage(Platform& p, QWidget* parent) : QWidget(parent), platform_(
     // from the free end of the last row, in the corner-set list's column.
     borderStyleButton = MakeButton(this, QStringLiteral("按钮_点击边框样式"), {156, 134, 75, 20}, tr("边框样式…"));
     borderStyleButton->setToolTip(tr("两种状态的边框宽度与虚线"));
+    borderStyle_ = new BorderStyleChoice(p, borderStyleButton);
 
     previewButton = MakeButton(this, QStringLiteral("按钮_预览点击"), {440, 172, 80, 32}, tr("预览"));
     exportButton = MakeButton(this, QStringLiteral("按钮17"), {624, 172, 80, 32}, tr("生成XML"));
@@ -49,7 +50,7 @@ ClickPage::ClickPage(Platform& p, QWidget* parent) : QWidget(parent), platform_(
 
     connect(cornerLists_, &CornerLists::changed, this, &ClickPage::changed);
     connect(directionList, &QComboBox::activated, this, &ClickPage::changed);
-    connect(borderStyleButton, &QPushButton::clicked, this, &ClickPage::askBorderStyle);
+    connect(borderStyle_, &BorderStyleChoice::changed, this, &ClickPage::changed);
     connect(borderCheck, &QCheckBox::clicked, this, [this] {
         applyEnableRules();
         emit changed();
@@ -69,15 +70,6 @@ void ClickPage::applyEnableRules()
     borderStyleButton->setEnabled(on);
 }
 
-void ClickPage::askBorderStyle()
-{
-    const std::optional<BorderStyle> answer = platform_.askBorderStyle(this, borderStyle_);
-    if (!answer || ClampedBorderStyle(*answer) == borderStyle_)
-        return;
-    borderStyle_ = ClampedBorderStyle(*answer);
-    emit changed();
-}
-
 ClickDesign ClickPage::design() const
 {
     ClickDesign d;
@@ -86,7 +78,7 @@ ClickDesign ClickPage::design() const
     d.customRadii = cornerLists_->customRadii();
     d.direction = DirectionFromIndex(directionList->currentIndex()).value_or(Direction::LeftToRight);
     d.border = borderCheck->isChecked();
-    d.borderStyle = borderStyle_;
+    d.borderStyle = borderStyle_->style();
     d.normal = {normalStart->colour(), normalCentre->colour(), normalEnd->colour(), normalBorder->colour()};
     d.pressed = {pressedStart->colour(), pressedCentre->colour(), pressedEnd->colour(), pressedBorder->colour()};
     return d;
@@ -98,7 +90,7 @@ void ClickPage::setDesign(const ClickDesign& d)
     cornerLists_->show(d.radiusDp, d.corners, ClampedCornerRadii(d.customRadii));
     directionList->setCurrentIndex(DirectionIndex(d.direction));
     borderCheck->setChecked(d.border);
-    borderStyle_ = ClampedBorderStyle(d.borderStyle);
+    borderStyle_->show(d.borderStyle);
     normalStart->setColour(d.normal.start);
     normalCentre->setColour(d.normal.centre);
     normalEnd->setColour(d.normal.end);

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <vector>
 
+class BorderStyleChoice;
 class CornerLists;
 
 // The click design's page: the normal and pressed gradients, their borders,
@@ -49,9 +50,7 @@ signals:
 
 private:
     void applyEnableRules();
-    void askBorderStyle();
 
-    Platform& platform_;
     CornerLists* cornerLists_;
-    BorderStyle borderStyle_; // asked for in a dialog, so held here
+    BorderStyleChoice* borderStyle_;
 };

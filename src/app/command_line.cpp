@@ -125,7 +125,6 @@ void KeepQtNotesOffStderr()
     });
 }
 
-// Why the project file cannot serve, or nothing when it can be read.
 // The project file, read once as the open command reads it; nothing, and why
 // in `problem`, when it cannot serve.
 std::optional<ProfileFile> LoadProject(const QString& project, QString& problem)
@@ -165,18 +164,35 @@ struct Project {
     std::optional<DesignKind> kind = DesignKindFromNumber(kindNumber);
 };
 
-int ExportProject(const QString& projectPath, const QString& output)
+// The project a command works from, with the output it is to write checked
+// first; nothing, with the reason printed, when either cannot serve.
+std::optional<Project> OpenProjectForCommand(const QString& projectPath, const QString& output)
 {
-    KeepQtNotesOffStderr();
     QString problem;
     std::optional<ProfileFile> loaded = LoadProject(projectPath, problem);
-    if (!loaded)
-        return Fail(problem);
-    if (const std::optional<QString> outputProblem = OutputProblem(output))
-        return Fail(*outputProblem);
-    const Project project(std::move(*loaded));
-    if (!project.kind)
-        return Fail(UnknownKind(projectPath, project.kindNumber));
+    if (!loaded) {
+        Fail(problem);
+        return std::nullopt;
+    }
+    if (const std::optional<QString> outputProblem = OutputProblem(output)) {
+        Fail(*outputProblem);
+        return std::nullopt;
+    }
+    Project project(std::move(*loaded));
+    if (!project.kind) {
+        Fail(UnknownKind(projectPath, project.kindNumber));
+        return std::nullopt;
+    }
+    return project;
+}
+
+// Export and import run under the application their caller makes for their
+// texts' language, with Qt's notes kept off stderr from before it is made.
+int ExportProject(const QString& projectPath, const QString& output)
+{
+    const std::optional<Project> project = OpenProjectForCommand(projectPath, output);
+    if (!project)
+        return 1;
     const QFileInfo target(output);
     // The document writers say only whether they wrote; the log says which
     // file failed and why. Both files of a pair are attempted, so the first
@@ -189,14 +205,14 @@ int ExportProject(const QString& projectPath, const QString& output)
         return Fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(first.path), first.reason));
     };
     QStringList written;
-    switch (*project.kind) {
+    switch (*project->kind) {
     case DesignKind::Background:
-        if (!WriteBackgroundDrawable(target.absoluteFilePath(), ReadBackgroundProject(project.file)))
+        if (!WriteBackgroundDrawable(target.absoluteFilePath(), ReadBackgroundProject(project->file)))
             return failed();
         written << target.absoluteFilePath();
         break;
     case DesignKind::Click:
-        if (!WriteClickDrawable(target.absoluteFilePath(), ReadClickProject(project.file)))
+        if (!WriteClickDrawable(target.absoluteFilePath(), ReadClickProject(project->file)))
             return failed();
         written << target.absoluteFilePath();
         break;
@@ -209,7 +225,7 @@ int ExportProject(const QString& projectPath, const QString& output)
             name.isEmpty() ? std::nullopt : RippleFilesIn(target.absolutePath(), name);
         if (!files)
             return failed();
-        const RippleWritten result = WriteRippleDrawables(*files, ReadRippleProject(project.file), name);
+        const RippleWritten result = WriteRippleDrawables(*files, ReadRippleProject(project->file), name);
         if (!result.ripple || !result.shape)
             return failed();
         written << files->ripple << files->shape;
@@ -219,14 +235,13 @@ int ExportProject(const QString& projectPath, const QString& output)
     for (const QString& path : written)
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
     // Notes only: the files are written as designed.
-    for (const QString& note : ExportNotes(QFileInfo(written.first()).fileName(), *project.kind == DesignKind::Ripple))
+    for (const QString& note : ExportNotes(QFileInfo(written.first()).fileName(), *project->kind == DesignKind::Ripple))
         std::fprintf(stderr, "tinterra: note: %s\n", qPrintable(note));
     return 0;
 }
 
 int ImportProject(const QString& drawablePath, const QString& projectPath)
 {
-    KeepQtNotesOffStderr();
     const ImportResult result = ImportDrawableFile(drawablePath);
     if (result.refused)
         return Fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(drawablePath), result.refusal));
@@ -247,30 +262,25 @@ int ImportProject(const QString& drawablePath, const QString& projectPath)
 int RenderProject(const QString& projectPath, const QString& output, std::optional<int> shape, bool pressed)
 {
     KeepQtNotesOffStderr();
-    QString problem;
-    std::optional<ProfileFile> loaded = LoadProject(projectPath, problem);
-    if (!loaded)
-        return Fail(problem);
-    if (const std::optional<QString> outputProblem = OutputProblem(output))
-        return Fail(*outputProblem);
-    const Project project(std::move(*loaded));
-    if (!project.kind)
-        return Fail(UnknownKind(projectPath, project.kindNumber));
-    if (pressed && project.kind != DesignKind::Click)
-        return Fail(
-            QStringLiteral("--pressed needs a click project; %1 has kind %2").arg(projectPath).arg(project.kindNumber));
+    const std::optional<Project> project = OpenProjectForCommand(projectPath, output);
+    if (!project)
+        return 1;
+    if (pressed && project->kind != DesignKind::Click)
+        return Fail(QStringLiteral("--pressed needs a click project; %1 has kind %2")
+                        .arg(projectPath)
+                        .arg(project->kindNumber));
     // The canvas as the window has it, or as the chosen preview shape sizes it.
     const QSize size = shape ? PreviewShapeGeometry(*shape).size() : PreviewCanvasSize;
     Canvas canvas(size.width(), size.height());
-    switch (*project.kind) {
+    switch (*project->kind) {
     case DesignKind::Background:
-        PaintPreview(canvas, BackgroundShape(ReadBackgroundProject(project.file), size));
+        PaintPreview(canvas, BackgroundShape(ReadBackgroundProject(project->file), size));
         break;
     case DesignKind::Click:
-        PaintPreview(canvas, ClickShape(ReadClickProject(project.file), size, pressed));
+        PaintPreview(canvas, ClickShape(ReadClickProject(project->file), size, pressed));
         break;
     case DesignKind::Ripple:
-        PaintPreview(canvas, RippleShape(ReadRippleProject(project.file), size));
+        PaintPreview(canvas, RippleShape(ReadRippleProject(project->file), size));
         break;
     }
     if (const FileWriteResult saved = canvas.savePng(output); !saved)

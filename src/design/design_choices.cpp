@@ -9,6 +9,11 @@ constexpr std::array<int, DirectionCount> DirectionAngles = {0, 180, 270, 90, 31
 
 } // namespace
 
+bool RoundedAlike(CornerSet corners, const CornerRadii& custom)
+{
+    return corners == CornerSet::All || (corners == CornerSet::Custom && custom.equal());
+}
+
 int GradientAngle(Direction direction)
 {
     // A value outside the enum can only be made by a cast; it gets the first direction's angle.

@@ -71,6 +71,11 @@ struct BorderStyle {
     bool operator==(const BorderStyle&) const = default;
 };
 
+// Whether all four corners are rounded alike: the all-corners set, or the
+// custom set with four equal radii. Such corners export as one radius, and
+// only they carry the drop shadow.
+bool RoundedAlike(CornerSet corners, const CornerRadii& custom);
+
 // The direction as android:angle takes it, in degrees.
 int GradientAngle(Direction direction);
 

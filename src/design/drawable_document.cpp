@@ -110,8 +110,7 @@ QString WithGradientType(const QString& document, GradientType type, int radiusD
 
 bool HasShadowLayers(const BackgroundDesign& design)
 {
-    return design.shadow &&
-           (design.corners == CornerSet::All || (design.corners == CornerSet::Custom && design.customRadii.equal()));
+    return design.shadow && RoundedAlike(design.corners, design.customRadii);
 }
 
 DrawableTemplate ChooseBackgroundTemplate(CornerSet corners, bool shadow, bool border, bool centre)

@@ -298,7 +298,9 @@ int WholeDp(const Attribute& a, double dp, int min, int max, Reading& reading)
     const double bounded = std::clamp(dp, double(min), double(max));
     const int whole = int(std::lround(bounded));
     if (whole != dp)
-        reading.change(a.line, QStringLiteral("%1=\"%2\" 改为 %3dp").arg(a.shown, a.value.trimmed()).arg(whole));
+        reading.change(a.line, QCoreApplication::translate("DrawableImport", "%1=\"%2\" 改为 %3dp")
+                                   .arg(a.shown, a.value.trimmed())
+                                   .arg(whole));
     return whole;
 }
 
@@ -660,7 +662,7 @@ BackgroundDesign BackgroundFrom(const Shape& main, const Shape* strokeShape, std
         d.borderStyle = strokeShape->borderStyle;
     }
     if (shadow) {
-        if (d.corners == CornerSet::All || (d.corners == CornerSet::Custom && d.customRadii.equal())) {
+        if (RoundedAlike(d.corners, d.customRadii)) {
             d.shadow = true;
             d.shadowColour = *shadow;
         } else {

@@ -1,5 +1,7 @@
 #include "design/painter_input.h"
 
+#include "design/drawable_document.h"
+
 #include "xmlgen/placeholders.h"
 
 #include <algorithm>
@@ -27,13 +29,6 @@ ShapeStroke Stroke(ColourValue colour, const BorderStyle& style)
 {
     const BorderStyle clamped = ClampedBorderStyle(style);
     return {colour, clamped.widthDp, clamped.dashWidthDp, clamped.dashGapDp};
-}
-
-// A design whose corners the export writes as one radius: the all-corner
-// templates (with their border and shadow layer lists) serve it.
-bool OneRadius(CornerSet corners, const CornerRadii& custom)
-{
-    return corners == CornerSet::All || (corners == CornerSet::Custom && custom.equal());
 }
 
 } // namespace
@@ -74,8 +69,7 @@ GradientShape BackgroundShape(const BackgroundDesign& design, QSize canvas)
     ShapeLayer body;
     body.radii = radii;
     body.gradient = gradient;
-    const bool oneRadius = OneRadius(design.corners, design.customRadii);
-    if (oneRadius && design.shadow) {
+    if (HasShadowLayers(design)) {
         ShapeLayer dark;
         dark.insets = DarkShadowInsets;
         dark.radii = radii;
@@ -89,7 +83,7 @@ GradientShape BackgroundShape(const BackgroundDesign& design, QSize canvas)
         body.solid = design.centreColour; // under the gradient, so never seen
         body.stroke = stroke;
         shape.layers = {dark, shadow, body};
-    } else if (oneRadius && stroke) {
+    } else if (stroke && RoundedAlike(design.corners, design.customRadii)) {
         // The bordered one-radius drawable strokes in a layer of its own over the full-size fill.
         ShapeLayer frame;
         frame.radii = radii;

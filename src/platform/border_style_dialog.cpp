@@ -1,32 +1,19 @@
 #include "platform/border_style_dialog.h"
 
+#include "platform/dp_spin_box.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QSpinBox>
 #include <QVBoxLayout>
-
-namespace {
-
-QSpinBox* DpBox(QWidget* parent, const QString& name, int minimum, int maximum, int dp)
-{
-    auto* box = new QSpinBox(parent);
-    box->setObjectName(name);
-    box->setRange(minimum, maximum);
-    box->setSuffix(QStringLiteral(" dp"));
-    box->setValue(dp);
-    return box;
-}
-
-} // namespace
 
 BorderStyleDialog::BorderStyleDialog(BorderStyle initial, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("对话框_边框样式"));
     setWindowTitle(tr("边框样式"));
-    width = DpBox(this, QStringLiteral("调节框_边框宽度"), BorderWidthMinDp, BorderWidthMaxDp, initial.widthDp);
-    dashWidth = DpBox(this, QStringLiteral("调节框_虚线长度"), 0, DashMaxDp, initial.dashWidthDp);
-    dashGap = DpBox(this, QStringLiteral("调节框_虚线间隔"), 0, DashMaxDp, initial.dashGapDp);
+    width = MakeDpSpinBox(this, QStringLiteral("调节框_边框宽度"), BorderWidthMinDp, BorderWidthMaxDp, initial.widthDp);
+    dashWidth = MakeDpSpinBox(this, QStringLiteral("调节框_虚线长度"), 0, DashMaxDp, initial.dashWidthDp);
+    dashGap = MakeDpSpinBox(this, QStringLiteral("调节框_虚线间隔"), 0, DashMaxDp, initial.dashGapDp);
 
     auto* form = new QFormLayout;
     form->addRow(tr("宽度"), width);

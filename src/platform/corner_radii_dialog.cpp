@@ -1,33 +1,20 @@
 #include "platform/corner_radii_dialog.h"
 
+#include "platform/dp_spin_box.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QSpinBox>
 #include <QVBoxLayout>
-
-namespace {
-
-QSpinBox* RadiusBox(QWidget* parent, const QString& name, int dp)
-{
-    auto* box = new QSpinBox(parent);
-    box->setObjectName(name);
-    box->setRange(0, CornerRadiusMaxDp);
-    box->setSuffix(QStringLiteral(" dp"));
-    box->setValue(dp);
-    return box;
-}
-
-} // namespace
 
 CornerRadiiDialog::CornerRadiiDialog(CornerRadii initial, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("对话框_自定义圆角"));
     setWindowTitle(tr("自定义圆角"));
-    topLeft = RadiusBox(this, QStringLiteral("调节框_左上"), initial.topLeft);
-    topRight = RadiusBox(this, QStringLiteral("调节框_右上"), initial.topRight);
-    bottomRight = RadiusBox(this, QStringLiteral("调节框_右下"), initial.bottomRight);
-    bottomLeft = RadiusBox(this, QStringLiteral("调节框_左下"), initial.bottomLeft);
+    topLeft = MakeDpSpinBox(this, QStringLiteral("调节框_左上"), 0, CornerRadiusMaxDp, initial.topLeft);
+    topRight = MakeDpSpinBox(this, QStringLiteral("调节框_右上"), 0, CornerRadiusMaxDp, initial.topRight);
+    bottomRight = MakeDpSpinBox(this, QStringLiteral("调节框_右下"), 0, CornerRadiusMaxDp, initial.bottomRight);
+    bottomLeft = MakeDpSpinBox(this, QStringLiteral("调节框_左下"), 0, CornerRadiusMaxDp, initial.bottomLeft);
 
     auto* grid = new QGridLayout;
     const struct {

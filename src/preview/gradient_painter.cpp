@@ -132,6 +132,8 @@ struct PlannedRun {
     std::uint32_t layer;
     int first;
     int last;
+
+    bool operator==(const PlannedRun&) const = default;
 };
 
 struct RowPlan {
@@ -394,12 +396,9 @@ void BuildPlan(const GradientShape& shape, int width, int height, RowPlan& plan)
         // Along the straight sides a dash covers several rows alike.
         if (dashed && y > 0) {
             const RowPlan::Row& previous = plan.rows.back();
-            const auto same = [](const PlannedRun& a, const PlannedRun& b) {
-                return a.kind == b.kind && a.layer == b.layer && a.first == b.first && a.last == b.last;
-            };
             if (previous.end - previous.begin == plan.runs.size() - begin &&
                 std::equal(plan.runs.begin() + static_cast<std::ptrdiff_t>(begin), plan.runs.end(),
-                           plan.runs.begin() + static_cast<std::ptrdiff_t>(previous.begin), same)) {
+                           plan.runs.begin() + static_cast<std::ptrdiff_t>(previous.begin))) {
                 // The same runs mean the same opaque cover, so the copy of the runs above serves.
                 plan.runs.resize(begin);
                 RowPlan::Row row = previous;
@@ -485,14 +484,14 @@ void PaintLayers(Canvas& canvas, const GradientShape& shape, std::optional<std::
         paints.push_back(PaintOf(layer, shape.width, shape.height));
     // A row painted as the row above may take the pixels from there when the
     // colours are the same on every row.
-    const bool sameEveryRow = std::all_of(paints.begin(), paints.end(), [](const LayerPaint& p) {
-        return !p.gradient || p.gradient->sameEveryRow();
-    });
+    const bool sameEveryRow = std::all_of(
+        paints.begin(), paints.end(), [](const LayerPaint& p) { return !p.gradient || p.gradient->sameEveryRow(); });
     const RowPlan::Row* above = nullptr;
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = canvas.scanLine(y);
         const RowPlan::Row& planned = plan.rows[static_cast<std::size_t>(y)];
-        const bool copies = sameEveryRow && above && above->begin == planned.begin && planned.copyBegin < planned.copyEnd;
+        const bool copies =
+            sameEveryRow && above && above->begin == planned.begin && planned.copyBegin < planned.copyEnd;
         above = &planned;
         const std::size_t begin = copies ? planned.copyBegin : planned.begin;
         const std::size_t end = copies ? planned.copyEnd : planned.end;

@@ -250,17 +250,6 @@ int CornerRowLast(const CornerRow& row, int width)
 
 } // namespace
 
-PixelSpan RowSpan(const RoundedRect& shape, int y, int width, bool strictly)
-{
-    const double py = y + 0.5;
-    if (shape.empty() || width <= 0 || OutsideRows(shape, py, strictly))
-        return {};
-    if (BetweenCorners(shape, py))
-        return SidesSpan(shape, width, strictly);
-    const CornerRow row(shape, py, strictly);
-    return {CornerRowFirst(row, width), CornerRowLast(row, width)};
-}
-
 namespace {
 
 bool WholeNumber(double v)

@@ -38,10 +38,9 @@ struct PixelSpan {
     bool empty() const { return first > last; }
 };
 
-// The pixels of row y whose centres the shape contains (strictly, when asked),
-// clipped to columns 0..width-1. A convex shape gives one run per row.
-PixelSpan RowSpan(const RoundedRect& shape, int y, int width, bool strictly = false);
-// RowSpan of every row 0..height-1 at once, for far less work per row.
+// For each row 0..height-1, the pixels whose centres the shape contains
+// (strictly, when asked), clipped to columns 0..width-1. A convex shape gives
+// one run per row.
 std::vector<PixelSpan> RowSpans(const RoundedRect& shape, int width, int height, bool strictly = false);
 
 // RowSpans of a shape that is another moved by whole pixels, worked out from
@@ -64,7 +63,6 @@ class DashedOutline {
 public:
     DashedOutline(const RoundedRect& path, double halfWidth, double dash, double gap);
 
-    double length() const { return length_; }
     // Whether the dash pattern is on at this distance along the path.
     bool on(double position) const;
     // Whether any dash covers the point.

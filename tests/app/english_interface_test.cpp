@@ -216,6 +216,7 @@ TEST_F(EnglishInterface, MessagesPromptsFiltersAndStatusTexts)
     OpenDrawable(*window,
                  writeFile("see_through.xml", "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
                                               "  <solid android:color=\"#80FF0000\"/>\n"
+                                              "  <stroke android:width=\"2.5dp\" android:color=\"#000000\"/>\n"
                                               "</shape>\n"));
     OpenDrawable(*window, writeFile("oval.xml", "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\""
                                                 " android:shape=\"oval\"/>\n"));

@@ -20,6 +20,16 @@ template <typename Design> Design ImportedAs(const ImportResult& result)
     return design ? *design : Design{};
 }
 
+// Exported and opened again: the same design and the same bytes, with nothing changed.
+template <typename Design> void ExpectRoundTrip(const Design& design, QString (*document)(const Design&))
+{
+    const QString exported = document(design);
+    const ImportResult result = ImportDrawable(exported.toUtf8());
+    EXPECT_EQ(ImportedAs<Design>(result), design) << exported.toStdString();
+    EXPECT_EQ(Changes(result), "");
+    EXPECT_EQ(document(ImportedAs<Design>(result)), exported);
+}
+
 // A shape file around the given lines, which start on line 2.
 QByteArray Shape(const char* body)
 {
@@ -107,11 +117,7 @@ TEST(ShapeOptionsImport, ExportedOptionsComeBackAsTheirDesignAndBytes)
         BackgroundDesign design;
         design.radiusDp = 20;
         row.change(design);
-        const QString exported = BackgroundDocument(design);
-        const ImportResult result = ImportDrawable(exported.toUtf8());
-        EXPECT_EQ(ImportedAs<BackgroundDesign>(result), design) << exported.toStdString();
-        EXPECT_EQ(Changes(result), "");
-        EXPECT_EQ(BackgroundDocument(ImportedAs<BackgroundDesign>(result)), exported);
+        ExpectRoundTrip(design, BackgroundDocument);
     }
 
     const struct {
@@ -146,11 +152,7 @@ TEST(ShapeOptionsImport, ExportedOptionsComeBackAsTheirDesignAndBytes)
         ClickDesign design;
         design.radiusDp = 20;
         row.change(design);
-        const QString exported = ClickDocument(design);
-        const ImportResult result = ImportDrawable(exported.toUtf8());
-        EXPECT_EQ(ImportedAs<ClickDesign>(result), design) << exported.toStdString();
-        EXPECT_EQ(Changes(result), "");
-        EXPECT_EQ(ClickDocument(ImportedAs<ClickDesign>(result)), exported);
+        ExpectRoundTrip(design, ClickDocument);
     }
 }
 

@@ -1,0 +1,25 @@
+#include "app/border_style_choice.h"
+
+#include "platform/platform.h"
+
+#include <QPushButton>
+
+BorderStyleChoice::BorderStyleChoice(Platform& platform, QPushButton* button)
+    : QObject(button), platform_(platform), button_(button)
+{
+    connect(button_, &QPushButton::clicked, this, &BorderStyleChoice::ask);
+}
+
+void BorderStyleChoice::show(const BorderStyle& style)
+{
+    style_ = ClampedBorderStyle(style);
+}
+
+void BorderStyleChoice::ask()
+{
+    const std::optional<BorderStyle> answer = platform_.askBorderStyle(button_->parentWidget(), style_);
+    if (!answer || ClampedBorderStyle(*answer) == style_)
+        return;
+    style_ = ClampedBorderStyle(*answer);
+    emit changed();
+}
