@@ -117,15 +117,6 @@ protected:
         ASSERT_TRUE(languageLoaded);
         settle();
     }
-
-    QString writeFile(const char* name, const QByteArray& bytes)
-    {
-        const QString path = temp.filePath(QString::fromUtf8(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
 };
 
 } // namespace

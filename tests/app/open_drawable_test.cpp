@@ -16,14 +16,6 @@ namespace {
 
 class OpenDrawableTest : public WindowTest {
 protected:
-    QString writeFile(const char* name, const QByteArray& bytes)
-    {
-        const QString path = temp.filePath(QString::fromUtf8(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
     void openFromToolbar(const QString& path)
     {
         platform.fileDialogAnswers.push_back(path);

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -44,6 +45,16 @@ protected:
     }
 
     template <typename T> T* control(const QString& name) const { return window->findChild<T*>(name); }
+
+    // A file of these bytes in the temporary folder; its path.
+    QString writeFile(const char* name, const QByteArray& bytes)
+    {
+        const QString path = temp.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
 
     // Chinese, the default, unless a test chooses before SetUp.
     InterfaceLanguage language = InterfaceLanguage::Chinese;
