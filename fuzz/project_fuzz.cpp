@@ -2,7 +2,8 @@
 // window. Besides crashes, hangs and runaway memory, it checks that what is
 // written reads back and that opening leaves every list on one of its items.
 #include "app/main_window.h"
-#include "app/open_project.h"
+#include "app/project_actions.h"
+#include "design/design_document.h"
 #include "platform/profile_file.h"
 #include "platform/scripted_platform.h"
 
@@ -89,15 +90,18 @@ void FuzzOpen(const QByteArray& bytes, DesignKind listKind)
     }
     MainWindow& window = *session->window;
     session->platform.fileDialogAnswers = {session->project};
-    RunOpenProjectCommand(window);
-    OpenProject(window, listKind, session->project);
-    Check(window.state.DesignMode == listKind);
+    window.actions->openWithDialog();
+    // Opening never asks here: an opened document is unmodified.
+    Check(window.actions->openProject(listKind, session->project));
+    Check(window.document->projectKind() == listKind && !window.document->isModified());
     for (QComboBox* list : window.findChildren<QComboBox*>())
         Check(list->count() == 0 || (list->currentIndex() >= 0 && list->currentIndex() < list->count()));
     // What the opening posted (repaint requests) is handled as the event loop
     // would, and the script's record of dialogs is not left to grow.
     QCoreApplication::sendPostedEvents();
     session->platform.fileDialogs.clear();
+    session->platform.messages.clear();
+    session->platform.questions.clear();
 }
 
 } // namespace

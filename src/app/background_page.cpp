@@ -3,7 +3,7 @@
 #include "app/border_style_choice.h"
 #include "app/control_factory.h"
 #include "app/corner_lists.h"
-#include "app/design_lists.h"
+#include "design/design_lists.h"
 #include "platform/colour_picker.h"
 
 #include <QCheckBox>
@@ -167,9 +167,4 @@ void BackgroundPage::setDesign(const BackgroundDesign& d)
     borderColour->setColour(d.borderColour);
     shadowColour->setColour(d.shadowColour);
     applyEnableRules();
-}
-
-std::vector<PickTarget> BackgroundPage::pickTargets() const
-{
-    return {{tr("渐变颜色一"), startColour}, {tr("渐变颜色二"), centreColour}, {tr("渐变颜色三"), endColour}};
 }

@@ -14,15 +14,9 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-// A picker a palette pick can reach, under its name in the pick-target list;
-// a separator item has no picker.
-struct PickTarget {
-    QString name;
-    ColourPicker* picker = nullptr;
-};
-
-// The background design's page of the design panel: its controls, the rules
-// that keep them consistent, and the design they hold.
+// The background design's page of the design panel: a view of the design.
+// Its controls and the rules that keep them consistent; what the user changes
+// is read back from them as a design.
 class BackgroundPage final : public QWidget {
     Q_OBJECT
 public:
@@ -31,8 +25,6 @@ public:
     BackgroundDesign design() const;
     // Shows the design and brings the enable rules in line; raises no signal.
     void setDesign(const BackgroundDesign& design);
-
-    std::vector<PickTarget> pickTargets() const;
 
     QLabel* radiusCaption;
     QComboBox* radiusList;    // its last item, "自定义", shows a custom corner set

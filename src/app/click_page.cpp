@@ -3,7 +3,7 @@
 #include "app/border_style_choice.h"
 #include "app/control_factory.h"
 #include "app/corner_lists.h"
-#include "app/design_lists.h"
+#include "design/design_lists.h"
 #include "platform/colour_picker.h"
 
 #include <QCheckBox>
@@ -100,12 +100,4 @@ void ClickPage::setDesign(const ClickDesign& d)
     pressedEnd->setColour(d.pressed.end);
     pressedBorder->setColour(d.pressed.border);
     applyEnableRules();
-}
-
-std::vector<PickTarget> ClickPage::pickTargets() const
-{
-    return {{tr("通常-渐变颜色一"), normalStart},  {tr("通常-渐变颜色二"), normalCentre},
-            {tr("通常-渐变颜色三"), normalEnd},    {QStringLiteral("-"), nullptr},
-            {tr("点击-渐变颜色一"), pressedStart}, {tr("点击-渐变颜色二"), pressedCentre},
-            {tr("点击-渐变颜色三"), pressedEnd}};
 }

@@ -20,8 +20,6 @@ public:
     // Shows the design and brings the enable rules in line; raises no signal.
     void setDesign(const ClickDesign& design);
 
-    std::vector<PickTarget> pickTargets() const;
-
     QLabel* normalCaption;
     ColourPicker* normalStart;
     ColourPicker* normalCentre;

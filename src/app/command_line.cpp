@@ -134,10 +134,10 @@ std::optional<ProfileFile> LoadProject(const QString& project, QString& problem)
         problem = QStringLiteral("cannot read %1: no such file").arg(project);
         return std::nullopt;
     }
-    std::optional<ProfileFile> file = info.isFile() ? ProfileFile::load(project) : std::nullopt;
-    if (!file)
-        problem = QStringLiteral("cannot read %1").arg(project);
-    return file;
+    ProfileRead read = ProfileFile::readFile(project);
+    if (!read.file)
+        problem = QStringLiteral("cannot read %1: %2").arg(project, read.reason);
+    return std::move(read.file);
 }
 
 // A missing folder is named as such, rather than as a write that failed.
@@ -194,44 +194,16 @@ int ExportProject(const QString& projectPath, const QString& output)
     if (!project)
         return 1;
     const QFileInfo target(output);
-    // The document writers say only whether they wrote; the log says which
-    // file failed and why. Both files of a pair are attempted, so the first
-    // failure names the file to look at.
-    const WriteFailureLog failures;
-    const auto failed = [&failures, &output] {
-        if (failures.failures().empty())
-            return Fail(QStringLiteral("cannot write %1").arg(output));
-        const WriteFailureLog::Failure& first = failures.failures().front();
-        return Fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(first.path), first.reason));
-    };
+    const AnyDesign design = ReadProject(*project->kind, project->file);
+    const std::optional<std::vector<ExportFile>> files = ExportFilesFor(design, target.absoluteFilePath());
+    if (!files)
+        return Fail(QStringLiteral("cannot write %1: not a name a ripple can take").arg(output));
+    // Every file is attempted, so the failure named is the first file to look at.
+    if (const FileWriteResult result = WriteExportFiles(*files); !result)
+        return Fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(result.path), result.reason));
     QStringList written;
-    switch (*project->kind) {
-    case DesignKind::Background:
-        if (!WriteBackgroundDrawable(target.absoluteFilePath(), ReadBackgroundProject(project->file)))
-            return failed();
-        written << target.absoluteFilePath();
-        break;
-    case DesignKind::Click:
-        if (!WriteClickDrawable(target.absoluteFilePath(), ReadClickProject(project->file)))
-            return failed();
-        written << target.absoluteFilePath();
-        break;
-    case DesignKind::Ripple: {
-        // The name the ripple export would have been given: OUTPUT's file name without ".xml".
-        QString name = target.fileName();
-        if (name.endsWith(QLatin1String(".xml")))
-            name.chop(4);
-        const std::optional<RippleFiles> files =
-            name.isEmpty() ? std::nullopt : RippleFilesIn(target.absolutePath(), name);
-        if (!files)
-            return failed();
-        const RippleWritten result = WriteRippleDrawables(*files, ReadRippleProject(project->file), name);
-        if (!result.ripple || !result.shape)
-            return failed();
-        written << files->ripple << files->shape;
-        break;
-    }
-    }
+    for (const ExportFile& file : *files)
+        written << file.path;
     for (const QString& path : written)
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
     // Notes only: the files are written as designed.
@@ -247,13 +219,13 @@ int ImportProject(const QString& drawablePath, const QString& projectPath)
         return Fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(drawablePath), result.refusal));
     if (const std::optional<QString> problem = OutputProblem(projectPath))
         return Fail(*problem);
-    std::optional<ProfileFile> file = ProfileFile::load(projectPath);
-    if (!file)
-        return Fail(QStringLiteral("cannot read %1").arg(projectPath));
-    const bool written =
-        std::visit([&](const auto& design) { return WriteProject(*file, design); }, result.imported.design);
-    if (!written || !file->save(projectPath))
-        return Fail(QStringLiteral("cannot write %1").arg(projectPath));
+    ProfileRead read = ProfileFile::readFile(projectPath);
+    if (!read.file)
+        return Fail(QStringLiteral("cannot read %1: %2").arg(projectPath, read.reason));
+    if (!WriteProject(*read.file, result.imported.design))
+        return Fail(QStringLiteral("cannot write %1: the design holds a value a project cannot").arg(projectPath));
+    if (const FileWriteResult saved = read.file->save(projectPath); !saved)
+        return Fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(projectPath), saved.reason));
     if (!result.imported.changes.empty())
         std::fprintf(stderr, "%s\n", qPrintable(DescribeChanges(result.imported.changes)));
     return 0;

@@ -1,6 +1,5 @@
 #include "app/help.h"
 
-#include "app/main_window.h"
 #include "app/product_info.h"
 #include "platform/platform.h"
 
@@ -15,13 +14,13 @@ QString HelpText()
            QCoreApplication::translate("Help", "谢谢配合！");
 }
 
-void ShowHelp(MainWindow& window)
+void ShowHelp(Platform& platform, QWidget* owner)
 {
-    window.platform.showMessage(&window, QCoreApplication::translate("Help", "温馨提示:"), HelpText(),
+    platform.showMessage(owner, QCoreApplication::translate("Help", "温馨提示:"), HelpText(),
                                 MessageIcon::None);
 }
 
-void OpenVersionPage(MainWindow& window)
+void OpenVersionPage(Platform& platform)
 {
-    window.platform.openAddress(QLatin1String(ReleasesAddress));
+    platform.openAddress(QLatin1String(ReleasesAddress));
 }

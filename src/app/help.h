@@ -1,10 +1,11 @@
 #pragma once
 
-class MainWindow;
+class Platform;
 class QString;
+class QWidget;
 
 // The help box's text: a greeting, where to ask, and thanks.
 QString HelpText();
-void ShowHelp(MainWindow& window);
+void ShowHelp(Platform& platform, QWidget* owner);
 // The page where new versions are published, in the default browser.
-void OpenVersionPage(MainWindow& window);
+void OpenVersionPage(Platform& platform);

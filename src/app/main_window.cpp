@@ -2,37 +2,115 @@
 
 #include "app/background_page.h"
 #include "app/click_page.h"
-#include "app/exports.h"
+#include "app/help.h"
 #include "app/live_feedback.h"
-#include "app/open_drawable.h"
-#include "app/pick_routing.h"
-#include "app/previews.h"
+#include "app/new_project_dialog.h"
+#include "app/pick_targets.h"
+#include "app/project_actions.h"
+#include "app/project_folders.h"
+#include "app/projects_window.h"
 #include "app/ripple_page.h"
-#include "app/start_up.h"
-#include "app/toolbar_dispatch.h"
+#include "app/toolbar_layout.h"
 #include "app/window_frame.h"
 #include "colour/colour_tools.h"
+#include "colour/palette_grid.h"
+#include "design/design_document.h"
 #include "platform/canvas_widget.h"
 #include "platform/colour_picker.h"
+#include "platform/common_file_dialog.h"
+#include "platform/platform.h"
+#include "platform/status_bar.h"
 #include "platform/tab_control.h"
+#include "preview/preview_shapes.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QToolBar>
+#include <QUndoGroup>
+#include <QUrl>
+
+namespace {
+
+// The first local file of a drop.
+QString DroppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
+// Lets a file dropped on the window open like a chosen one.
+class DropOpener final : public QObject {
+public:
+    DropOpener(QWidget& window, ProjectActions& actions) : QObject(&window), window_(window), actions_(actions) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &window_)
+            return false;
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (!DroppedFile(drag->mimeData()).isEmpty()) {
+                drag->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString path = DroppedFile(drop->mimeData());
+            if (!path.isEmpty()) {
+                drop->acceptProposedAction();
+                // Opened once the drop is over: opening may ask questions.
+                QMetaObject::invokeMethod(
+                    this, [this, path] { actions_.openFile(path); }, Qt::QueuedConnection);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    ProjectActions& actions_;
+};
+
+// Each page shows its design of the document and hands the user's edits to it.
+template <typename Page> void ConnectPage(Page& page, DesignDocument& document)
+{
+    using Design = std::decay_t<decltype(page.design())>;
+    QObject::connect(&page, &Page::changed, &document, [&page, &document] { document.edit(page.design()); });
+    QObject::connect(&document, &DesignDocument::designChanged, &page, [&page, &document](DesignKind kind) {
+        if (kind != KindOfDesign<Design>)
+            return;
+        const Design& shown = document.get<Design>();
+        // The page already shows what the user just did there.
+        if (page.design() != shown)
+            page.setDesign(shown);
+    });
+}
+
+} // namespace
 
 MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platform_), paletteWorker(this)
 {
     setObjectName(QStringLiteral("主窗口"));
-    setWindowTitle(QStringLiteral("TinterraV2.0.1"));
     move(50, 50);
     setFixedSize(ClientSize());
     setAutoFillBackground(true);
     SetWindowBackgroundColour(*this, ColourFromRgb(96, 96, 96));
+    CreateWorkingFolders(state, platform.runDirectory());
+    state.TitlePrefix = QStringLiteral("TinterraV2.0.1-");
 
+    document = new DesignDocument(this);
     buildToolbarAndStatusBar();
     buildPreviewArea();
     buildDesignTabs();
@@ -43,27 +121,33 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
     c.shadeMarker->raise();
     colourTools =
         new ColourTools(platform, {c.eyedropper, c.shadeStrip, c.shadeMarker, c.sampleSwatch, c.paletteGrid}, this);
+    actions = new ProjectActions(*document, platform, state, *c.fileDialog, [this] { return pageOnShow(); }, this);
+    live = new LiveFeedback(*document, {this, c.preview, c.statusBar, [this] { return pageOnShow(); },
+                                        [this] { return actions->rippleName(); }});
+    connectPages();
     connectHandlers();
-    live = new LiveFeedback(*this);
-    AcceptDroppedFiles(*this);
+    setAcceptDrops(true);
+    installEventFilter(new DropOpener(*this, *actions));
+    showDocumentTitle();
 
-    OnMainWindowCreated(*this);
+    c.windowColour->setColour(WindowBackgroundColour(*this));
+    live->paintPreview(false);
+    startPaletteFill();
 }
 
 MainWindow::~MainWindow()
 {
-    // The worker may be waiting on a call that uses our controls.
     paletteWorker.stopAndJoin();
     // The tools go first, so that no control they watch reaches them while it goes.
     delete colourTools;
     colourTools = nullptr;
-    // Then what follows the pages' changes, for the same reason.
-    delete live;
-    live = nullptr;
     // Our children outlive this destructor by a little and signal while they
     // go; nothing may reach the handlers of a window that is half torn down.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
+    document->disconnect();
+    delete live;
+    live = nullptr;
 }
 
 QSize MainWindow::ClientSize()
@@ -76,25 +160,161 @@ DesignKind MainWindow::pageOnShow() const
     return DesignKindFromNumber(c.designTabs->currentIndex()).value_or(DesignKind::Background);
 }
 
+void MainWindow::startPaletteFill()
+{
+    paletteWorker.start([this](PaletteWorker& worker) {
+        FillPaletteGrid(
+            *c.paletteGrid, worker, [] {},
+            [this] { c.statusBar->setPaneText(1, QCoreApplication::translate("StartUp", "完毕！")); });
+        worker.runOnGui([this] { emit paletteFilled(); });
+    });
+}
+
+void MainWindow::connectPages()
+{
+    ConnectPage(*c.background, *document);
+    ConnectPage(*c.click, *document);
+    ConnectPage(*c.ripple, *document);
+}
+
 void MainWindow::connectHandlers()
 {
     connect(c.toolbar, &QToolBar::actionTriggered, this,
-            [this](QAction* action) { ToolbarButtonClicked(*this, c.toolbar->actions().indexOf(action)); });
-    connect(c.background, &BackgroundPage::previewClicked, this, [this] { PaintBackgroundPreview(*this); });
-    connect(c.background, &BackgroundPage::exportClicked, this, [this] { ExportBackground(*this); });
-    connect(c.click, &ClickPage::previewClicked, this, [this] { PaintClickPreview(*this, false); });
-    connect(c.click, &ClickPage::exportClicked, this, [this] { ExportClick(*this); });
-    connect(c.previewShapeList, &QComboBox::currentIndexChanged, this, [this] { ChangePreviewShape(*this); });
-    connect(c.preview, &CanvasWidget::leftPressed, this, [this] { PreviewCanvasPressed(*this); });
-    connect(c.preview, &CanvasWidget::leftReleased, this, [this] { PreviewCanvasReleased(*this); });
-    connect(c.designTabs, &QTabWidget::currentChanged, this, [this](int page) {
-        if (const std::optional<DesignKind> kind = DesignKindFromNumber(page))
-            RebuildPickTargets(*this, *kind);
+            [this](QAction* action) { runToolbarAction(ToolbarActionFor(c.toolbar->actions().indexOf(action))); });
+    // Saving under a new name has no button of its own.
+    auto* saveAs = new QAction(this);
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveAs->setShortcutContext(Qt::WindowShortcut);
+    addAction(saveAs);
+    connect(saveAs, &QAction::triggered, actions, &ProjectActions::saveAs);
+
+    connect(c.background, &BackgroundPage::previewClicked, live, [this] { live->refreshNow(); });
+    connect(c.background, &BackgroundPage::exportClicked, actions, &ProjectActions::exportDesign);
+    connect(c.click, &ClickPage::previewClicked, live, [this] { live->refreshNow(); });
+    connect(c.click, &ClickPage::exportClicked, actions, &ProjectActions::exportDesign);
+    connect(c.previewShapeList, &QComboBox::currentIndexChanged, this, [this](int index) {
+        c.preview->setGeometry(PreviewShapeGeometry(index));
+        live->refreshNow();
     });
-    connect(colourTools, &ColourTools::colourPicked, this,
-            [this](ColourValue colour) { RoutePickedColour(*this, colour); });
+    // On the click page the pressed state shows while the button is held.
+    connect(c.preview, &CanvasWidget::leftPressed, this, [this] {
+        if (pageOnShow() == DesignKind::Click)
+            live->paintPreview(true);
+    });
+    connect(c.preview, &CanvasWidget::leftReleased, this, [this] {
+        if (pageOnShow() == DesignKind::Click)
+            live->paintPreview(false);
+    });
+    connect(c.designTabs, &QTabWidget::currentChanged, this, [this] {
+        RebuildPickTargets(*c.pickTargetList, pageOnShow());
+        live->refresh();
+    });
+    connect(colourTools, &ColourTools::colourPicked, this, &MainWindow::pickColour);
+    connect(colourTools, &ColourTools::dragStarted, document, &DesignDocument::beginDrag);
+    connect(colourTools, &ColourTools::dragFinished, document, &DesignDocument::endDrag);
     connect(c.windowColour, &ColourPicker::colourChosen, this,
             [this](ColourValue colour) { SetWindowBackgroundColour(*this, colour); });
+
+    connect(document, &DesignDocument::documentChanged, this, &MainWindow::showDocumentTitle);
+    connect(actions, &ProjectActions::opened, this, &MainWindow::projectOpened);
+    connect(actions, &ProjectActions::written, live, &LiveFeedback::reportWritten);
+    connect(actions, &ProjectActions::rippleNameChanged, live, &LiveFeedback::refresh);
+}
+
+void MainWindow::runToolbarAction(ToolbarAction action)
+{
+    switch (action) {
+    case ToolbarAction::None:
+        break;
+    case ToolbarAction::NewProject:
+        showNewProjectDialog();
+        break;
+    case ToolbarAction::OpenProject:
+        actions->openWithDialog();
+        break;
+    case ToolbarAction::ListProjects:
+        showProjectsWindow();
+        break;
+    case ToolbarAction::SaveProject:
+        actions->save();
+        break;
+    case ToolbarAction::Preview:
+        live->refreshNow();
+        break;
+    case ToolbarAction::Export:
+        actions->exportDesign();
+        break;
+    case ToolbarAction::VersionPage:
+        OpenVersionPage(platform);
+        break;
+    case ToolbarAction::Help:
+        ShowHelp(platform, this);
+        break;
+    case ToolbarAction::XmlView:
+        live->toggleXmlView();
+        break;
+    }
+}
+
+void MainWindow::pickColour(ColourValue colour)
+{
+    const DesignKind kind = pageOnShow();
+    if (const std::optional<AnyDesign> changed =
+            WithPickedColour(document->design(kind), c.pickTargetList->currentIndex(), colour))
+        document->edit(*changed);
+}
+
+void MainWindow::showDesignTab(DesignKind kind)
+{
+    {
+        // The explicit rebuild below serves whether the page changes or not.
+        const QSignalBlocker quiet(c.designTabs);
+        c.designTabs->setCurrentIndex(DesignKindNumber(kind));
+    }
+    RebuildPickTargets(*c.pickTargetList, kind);
+    live->refreshNow();
+}
+
+void MainWindow::projectOpened(std::optional<DesignKind> kind)
+{
+    if (QWidget* projects = projectsWindow) {
+        // Opening may run inside the projects window's own double-click, so
+        // it goes once that event is done.
+        projectsWindow = nullptr;
+        projects->hide();
+        projects->deleteLater();
+    }
+    // A kind that names no design leaves the tab as it is.
+    if (kind)
+        showDesignTab(*kind);
+}
+
+void MainWindow::showDocumentTitle()
+{
+    const QString file = document->projectFile();
+    // "[*]" is where Qt marks a modified document.
+    setWindowTitle(file.isEmpty() ? QStringLiteral("TinterraV2.0.1[*]") : state.TitlePrefix + file + QStringLiteral("[*]"));
+    setWindowModified(document->isModified());
+}
+
+void MainWindow::showProjectsWindow()
+{
+    auto* projects = qobject_cast<ProjectsWindow*>(projectsWindow.data());
+    if (!projects) {
+        projects = new ProjectsWindow(*this, *actions, state);
+        projectsWindow = projects;
+    }
+    projects->show();
+    projects->raise();
+    projects->ListProjects();
+}
+
+void MainWindow::showNewProjectDialog()
+{
+    if (!newProjectDialog)
+        newProjectDialog = new NewProjectDialog(*this, *actions);
+    newProjectDialog->show();
+    newProjectDialog->raise();
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
@@ -107,8 +327,23 @@ void MainWindow::paintEvent(QPaintEvent*)
     painter.drawLine(0, ToolbarBandHeight - 1, width(), ToolbarBandHeight - 1);
 }
 
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (shownBefore_)
+        return;
+    shownBefore_ = true;
+    // The XML view comes back with the window that was left with it open.
+    QMetaObject::invokeMethod(live, [this] { live->restoreXmlView(); }, Qt::QueuedConnection);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!actions->maybeSave()) {
+        event->ignore();
+        return;
+    }
+    live->rememberXmlView();
     paletteWorker.stopAndJoin();
     event->accept();
 }

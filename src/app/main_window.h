@@ -2,19 +2,23 @@
 
 #include "app/design_state.h"
 #include "app/main_controls.h"
+#include "app/toolbar_dispatch.h"
 #include "colour/palette_worker.h"
+#include "design/design_kind.h"
 #include "platform/colour_value.h"
 
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class ColourTools;
+class DesignDocument;
 class LiveFeedback;
 class Platform;
+class ProjectActions;
 
-// The main window: the controls of the window layout, the design pages, the
-// colour tools and the door to the desktop. It routes between them; the
-// operations on it are free functions that take it.
+// The main window: it builds the controls, the open document and what acts on
+// it, and connects them. The document holds the designs; the pages show them.
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
@@ -24,9 +28,11 @@ public:
     Platform& platform;
     DesignState state;
     MainControls c;
+    DesignDocument* document = nullptr;
+    ProjectActions* actions = nullptr;
     ColourTools* colourTools = nullptr;
     PaletteWorker paletteWorker;
-    // The preview, XML view, histories and status texts that follow the designs.
+    // The preview, XML view, undo actions and status texts that follow the document.
     LiveFeedback* live = nullptr;
 
     // Owned windows, loaded on demand; each is gone when its action completes.
@@ -35,11 +41,13 @@ public:
 
     // The design page on show.
     DesignKind pageOnShow() const;
+    // A toolbar button's action, as its click runs it.
+    void runToolbarAction(ToolbarAction action);
+    // A colour picked in the palette panel, for the target chosen in the list.
+    void pickColour(ColourValue colour);
 
     // The window as its layout gives it, without a desktop frame around it.
     static QSize ClientSize();
-    // The visible toolbar ends where the palette panel begins.
-    static constexpr int ToolbarBandHeight = 36;
 
 signals:
     // The palette grid holds all its rows.
@@ -47,6 +55,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -55,6 +64,15 @@ private:
     void buildPalettePanel();
     void buildDesignTabs();
     void connectHandlers();
+    void connectPages();
+    void showDesignTab(DesignKind kind);
+    void showDocumentTitle();
+    void projectOpened(std::optional<DesignKind> kind);
+    void showProjectsWindow();
+    void showNewProjectDialog();
+    void startPaletteFill();
+
+    bool shownBefore_ = false;
 };
 
 // The window's own background colour, as the window-colour picker shows it.

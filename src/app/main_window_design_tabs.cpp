@@ -1,7 +1,7 @@
 // The design panel: one page each for the background, click and ripple designs.
 #include "app/background_page.h"
 #include "app/click_page.h"
-#include "app/design_lists.h"
+#include "design/design_lists.h"
 #include "app/main_window.h"
 #include "app/ripple_page.h"
 #include "platform/tab_control.h"

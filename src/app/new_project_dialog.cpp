@@ -1,20 +1,16 @@
 #include "app/new_project_dialog.h"
 
 #include "app/control_factory.h"
-#include "app/live_feedback.h"
-#include "app/main_window.h"
-#include "app/open_project.h"
-#include "app/save_project.h"
+#include "app/project_actions.h"
 #include "app/window_frame.h"
 #include "app/window_placement.h"
-#include "platform/profile_file.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-NewProjectDialog::NewProjectDialog(MainWindow& owner) : QDialog(&owner)
+NewProjectDialog::NewProjectDialog(QWidget& owner, ProjectActions& actions) : QDialog(&owner), actions_(actions)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
@@ -32,46 +28,19 @@ NewProjectDialog::NewProjectDialog(MainWindow& owner) : QDialog(&owner)
                            {tr("工程_xml静态背景"), tr("工程_xml点击渐变"), tr("工程_xml水波特效")}, 0);
     按钮1 = MakeButton(this, QStringLiteral("按钮1"), {272, 80, 96, 32}, tr("新建工程"));
     按钮1->setDefault(true);
-    connect(按钮1, &QPushButton::clicked, this, [&owner] { CreateProject(owner); });
+    connect(按钮1, &QPushButton::clicked, this, &NewProjectDialog::CreateProject);
     // Esc rejects; the dialog then goes as a close would take it.
-    connect(this, &QDialog::rejected, this, [&owner, this] {
-        if (owner.newProjectDialog == this)
-            owner.newProjectDialog = nullptr;
-        deleteLater();
-    });
+    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
 }
 
-void ShowNewProjectDialog(MainWindow& window)
+void NewProjectDialog::CreateProject()
 {
-    if (!window.newProjectDialog)
-        window.newProjectDialog = new NewProjectDialog(window);
-    window.newProjectDialog->show();
-    window.newProjectDialog->raise();
-}
-
-void CreateProject(MainWindow& window)
-{
-    auto* dialog = qobject_cast<NewProjectDialog*>(window.newProjectDialog.data());
-    if (!dialog)
-        return;
-    const QString name = dialog->编辑框1->text();
-    const std::optional<DesignKind> kind = DesignKindFromNumber(dialog->组合框1->currentIndex());
-    // A name that would leave the kind's folder is refused like an empty one.
-    if (!kind || !IsProjectName(ProjectFolder(window.state, *kind), name)) {
-        dialog->编辑框1->setFocus();
+    const std::optional<DesignKind> kind = DesignKindFromNumber(组合框1->currentIndex());
+    if (!kind || !actions_.createProject(*kind, 编辑框1->text())) {
+        编辑框1->setFocus();
         return;
     }
-    const QString path = ProjectPath(ProjectFolder(window.state, *kind), name);
-    // Not checked: a failed write still starts the project, and its first
-    // save reports the failure.
-    WriteProfileString(path, QStringLiteral("类型"), QStringLiteral("1"), QString::number(DesignKindNumber(*kind)));
-    window.setWindowTitle(window.state.TitlePrefix + path);
-    ShowDesignTab(window, *kind);
-    window.state.DesignMode = kind;
-    window.state.ProjectFile = path;
-    window.live->showProject();
     // Runs inside the dialog's own button click: deleted once that is done.
-    window.newProjectDialog = nullptr;
-    dialog->hide();
-    dialog->deleteLater();
+    hide();
+    deleteLater();
 }

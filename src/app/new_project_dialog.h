@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class MainWindow;
+class ProjectActions;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -13,16 +13,18 @@ class QPushButton;
 class NewProjectDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit NewProjectDialog(MainWindow& owner);
+    NewProjectDialog(QWidget& owner, ProjectActions& actions);
 
     QLabel* 标签1;
     QLineEdit* 编辑框1; // project name
     QLabel* 标签2;
     QComboBox* 组合框1; // project kind
     QPushButton* 按钮1; // create
-};
 
-// Toolbar "新建工程": loads the dialog, owned by the main window, not modal.
-void ShowNewProjectDialog(MainWindow& window);
-// The dialog's "新建工程" button.
-void CreateProject(MainWindow& window);
+    // The "新建工程" button: the project is created and the dialog goes, or
+    // the name box takes the focus and the dialog stays.
+    void CreateProject();
+
+private:
+    ProjectActions& actions_;
+};

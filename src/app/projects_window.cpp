@@ -1,9 +1,8 @@
 #include "app/projects_window.h"
 
-#include "app/design_lists.h"
-#include "app/main_window.h"
-#include "app/open_project.h"
-#include "app/save_project.h"
+#include "design/design_lists.h"
+#include "app/project_actions.h"
+#include "app/project_folders.h"
 #include "app/window_frame.h"
 #include "app/window_placement.h"
 #include "platform/art.h"
@@ -32,7 +31,8 @@ static QTreeWidget* MakeProjectList(QWidget* page, const QString& name)
     return list;
 }
 
-ProjectsWindow::ProjectsWindow(MainWindow& owner) : QWidget(&owner, Qt::Window), owner_(owner)
+ProjectsWindow::ProjectsWindow(QWidget& owner, ProjectActions& actions, const DesignState& folders)
+    : QWidget(&owner, Qt::Window), owner_(owner), actions_(actions), folders_(folders)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("xml工程"));
@@ -89,10 +89,10 @@ void ProjectsWindow::openRow(int kind, const QTreeWidgetItem* row)
     else
         owner_.show();
     owner_.raise();
-    // The list's kind, not the file's own entry. This window is destroyed by
-    // the opening; it is only scheduled for deletion, so returning through
-    // this event is safe.
-    OpenProject(owner_, *DesignKindFromNumber(kind), row->text(1));
+    // The list's kind, not the file's own entry. A successful opening
+    // destroys this window; it is only scheduled for deletion, so returning
+    // through this event is safe.
+    actions_.openProject(*DesignKindFromNumber(kind), row->text(1));
 }
 
 QTreeWidget* ProjectsWindow::list(int kind) const
@@ -109,25 +109,13 @@ QTreeWidget* ProjectsWindow::list(int kind) const
     }
 }
 
-void ShowProjectsWindow(MainWindow& window)
+void ProjectsWindow::ListProjects()
 {
-    if (!window.projectsWindow)
-        window.projectsWindow = new ProjectsWindow(window);
-    window.projectsWindow->show();
-    window.projectsWindow->raise();
-    ListProjects(window);
-}
-
-void ListProjects(MainWindow& window)
-{
-    auto* projects = qobject_cast<ProjectsWindow*>(window.projectsWindow.data());
-    if (!projects)
-        return;
     const QIcon rowImage = ArtIcon(QStringLiteral("project-row"));
     for (int kind = 0; kind < 3; ++kind) {
-        QTreeWidget* list = projects->list(kind);
-        list->clear();
-        const QString folder = ProjectFolder(window.state, *DesignKindFromNumber(kind));
+        QTreeWidget* projects = list(kind);
+        projects->clear();
+        const QString folder = ProjectFolder(folders_, *DesignKindFromNumber(kind));
         if (folder.isEmpty())
             continue;
         const QDir dir(folder);
@@ -136,7 +124,7 @@ void ListProjects(MainWindow& window)
         const QStringList names =
             dir.entryList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
         for (const QString& name : names) {
-            auto* row = new QTreeWidgetItem(list, {name, dir.filePath(name)});
+            auto* row = new QTreeWidgetItem(projects, {name, dir.filePath(name)});
             row->setIcon(0, rowImage);
         }
     }

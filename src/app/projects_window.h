@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-class MainWindow;
+class ProjectActions;
+struct DesignState;
 class QEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -12,7 +13,7 @@ class TabControl;
 class ProjectsWindow final : public QWidget {
     Q_OBJECT
 public:
-    explicit ProjectsWindow(MainWindow& owner);
+    ProjectsWindow(QWidget& owner, ProjectActions& actions, const DesignState& folders);
 
     TabControl* 高级选择夹1;
     QTreeWidget* 超级列表框1; // background projects
@@ -20,6 +21,9 @@ public:
     QTreeWidget* 超级列表框3; // ripple projects
 
     QTreeWidget* list(int kind) const;
+
+    // "最近工程": refills the three lists from the kind folders.
+    void ListProjects();
 
 protected:
     // The lists' double-clicks, seen on their viewports, and Enter on a list.
@@ -29,10 +33,7 @@ private:
     // Opens the row of the kind's list; no row opens nothing.
     void openRow(int kind, const QTreeWidgetItem* row);
 
-    MainWindow& owner_;
+    QWidget& owner_;
+    ProjectActions& actions_;
+    const DesignState& folders_;
 };
-
-// Toolbar "最近工程": loads the projects window and lists the projects.
-void ShowProjectsWindow(MainWindow& window);
-// Refills the three lists from the kind folders.
-void ListProjects(MainWindow& window);

@@ -1,7 +1,7 @@
 #include "app/ripple_page.h"
 
 #include "app/control_factory.h"
-#include "app/design_lists.h"
+#include "design/design_lists.h"
 #include "platform/colour_picker.h"
 
 #include <QComboBox>

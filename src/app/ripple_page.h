@@ -15,9 +15,6 @@ public:
     RippleDesign design() const;
     void setDesign(const RippleDesign& design);
 
-    // The palette reaches no picker of this page.
-    std::vector<PickTarget> pickTargets() const { return {}; }
-
     QLabel* note;
     QLabel* radiusCaption;
     QComboBox* radiusList;

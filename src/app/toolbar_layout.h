@@ -12,6 +12,9 @@ struct ToolbarItem {
     const char* shortcut; // empty for none; the tooltip names it
 };
 
+// The visible toolbar ends where the palette panel begins.
+inline constexpr int ToolbarBandHeight = 36;
+
 // The XML view's button has its own art after the image list.
 inline constexpr int XmlViewImage = -2;
 

@@ -1,6 +1,6 @@
 #include "app/window_placement.h"
 
-#include "app/main_window.h"
+#include "app/toolbar_layout.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -26,7 +26,7 @@ QPoint OwnedWindowPosition(const QWidget& owner, QSize outerSize)
         return left.topLeft();
     const QPoint client = owner.mapToGlobal(QPoint(0, 0));
     const int x = client.x() + (DesignAreaWidth - outerSize.width()) / 2;
-    const int y = client.y() + MainWindow::ToolbarBandHeight + Gap;
+    const int y = client.y() + ToolbarBandHeight + Gap;
     return {std::clamp(x, screen.left(), std::max(screen.left(), screen.right() + 1 - outerSize.width())),
             std::clamp(y, screen.top(), std::max(screen.top(), screen.bottom() + 1 - outerSize.height()))};
 }

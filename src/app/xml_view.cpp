@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,4 +120,10 @@ void XmlView::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     emit visibilityChanged(false);
+}
+
+void XmlView::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit closedByUser();
 }

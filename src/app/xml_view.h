@@ -43,10 +43,13 @@ public:
 signals:
     // Shown or hidden by the user or the program; the owner remembers it.
     void visibilityChanged(bool shown);
+    // The user closed the view with its title bar's button.
+    void closedByUser();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void showChosenFile();

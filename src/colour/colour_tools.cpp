@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <optional>
@@ -17,6 +18,39 @@ QCursor DropperCursor()
     // The tip of the dropper is the hot spot.
     return QCursor(QPixmap::fromImage(ArtImage(QStringLiteral("eyedropper-cursor"), 32, 32)), 8, 22);
 }
+
+// Tells where a press on the palette grid begins a drag and where it ends.
+class GridDragWatch final : public QObject {
+public:
+    GridDragWatch(ColourTools& tools, QObject* parent) : QObject(parent), tools_(tools) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && !held_) {
+            held_ = true;
+            emit tools_.dragStarted();
+        } else if (event->type() == QEvent::MouseButtonRelease && held_ &&
+                   static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+            // Posted, so that the click the release makes still belongs to the drag.
+            QMetaObject::invokeMethod(this, [this] { finish(); }, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::Hide || event->type() == QEvent::UngrabMouse) {
+            finish();
+        }
+        return false;
+    }
+
+private:
+    void finish()
+    {
+        if (!held_)
+            return;
+        held_ = false;
+        emit tools_.dragFinished();
+    }
+
+    ColourTools& tools_;
+    bool held_ = false;
+};
 
 // Ends a drag whose grab went away without a release reaching the button
 // (Escape, another application), so the eyedropper never stays stuck.
@@ -75,6 +109,7 @@ ColourTools::ColourTools(Platform& platform, const Controls& controls, QObject* 
             OnEyedropperReleased();
     });
     connect(c_.strip, &CanvasWidget::leftReleased, this, [this](QPoint at) { OnShadePicked(at); });
+    c_.grid->viewport()->installEventFilter(new GridDragWatch(*this, this));
     connect(c_.grid, &QTableWidget::currentCellChanged, this, [this] { OnPaletteCurrentCellChanged(); });
     connect(c_.grid, &QTableWidget::cellClicked, this,
             [this](int row, int column) { OnPaletteCellClicked(row, column); });

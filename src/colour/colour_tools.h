@@ -52,6 +52,10 @@ public:
 
 signals:
     void colourPicked(ColourValue colour);
+    // A press on the palette grid and its release: the colours picked between
+    // them, dragging through the cells, belong to one gesture.
+    void dragStarted();
+    void dragFinished();
 
 private:
     void pickFromDesktop();

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "design/design_choices.h"
+#include "design/design_kind.h"
 #include "platform/colour_value.h"
+
+#include <type_traits>
+#include <variant>
 
 // What the user chose for each design, as values. The defaults are the
 // choices a fresh window shows.
@@ -60,3 +64,28 @@ struct RippleDesign {
 
     bool operator==(const RippleDesign&) const = default;
 };
+
+// One design of any kind. The alternatives are in the order of the kinds'
+// numbers, so a variant's index is its kind.
+using AnyDesign = std::variant<BackgroundDesign, ClickDesign, RippleDesign>;
+
+inline DesignKind KindOf(const AnyDesign& design)
+{
+    return static_cast<DesignKind>(design.index());
+}
+
+// The design of that kind as a fresh window shows it.
+AnyDesign DefaultDesign(DesignKind kind);
+
+namespace detail {
+template <typename Design, std::size_t Index = 0> constexpr std::size_t AlternativeIndex()
+{
+    if constexpr (std::is_same_v<Design, std::variant_alternative_t<Index, AnyDesign>>)
+        return Index;
+    else
+        return AlternativeIndex<Design, Index + 1>();
+}
+} // namespace detail
+
+// The kind of a design type.
+template <typename Design> constexpr DesignKind KindOfDesign = static_cast<DesignKind>(detail::AlternativeIndex<Design>());

@@ -6,34 +6,42 @@
 #include <QDir>
 #include <QFileInfo>
 
-bool WriteBackgroundDrawable(const QString& path, const BackgroundDesign& design)
+QString RippleNameOfFile(const QString& fileName)
 {
-    return WriteUtf8Document(path, BackgroundDocument(design));
+    QString name = fileName;
+    if (name.endsWith(QLatin1String(".xml")))
+        name.chop(4);
+    return name;
 }
 
-bool WriteClickDrawable(const QString& path, const ClickDesign& design)
+std::optional<std::vector<ExportFile>> ExportFilesFor(const AnyDesign& design, const QString& chosenPath)
 {
-    return WriteUtf8Document(path, ClickDocument(design));
-}
+    const QFileInfo chosen(chosenPath);
+    if (const auto* background = std::get_if<BackgroundDesign>(&design))
+        return std::vector<ExportFile>{{chosen.absoluteFilePath(), BackgroundDocument(*background)}};
+    if (const auto* click = std::get_if<ClickDesign>(&design))
+        return std::vector<ExportFile>{{chosen.absoluteFilePath(), ClickDocument(*click)}};
 
-std::optional<RippleFiles> RippleFilesIn(const QString& folder, const QString& name)
-{
-    if (RippleNameLeavesFolder(name))
+    const QString name = RippleNameOfFile(chosen.fileName());
+    if (name.isEmpty() || RippleNameLeavesFolder(name))
         return std::nullopt;
-    const QDir dir(folder);
-    RippleFiles files{dir.filePath(name + QStringLiteral(".xml")), dir.filePath(name + QStringLiteral("2.xml"))};
+    const QDir dir(chosen.absolutePath());
+    const QString ripple = dir.filePath(name + QStringLiteral(".xml"));
+    const QString shape = dir.filePath(name + QStringLiteral("2.xml"));
     // A drive-relative name ("C:x" on Windows) has no separator yet lands elsewhere.
-    if (QFileInfo(files.ripple).absolutePath() != dir.absolutePath() ||
-        QFileInfo(files.shape).absolutePath() != dir.absolutePath())
+    if (QFileInfo(ripple).absolutePath() != dir.absolutePath() || QFileInfo(shape).absolutePath() != dir.absolutePath())
         return std::nullopt;
-    return files;
+    const RippleDocuments documents = RippleDocumentsFor(std::get<RippleDesign>(design), name);
+    return std::vector<ExportFile>{{ripple, documents.ripple}, {shape, documents.shape}};
 }
 
-RippleWritten WriteRippleDrawables(const RippleFiles& files, const RippleDesign& design, const QString& name)
+FileWriteResult WriteExportFiles(const std::vector<ExportFile>& files)
 {
-    const RippleDocuments documents = RippleDocumentsFor(design, name);
-    RippleWritten written;
-    written.ripple = WriteUtf8Document(files.ripple, documents.ripple);
-    written.shape = WriteUtf8Document(files.shape, documents.shape);
-    return written;
+    FileWriteResult first{true, {}, files.empty() ? QString() : files.front().path};
+    for (const ExportFile& file : files) {
+        FileWriteResult written = WriteUtf8Document(file.path, file.text);
+        if (!written && first)
+            first = std::move(written);
+    }
+    return first;
 }

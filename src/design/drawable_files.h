@@ -1,26 +1,28 @@
 #pragma once
 
 #include "design/designs.h"
+#include "platform/file_writer.h"
 
 #include <QString>
 #include <optional>
+#include <vector>
 
-// A design's drawable written to a file: the document of the design, replaced
-// in one step. False when the file could not be written.
-bool WriteBackgroundDrawable(const QString& path, const BackgroundDesign& design);
-bool WriteClickDrawable(const QString& path, const ClickDesign& design);
-
-// The two files of a ripple named as typed: name.xml and name2.xml in folder.
-struct RippleFiles {
-    QString ripple;
-    QString shape;
+// A design's export as files: the document of the design under the path the
+// user chose. Background and click write that file. A ripple is a pair named
+// by the chosen file's name without one trailing ".xml": name.xml, referring
+// to its shape as @drawable/name2, and name2.xml, both in the chosen folder.
+struct ExportFile {
+    QString path;
+    QString text;
 };
-// Nothing when the name would put either file outside the folder.
-std::optional<RippleFiles> RippleFilesIn(const QString& folder, const QString& name);
 
-struct RippleWritten {
-    bool ripple = false;
-    bool shape = false;
-};
-// Writes both files; the second is attempted even when the first fails.
-RippleWritten WriteRippleDrawables(const RippleFiles& files, const RippleDesign& design, const QString& name);
+// Nothing when a ripple's name is empty or would put a file outside the
+// chosen folder.
+std::optional<std::vector<ExportFile>> ExportFilesFor(const AnyDesign& design, const QString& chosenPath);
+
+// The name a ripple export takes from the chosen file.
+QString RippleNameOfFile(const QString& fileName);
+
+// Writes every file, each replaced in one step; all are attempted. The first
+// failure, or success.
+[[nodiscard]] FileWriteResult WriteExportFiles(const std::vector<ExportFile>& files);

@@ -14,8 +14,6 @@
 
 inline constexpr qsizetype ImportSizeLimit = 1024 * 1024;
 
-using AnyDesign = std::variant<BackgroundDesign, ClickDesign, RippleDesign>;
-
 // One thing the design could not hold as written, and what it became.
 struct DrawableChange {
     int line = 0;

@@ -122,3 +122,12 @@ GradientShape RippleShape(const RippleDesign& design, QSize canvas)
     shape.layers = {body};
     return shape;
 }
+
+GradientShape DesignShape(const AnyDesign& design, QSize canvas, bool pressed)
+{
+    if (const auto* background = std::get_if<BackgroundDesign>(&design))
+        return BackgroundShape(*background, canvas);
+    if (const auto* click = std::get_if<ClickDesign>(&design))
+        return ClickShape(*click, canvas, pressed);
+    return RippleShape(std::get<RippleDesign>(design), canvas);
+}

@@ -323,3 +323,34 @@ std::vector<ProjectEntryName> ClassicProjectEntries(long long kind)
 {
     return EntriesOf(kind, false);
 }
+
+AnyDesign ReadProject(DesignKind kind, const ProfileFile& file)
+{
+    switch (kind) {
+    case DesignKind::Background:
+        return ReadBackgroundProject(file);
+    case DesignKind::Click:
+        return ReadClickProject(file);
+    case DesignKind::Ripple:
+        return ReadRippleProject(file);
+    }
+    return ReadBackgroundProject(file);
+}
+
+bool WriteProject(ProfileFile& file, const AnyDesign& design)
+{
+    return std::visit([&file](const auto& held) { return WriteProject(file, held); }, design);
+}
+
+bool ProjectCanHold(const AnyDesign& design)
+{
+    return std::visit(
+        [](const auto& held) {
+            bool storable = true;
+            WalkEntries(held, [&storable](const char*, const char*, const auto& value) {
+                storable = storable && Storable(value);
+            });
+            return storable;
+        },
+        design);
+}

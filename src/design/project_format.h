@@ -30,6 +30,8 @@ long long ReadProjectKind(const ProfileFile& file);
 BackgroundDesign ReadBackgroundProject(const ProfileFile& file);
 ClickDesign ReadClickProject(const ProfileFile& file);
 RippleDesign ReadRippleProject(const ProfileFile& file);
+// The design of the kind, read as its own reader reads it.
+AnyDesign ReadProject(DesignKind kind, const ProfileFile& file);
 
 // Writes the kind entry, then the kind's entries in their order, keeping every
 // other entry of the file. False when an entry cannot be written, and, before
@@ -38,6 +40,10 @@ RippleDesign ReadRippleProject(const ProfileFile& file);
 bool WriteProject(ProfileFile& file, const BackgroundDesign& design);
 bool WriteProject(ProfileFile& file, const ClickDesign& design);
 bool WriteProject(ProfileFile& file, const RippleDesign& design);
+bool WriteProject(ProfileFile& file, const AnyDesign& design);
+// Whether a project file can hold the design: every choice one its list
+// offers and every number in its range.
+bool ProjectCanHold(const AnyDesign& design);
 
 struct ProjectEntryName {
     QString section;

@@ -7,9 +7,6 @@
 
 namespace {
 
-// Writes run on the GUI thread, but a log must never see another thread's.
-thread_local WriteFailureLog* ActiveLog = nullptr;
-
 // Why the file could not be replaced, or nothing when it was.
 std::optional<QString> WriteWholeFile(const QString& path, QByteArrayView bytes)
 {
@@ -43,26 +40,14 @@ std::optional<QString> WriteWholeFile(const QString& path, QByteArrayView bytes)
 
 } // namespace
 
-WriteFailureLog::WriteFailureLog() : outer_(ActiveLog)
-{
-    ActiveLog = this;
-}
-
-WriteFailureLog::~WriteFailureLog()
-{
-    ActiveLog = outer_;
-}
-
 FileWriteResult ReplaceFile(const QString& path, QByteArrayView bytes)
 {
     std::optional<QString> reason = WriteWholeFile(path, bytes);
     if (!reason)
-        return {true, {}};
+        return {true, {}, path};
     if (reason->isEmpty())
         reason = QStringLiteral("write failed");
-    for (WriteFailureLog* log = ActiveLog; log; log = log->outer_)
-        log->failures_.push_back({path, *reason});
-    return {false, *reason};
+    return {false, *reason, path};
 }
 
 FileWriteResult ReplaceFileWithPng(const QString& path, const QImage& image)
@@ -72,6 +57,6 @@ FileWriteResult ReplaceFileWithPng(const QString& path, const QImage& image)
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return {false, QStringLiteral("cannot encode the image as PNG")};
+        return {false, QStringLiteral("cannot encode the image as PNG"), path};
     return ReplaceFile(path, png);
 }

@@ -5,11 +5,12 @@
 #include <QString>
 #include <vector>
 
-// The outcome of a write: the file holds the bytes, or it is as it was before
-// and `reason` says why the write did not happen.
+// The outcome of a write: the file at `path` holds the bytes, or it is as it
+// was before and `reason` says why the write did not happen.
 struct FileWriteResult {
     bool written = false;
     QString reason;
+    QString path;
 
     explicit operator bool() const { return written; }
 };
@@ -25,27 +26,3 @@ struct FileWriteResult {
 
 // The image as a PNG file, written as ReplaceFile writes.
 [[nodiscard]] FileWriteResult ReplaceFileWithPng(const QString& path, const QImage& image);
-
-// Collects the failed writes made while it lives, for a caller that runs code
-// which reports a failure its own way: the commands run the window's exports,
-// whose one message does not say which file of a pair failed, or why.
-class WriteFailureLog {
-public:
-    struct Failure {
-        QString path;
-        QString reason;
-    };
-
-    WriteFailureLog();
-    ~WriteFailureLog();
-    WriteFailureLog(const WriteFailureLog&) = delete;
-    WriteFailureLog& operator=(const WriteFailureLog&) = delete;
-
-    const std::vector<Failure>& failures() const { return failures_; }
-
-private:
-    friend FileWriteResult ReplaceFile(const QString& path, QByteArrayView bytes);
-
-    std::vector<Failure> failures_;
-    WriteFailureLog* outer_;
-};

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QObject;
 class QWidget;
@@ -23,6 +24,9 @@ struct FileDialogSettings {
 };
 
 enum class MessageIcon { None, Information, Error };
+
+// The buttons of a question; Escape answers Cancel where it is offered, else No.
+enum class Answer { Yes, No, Save, Discard, Cancel };
 
 // The answer of the desktop's own colour picker, for desktops that do not let
 // a program read the screen.
@@ -44,6 +48,9 @@ public:
     virtual std::optional<QString> inputText(QWidget* owner, const QString& prompt, const QString& title,
                                              const QString& initialText) = 0;
     virtual void showMessage(QWidget* owner, const QString& title, const QString& text, MessageIcon icon) = 0;
+    // Modal question with these buttons, the default one taking Enter; the button pressed.
+    virtual Answer askQuestion(QWidget* owner, const QString& title, const QString& text,
+                               const std::vector<Answer>& answers, Answer defaultAnswer) = 0;
     // Modal colour chooser; the chosen colour, or nothing on cancel.
     virtual std::optional<ColourValue> chooseColour(QWidget* owner, ColourValue initial) = 0;
     // Modal dialogs for the shape's finer options; the values chosen, or nothing on cancel.
@@ -65,3 +72,12 @@ public:
     // The folder the working folders live under; no trailing separator.
     virtual QString runDirectory() = 0;
 };
+
+// What closing a question without a button answers.
+inline Answer EscapeAnswer(const std::vector<Answer>& answers)
+{
+    for (const Answer answer : answers)
+        if (answer == Answer::Cancel)
+            return Answer::Cancel;
+    return Answer::No;
+}

@@ -144,12 +144,22 @@ ProfileFile ProfileFile::fromBytes(const QByteArray& bytes)
 
 std::optional<ProfileFile> ProfileFile::load(const QString& path)
 {
+    return readFile(path).file;
+}
+
+ProfileRead ProfileFile::readFile(const QString& path)
+{
     const QFileInfo info(path);
     if (!info.exists())
-        return ProfileFile();
+        return {ProfileFile(), {}};
+    // A pipe or a device would block the reader or never end.
+    if (!info.isFile())
+        return {std::nullopt, QStringLiteral("not a regular file")};
+    if (info.size() > MaxFileSize)
+        return {std::nullopt, QStringLiteral("larger than 1 MiB")};
     QFile file(path);
-    if (!info.isFile() || info.size() > MaxFileSize || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, file.errorString()};
     // In pieces: the file may have grown since it was measured.
     QByteArray bytes;
     bytes.reserve(info.size());
@@ -158,11 +168,11 @@ std::optional<ProfileFile> ProfileFile::load(const QString& path)
     while ((count = file.read(piece, sizeof piece)) > 0) {
         bytes.append(piece, count);
         if (bytes.size() > MaxFileSize)
-            return std::nullopt;
+            return {std::nullopt, QStringLiteral("larger than 1 MiB")};
     }
     if (count < 0)
-        return std::nullopt;
-    return fromBytes(bytes);
+        return {std::nullopt, file.errorString()};
+    return {fromBytes(bytes), {}};
 }
 
 qsizetype ProfileFile::findSection(QStringView name) const
@@ -296,9 +306,9 @@ QByteArray ProfileFile::toBytes() const
     return bytes;
 }
 
-bool ProfileFile::save(const QString& path) const
+FileWriteResult ProfileFile::save(const QString& path) const
 {
-    return bool(ReplaceFile(path, toBytes()));
+    return ReplaceFile(path, toBytes());
 }
 
 QString ReadProfileString(const QString& path, const QString& section, const QString& key, const QString& defaultValue)
@@ -310,5 +320,5 @@ QString ReadProfileString(const QString& path, const QString& section, const QSt
 bool WriteProfileString(const QString& path, const QString& section, const QString& key, const QString& value)
 {
     std::optional<ProfileFile> file = ProfileFile::load(path);
-    return file && file->write(section, key, value) && file->save(path);
+    return file && file->write(section, key, value) && bool(file->save(path));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_writer.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -7,6 +9,10 @@
 #include <vector>
 
 class GbkDecoder;
+class ProfileFile;
+
+// A profile read from a file: the profile, or why the file could not serve as one.
+struct ProfileRead;
 
 // An INI file read and written by the rules of Windows profile strings:
 // section and key names match without regard to ASCII case and with blanks
@@ -26,6 +32,8 @@ public:
     // cannot be read (a folder, no permission, larger than MaxFileSize), so
     // that a later save does not replace a file it never saw.
     static std::optional<ProfileFile> load(const QString& path);
+    // As load, with the reason when the file cannot be read.
+    static ProfileRead readFile(const QString& path);
 
     // Project files are a few hundred bytes; a file far beyond that is not one.
     static constexpr qint64 MaxFileSize = 1024 * 1024;
@@ -40,7 +48,7 @@ public:
     QByteArray toBytes() const;
     // Replaces the file in one step, as ReplaceFile does: a failed save leaves
     // the old file whole. The folder must exist.
-    bool save(const QString& path) const;
+    FileWriteResult save(const QString& path) const;
 
 private:
     // Other lines (blank, comments, anything else) that follow one another
@@ -83,6 +91,11 @@ private:
     QByteArray bytes_;
     QString text_;
     std::vector<Line> lines_;
+};
+
+struct ProfileRead {
+    std::optional<ProfileFile> file;
+    QString reason; // when there is no file
 };
 
 // The single-entry calls: each reads, or reads and rewrites, the whole file.

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
+#include <algorithm>
 
 QStringList NameFiltersFromBarList(const QString& barList)
 {
@@ -75,6 +76,31 @@ void QtPlatform::showMessage(QWidget* owner, const QString& title, const QString
                                                  : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.exec();
+}
+
+Answer QtPlatform::askQuestion(QWidget* owner, const QString& title, const QString& text,
+                               const std::vector<Answer>& answers, Answer defaultAnswer)
+{
+    static constexpr std::pair<Answer, QMessageBox::StandardButton> Buttons[] = {
+        {Answer::Yes, QMessageBox::Yes},         {Answer::No, QMessageBox::No},
+        {Answer::Save, QMessageBox::Save},       {Answer::Discard, QMessageBox::Discard},
+        {Answer::Cancel, QMessageBox::Cancel},
+    };
+    QMessageBox box(owner);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon(QMessageBox::Question);
+    for (const auto& [answer, button] : Buttons)
+        if (std::find(answers.begin(), answers.end(), answer) != answers.end())
+            box.addButton(button);
+    for (const auto& [answer, button] : Buttons)
+        if (answer == defaultAnswer)
+            box.setDefaultButton(button);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& [answer, button] : Buttons)
+        if (button == pressed)
+            return answer;
+    return EscapeAnswer(answers);
 }
 
 std::optional<ColourValue> QtPlatform::chooseColour(QWidget* owner, ColourValue initial)

@@ -16,6 +16,8 @@ public:
     std::optional<QString> inputText(QWidget* owner, const QString& prompt, const QString& title,
                                      const QString& initialText) override;
     void showMessage(QWidget* owner, const QString& title, const QString& text, MessageIcon icon) override;
+    Answer askQuestion(QWidget* owner, const QString& title, const QString& text, const std::vector<Answer>& answers,
+                       Answer defaultAnswer) override;
     std::optional<ColourValue> chooseColour(QWidget* owner, ColourValue initial) override;
     std::optional<CornerRadii> askCornerRadii(QWidget* owner, CornerRadii initial) override;
     std::optional<BorderStyle> askBorderStyle(QWidget* owner, BorderStyle initial) override;

@@ -30,6 +30,17 @@ std::optional<QString> ScriptedPlatform::inputText(QWidget* owner, const QString
     return TakeFront(inputAnswers);
 }
 
+Answer ScriptedPlatform::askQuestion(QWidget* owner, const QString& title, const QString& text,
+                                     const std::vector<Answer>& answers, Answer defaultAnswer)
+{
+    questions.push_back({owner, title, text, answers, defaultAnswer});
+    if (questionAnswers.empty())
+        return EscapeAnswer(answers);
+    const Answer answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
+}
+
 void ScriptedPlatform::showMessage(QWidget* owner, const QString& title, const QString& text, MessageIcon icon)
 {
     messages.push_back({owner, title, text, icon});

@@ -24,6 +24,13 @@ public:
         QString title;
         QString initialText;
     };
+    struct QuestionShown {
+        QWidget* owner;
+        QString title;
+        QString text;
+        std::vector<Answer> answers;
+        Answer defaultAnswer;
+    };
     struct MessageShown {
         QWidget* owner;
         QString title;
@@ -34,6 +41,8 @@ public:
     // Answers, consumed front first. nullopt stands for a cancel.
     std::deque<std::optional<QString>> fileDialogAnswers;
     std::deque<std::optional<QString>> inputAnswers;
+    // An empty queue answers as Escape does.
+    std::deque<Answer> questionAnswers;
     std::deque<std::optional<ColourValue>> colourAnswers;
     std::deque<std::optional<CornerRadii>> cornerRadiiAnswers;
     std::deque<std::optional<BorderStyle>> borderStyleAnswers;
@@ -48,6 +57,7 @@ public:
     std::vector<FileDialogShown> fileDialogs;
     std::vector<InputShown> inputs;
     std::vector<MessageShown> messages;
+    std::vector<QuestionShown> questions;
     std::vector<QString> addresses;
     int colourChoosersShown = 0;
     std::vector<CornerRadii> cornerRadiiAsked; // the radii each dialog started from
@@ -58,6 +68,8 @@ public:
     std::optional<QString> inputText(QWidget* owner, const QString& prompt, const QString& title,
                                      const QString& initialText) override;
     void showMessage(QWidget* owner, const QString& title, const QString& text, MessageIcon icon) override;
+    Answer askQuestion(QWidget* owner, const QString& title, const QString& text, const std::vector<Answer>& answers,
+                       Answer defaultAnswer) override;
     std::optional<ColourValue> chooseColour(QWidget* owner, ColourValue initial) override;
     std::optional<CornerRadii> askCornerRadii(QWidget* owner, CornerRadii initial) override;
     std::optional<BorderStyle> askBorderStyle(QWidget* owner, BorderStyle initial) override;

@@ -2,7 +2,7 @@
 
 #include "platform/file_writer.h"
 
-bool WriteUtf8Document(const QString& path, const QString& document)
+FileWriteResult WriteUtf8Document(const QString& path, const QString& document)
 {
-    return bool(ReplaceFile(path, document.toUtf8()));
+    return ReplaceFile(path, document.toUtf8());
 }

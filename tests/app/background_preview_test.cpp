@@ -1,4 +1,4 @@
-#include "app/previews.h"
+#include "support/window_actions.h"
 #include "support/preview_fixture.h"
 
 #include <QAction>

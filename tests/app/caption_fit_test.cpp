@@ -106,7 +106,7 @@ TEST_P(CaptionFit, MainWindowPagesAndNewProjectDialog)
         settle();
         cut += CutTexts(*window);
     }
-    ShowNewProjectDialog(*window);
+    window->runToolbarAction(ToolbarAction::NewProject);
     cut += CutTexts(*window->newProjectDialog);
     EXPECT_EQ(cut, "");
 }

@@ -1,4 +1,4 @@
-#include "app/previews.h"
+#include "support/window_actions.h"
 #include "app/toolbar_dispatch.h"
 #include "support/preview_fixture.h"
 
@@ -152,7 +152,7 @@ TEST_F(RipplePreview, HasNoBorderOnAnyPage)
     }
 }
 
-TEST_F(RipplePreview, TheToolbarPreviewPaintsTheKindOfTheDesignMode)
+TEST_F(RipplePreview, TheToolbarPreviewPaintsTheDesignOnShow)
 {
     c().ripple->backgroundColour->setColour(0x336699);
     const struct {
@@ -160,9 +160,9 @@ TEST_F(RipplePreview, TheToolbarPreviewPaintsTheKindOfTheDesignMode)
         ColourValue leftEdge;
     } cases[] = {{2, 0x336699}, {1, 0xFF0000}, {0, 0x00FF00}};
     for (const auto& test : cases) {
-        window->state.DesignMode = static_cast<DesignKind>(test.mode);
+        ShowPage(*window, static_cast<DesignKind>(test.mode));
         markCanvas();
-        ToolbarButtonClicked(*window, 6);
+        window->runToolbarAction(ToolbarActionFor(6));
         EXPECT_EQ(canvas().pixel(0, 100), test.leftEdge) << test.mode;
     }
 }

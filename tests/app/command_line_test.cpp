@@ -1,4 +1,5 @@
-#include "app/save_project.h"
+#include "app/project_folders.h"
+#include "support/window_actions.h"
 #include "platform/colour_picker.h"
 #include "platform/profile_file.h"
 #include "support/program.h"
@@ -24,7 +25,7 @@ protected:
 
     QString save(DesignKind kind, const char* name)
     {
-        window->state.DesignMode = kind;
+        ShowPage(*window, kind);
         platform.inputAnswers.push_back(QString::fromUtf8(name));
         SaveProject(*window);
         return ProjectPath(ProjectFolder(window->state, kind), QString::fromUtf8(name));

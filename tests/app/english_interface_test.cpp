@@ -1,14 +1,12 @@
 // Under English, no Chinese is left in what the windows, their dialogs and
 // the messages of the program show.
-#include "app/exports.h"
+#include "support/window_actions.h"
 #include "app/help.h"
 #include "app/interface_language.h"
 #include "app/live_feedback.h"
 #include "app/new_project_dialog.h"
-#include "app/open_drawable.h"
-#include "app/open_project.h"
 #include "app/projects_window.h"
-#include "app/save_project.h"
+#include "app/project_folders.h"
 #include "app/xml_view.h"
 #include "platform/border_style_dialog.h"
 #include "platform/canvas_widget.h"
@@ -140,10 +138,10 @@ TEST_F(EnglishInterface, TheMainWindowWithEveryPageAndList)
 TEST_F(EnglishInterface, TheProjectsWindowNewProjectDialogAndXmlView)
 {
     ShownTexts shown;
-    ShowProjectsWindow(*window);
+    window->runToolbarAction(ToolbarAction::ListProjects);
     ASSERT_NE(window->projectsWindow, nullptr);
     shown.walk(window->projectsWindow);
-    ShowNewProjectDialog(*window);
+    window->runToolbarAction(ToolbarAction::NewProject);
     ASSERT_NE(window->newProjectDialog, nullptr);
     shown.walk(window->newProjectDialog);
 
@@ -154,7 +152,9 @@ TEST_F(EnglishInterface, TheProjectsWindowNewProjectDialogAndXmlView)
         settle();
         shown.walk(window->live->xmlView());
     }
-    window->state.RippleName = QStringLiteral("../outside");
+    // A ripple export to a file named only ".xml" has no name to give its files.
+    platform.fileDialogAnswers.push_back(temp.filePath(QStringLiteral(".xml")));
+    ExportRipple(*window);
     window->live->refreshNow();
     ASSERT_TRUE(window->live->xmlView()->refused());
     shown.walk(window->live->xmlView());
@@ -178,19 +178,19 @@ TEST_F(EnglishInterface, TheShapeOptionDialogs)
 TEST_F(EnglishInterface, MessagesPromptsFiltersAndStatusTexts)
 {
     ShownTexts shown;
-    ShowHelp(*window);
+    window->runToolbarAction(ToolbarAction::Help);
 
     // An export with a name Android refuses: its status text carries the note.
     platform.fileDialogAnswers.push_back(temp.filePath(QStringLiteral("Bad Name.xml")));
     ExportBackground(*window);
     shown.add(QStringLiteral("status after export"), window->c.statusBar->paneText(1));
-    // A ripple name that leaves the desktop fails with a message.
-    platform.inputAnswers.push_back(QStringLiteral("../outside"));
+    // A ripple file with no name fails with a message.
+    platform.fileDialogAnswers.push_back(temp.filePath(QStringLiteral(".xml")));
     ExportRipple(*window);
 
     // A save that works, one per kind, and one that fails.
     for (const DesignKind kind : {DesignKind::Background, DesignKind::Click}) {
-        window->state.DesignMode = kind;
+        ShowPage(*window, kind);
         platform.inputAnswers.push_back(QStringLiteral("saved"));
         SaveProject(*window);
     }
@@ -204,14 +204,14 @@ TEST_F(EnglishInterface, MessagesPromptsFiltersAndStatusTexts)
     shown.add(QStringLiteral("project pane"), window->c.statusBar->paneText(2));
 
     // A drawable that opens with notes, one that is refused, one that cannot be read.
-    OpenDrawable(*window,
+    OpenChosenFile(*window,
                  writeFile("see_through.xml", "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
                                               "  <solid android:color=\"#80FF0000\"/>\n"
                                               "  <stroke android:width=\"2.5dp\" android:color=\"#000000\"/>\n"
                                               "</shape>\n"));
-    OpenDrawable(*window, writeFile("oval.xml", "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\""
+    OpenChosenFile(*window, writeFile("oval.xml", "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\""
                                                 " android:shape=\"oval\"/>\n"));
-    OpenDrawable(*window, temp.filePath(QStringLiteral("missing.xml")));
+    OpenChosenFile(*window, temp.filePath(QStringLiteral("missing.xml")));
     platform.fileDialogAnswers.push_back(std::nullopt);
     RunOpenProjectCommand(*window);
 

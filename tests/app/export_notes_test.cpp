@@ -1,4 +1,4 @@
-#include "app/exports.h"
+#include "support/window_actions.h"
 #include "app/live_feedback.h"
 #include "platform/status_bar.h"
 #include "support/program.h"

@@ -1,7 +1,7 @@
 #include "support/window_fixture.h"
 #include "xmlgen/xml_outline.h"
 
-#include "app/exports.h"
+#include "support/window_actions.h"
 #include "platform/colour_picker.h"
 #include "platform/common_file_dialog.h"
 

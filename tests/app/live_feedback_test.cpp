@@ -1,9 +1,7 @@
 // The preview, the XML view, the histories and the status texts follow what the user does.
-#include "app/exports.h"
+#include "support/window_actions.h"
 #include "app/live_feedback.h"
-#include "app/open_project.h"
-#include "app/pick_routing.h"
-#include "app/previews.h"
+#include "app/pick_targets.h"
 #include "app/toolbar_dispatch.h"
 #include "app/xml_view.h"
 #include "design/drawable_document.h"
@@ -198,7 +196,7 @@ TEST_F(LiveFeedbackTest, ABurstOfChangesInOnePassRepaintsOnce)
     const long long before = window->live->refreshCount();
     pickTarget(0);
     for (int i = 0; i < 50; ++i)
-        RoutePickedColour(*window, static_cast<ColourValue>(0x010101 * (i + 1)));
+        window->pickColour(static_cast<ColourValue>(0x010101 * (i + 1)));
     EXPECT_EQ(window->live->refreshCount(), before);
     pass();
     EXPECT_EQ(window->live->refreshCount(), before + 1);
@@ -208,7 +206,7 @@ TEST_F(LiveFeedbackTest, ABurstOfChangesInOnePassRepaintsOnce)
 // The view shows the bytes the export writes, from the same code, after a change.
 TEST_F(LiveFeedbackTest, TheXmlViewShowsWhatEachExportWrites)
 {
-    RunToolbarAction(*window, ToolbarAction::XmlView);
+    window->runToolbarAction(ToolbarAction::XmlView);
     XmlView* view = window->live->xmlView();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->isVisible());
@@ -245,7 +243,7 @@ TEST_F(LiveFeedbackTest, TheXmlViewShowsWhatEachExportWrites)
     pass();
     // Before any ripple export the files take the default name.
     ASSERT_EQ(view->fileCount(), 2);
-    EXPECT_EQ(view->fileName(0), LiveFeedback::DefaultRippleName() + QStringLiteral(".xml"));
+    EXPECT_EQ(view->fileName(0), ProjectActions::DefaultRippleName() + QStringLiteral(".xml"));
     platform.inputAnswers.push_back(QStringLiteral("btn_ripple"));
     ExportRipple(*window);
     pass();
@@ -261,7 +259,7 @@ TEST_F(LiveFeedbackTest, TheXmlViewShowsWhatEachExportWrites)
 TEST_F(LiveFeedbackTest, TheXmlViewSaysWhenTheExportWouldRefuseTheRippleName)
 {
     showPage(2);
-    RunToolbarAction(*window, ToolbarAction::XmlView);
+    window->runToolbarAction(ToolbarAction::XmlView);
     XmlView* view = window->live->xmlView();
     platform.inputAnswers.push_back(QStringLiteral("../x"));
     ExportRipple(*window);
@@ -295,7 +293,7 @@ TEST_F(LiveFeedbackTest, TheXmlViewButtonOpensAndClosesIt)
 TEST_F(LiveFeedbackTest, TheXmlViewComesBackAsItWasLeft)
 {
     window->show();
-    RunToolbarAction(*window, ToolbarAction::XmlView);
+    window->runToolbarAction(ToolbarAction::XmlView);
     XmlView* view = window->live->xmlView();
     view->setGeometry(QRect(300, 100, 380, 410));
     const QRect place = view->geometry();
@@ -440,7 +438,7 @@ TEST_F(LiveFeedbackTest, TheShortcutsRunTheirButtons)
 
 TEST_F(LiveFeedbackTest, TheRipplePairIsReportedWhenWritten)
 {
-    window->state.DesignMode = DesignKind::Ripple;
+    ShowPage(*window, DesignKind::Ripple);
     platform.inputAnswers.push_back(QStringLiteral("wave"));
     ExportRipple(*window);
     const QDir desktop(platform.desktop);
@@ -464,11 +462,11 @@ TEST_F(LiveFeedbackTest, TheStatusBarNamesTheProjectTheToolbarActsOn)
     EXPECT_EQ(c().statusBar->paneText(2), QStringLiteral("工程：xml背景 · 未命名"));
     const QString project = writeProject(QStringLiteral("buttons.ini"), "1", ClickDesign());
     platform.fileDialogAnswers.push_back(project);
-    RunToolbarAction(*window, ToolbarAction::OpenProject);
+    window->runToolbarAction(ToolbarAction::OpenProject);
     EXPECT_EQ(c().statusBar->paneText(2), QStringLiteral("工程：xml点击渐变 · buttons"));
     const QString odd = writeProject(QStringLiteral("odd.ini"), "7", RippleDesign());
     platform.fileDialogAnswers.push_back(odd);
-    RunToolbarAction(*window, ToolbarAction::OpenProject);
+    window->runToolbarAction(ToolbarAction::OpenProject);
     EXPECT_EQ(c().statusBar->paneText(2), QStringLiteral("工程：无类型 · odd"));
 }
 

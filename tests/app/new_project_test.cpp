@@ -16,7 +16,7 @@ class NewProjectTest : public WindowTest {
 protected:
     NewProjectDialog* open()
     {
-        ShowNewProjectDialog(*window);
+        window->runToolbarAction(ToolbarAction::NewProject);
         return qobject_cast<NewProjectDialog*>(window->newProjectDialog.data());
     }
 
@@ -46,8 +46,8 @@ TEST_F(NewProjectTest, ClickProjectHoldsOnlyItsKind)
     const QString path = QDir(window->state.ClickFolder).filePath(QStringLiteral("b.ini"));
     EXPECT_EQ(bytes(path), *ToGbk(QStringLiteral("[类型]\r\n1=1\r\n")));
     EXPECT_EQ(window->c.designTabs->currentIndex(), 1);
-    EXPECT_EQ(window->state.DesignMode, DesignKind::Click);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
+    EXPECT_EQ(window->document->projectKind(), DesignKind::Click);
+    EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1-") + path);
     // The design itself is left as it was, for the next save to write.
     EXPECT_EQ(window->c.click->normalStart->colour(), 0x123456);
     // The dialog goes once its own click is over.
@@ -70,8 +70,8 @@ TEST_F(NewProjectTest, EmptyOrEscapingNamesKeepTheDialogOpen)
     }
     QDirIterator files(temp.path(), QDir::Files, QDirIterator::Subdirectories);
     EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
-    EXPECT_EQ(window->state.DesignMode, DesignKind::Background);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1"));
+    EXPECT_EQ(window->document->projectKind(), DesignKind::Background);
+    EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1"));
 }
 
 TEST_F(NewProjectTest, ExistingFileKeepsItsOtherEntries)
@@ -82,7 +82,7 @@ TEST_F(NewProjectTest, ExistingFileKeepsItsOtherEntries)
     create(open(), QStringLiteral("r"), 2);
     EXPECT_EQ(bytes(path), *ToGbk(QStringLiteral("[类型]\r\n1=2\r\n[xml_1]\r\n1=255\r\n")));
     EXPECT_EQ(window->c.designTabs->currentIndex(), 2);
-    EXPECT_EQ(window->state.DesignMode, DesignKind::Ripple);
+    EXPECT_EQ(window->document->projectKind(), DesignKind::Ripple);
 }
 
 TEST_F(NewProjectTest, EnterCreatesAndEscCloses)
@@ -95,7 +95,7 @@ TEST_F(NewProjectTest, EnterCreatesAndEscCloses)
     QTest::keyClick(dialog->编辑框1, Qt::Key_Return);
     const QString path = QDir(window->state.BackgroundFolder).filePath(QStringLiteral("typed.ini"));
     EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
+    EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1-") + path);
     EXPECT_FALSE(window->newProjectDialog);
 
     // Esc closes the next one without creating anything; it opens afresh after.

@@ -1,5 +1,4 @@
-#include "app/open_drawable.h"
-#include "app/open_project.h"
+#include "support/window_actions.h"
 #include "design/drawable_document.h"
 #include "design/project_format.h"
 #include "platform/canvas_widget.h"
@@ -51,7 +50,7 @@ TEST_F(OpenDrawableTest, ChosenOrDroppedDrawablesOpenIntoTheirPageTabAndPreview)
     window->c.designTabs->setCurrentIndex(0);
     openFromToolbar(clickPath);
     EXPECT_EQ(window->c.click->design(), click);
-    EXPECT_EQ(window->state.DesignMode, DesignKind::Click);
+    EXPECT_EQ(window->document->projectKind(), DesignKind::Click);
     EXPECT_EQ(window->c.designTabs->currentIndex(), 1);
     const Canvas& canvas = window->c.preview->canvas();
     EXPECT_EQ(canvas.pixel(canvas.width() / 2, canvas.height() / 2), ColourValue(0x0000FF));
@@ -60,7 +59,7 @@ TEST_F(OpenDrawableTest, ChosenOrDroppedDrawablesOpenIntoTheirPageTabAndPreview)
 
     drop(ripplePath);
     EXPECT_EQ(window->c.ripple->design(), ripple);
-    EXPECT_EQ(window->state.DesignMode, DesignKind::Ripple);
+    EXPECT_EQ(window->document->projectKind(), DesignKind::Ripple);
     EXPECT_EQ(window->c.designTabs->currentIndex(), 2);
     // Exactly the drawables the designer holds: no message.
     EXPECT_TRUE(platform.messages.empty());
@@ -106,7 +105,7 @@ TEST_F(OpenDrawableTest, ARefusedFileShowsOneErrorAndChangesNothing)
     before.radiusDp = 45;
     window->c.click->setDesign(before);
     window->c.designTabs->setCurrentIndex(1);
-    const QString title = window->windowTitle();
+    const QString title = ShownTitle(*window);
     openFromToolbar(path);
     drop(path);
     ASSERT_EQ(platform.messages.size(), 2u);
@@ -116,7 +115,7 @@ TEST_F(OpenDrawableTest, ARefusedFileShowsOneErrorAndChangesNothing)
     }
     EXPECT_EQ(window->c.click->design(), before);
     EXPECT_EQ(window->c.background->design(), BackgroundDesign());
-    EXPECT_EQ(window->windowTitle(), title);
+    EXPECT_EQ(ShownTitle(*window), title);
     EXPECT_EQ(window->c.designTabs->currentIndex(), 1);
 }
 

@@ -1,7 +1,6 @@
-#include "app/exports.h"
-#include "app/open_project.h"
+#include "support/window_actions.h"
 #include "app/projects_window.h"
-#include "app/save_project.h"
+#include "app/project_folders.h"
 #include "design/project_format.h"
 #include "platform/canvas_widget.h"
 #include "platform/colour_picker.h"
@@ -89,19 +88,19 @@ TEST_F(OpenProjectTest, EachKindComesBackAsSaved)
     for (int kind = 0; kind < 3; ++kind) {
         SetDistinctValues(window->c, kind, kind * 7);
         const QStringList saved = ValuesOf(window->c, kind);
-        window->state.DesignMode = static_cast<DesignKind>(kind);
+        ShowPage(*window, static_cast<DesignKind>(kind));
         const QString path =
             ProjectPath(ProjectFolder(window->state, static_cast<DesignKind>(kind)), QStringLiteral("p%1").arg(kind));
         ASSERT_TRUE(WriteProject(*window, static_cast<DesignKind>(kind), path));
         SetDistinctValues(window->c, kind, kind * 7 + 1);
         ASSERT_NE(ValuesOf(window->c, kind), saved);
-        window->state.DesignMode = DesignKind::Background;
+        ShowPage(*window, DesignKind::Background);
         window->c.designTabs->setCurrentIndex((kind + 1) % 3);
 
         openFromToolbar(path);
         EXPECT_EQ(ValuesOf(window->c, kind), saved) << "kind " << kind;
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
-        EXPECT_EQ(window->state.DesignMode, static_cast<DesignKind>(kind));
+        EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1-") + path);
+        EXPECT_EQ(window->document->projectKind(), static_cast<DesignKind>(kind));
         EXPECT_EQ(window->c.designTabs->currentIndex(), kind);
     }
     // The shared dialog as the open command sets it.
@@ -120,8 +119,8 @@ TEST_F(OpenProjectTest, CancelChangesNothing)
     platform.fileDialogAnswers.push_back(std::nullopt);
     RunOpenProjectCommand(*window);
     EXPECT_EQ(platform.fileDialogs.size(), 1u);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1"));
-    EXPECT_EQ(window->state.DesignMode, DesignKind::Background);
+    EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1"));
+    EXPECT_EQ(window->document->projectKind(), DesignKind::Background);
     EXPECT_EQ(ValuesOf(window->c, 1), before);
 }
 
@@ -162,8 +161,8 @@ TEST_F(OpenProjectTest, UnknownKindChangesTitleAndModeOnly)
     window->c.designTabs->setCurrentIndex(1);
     const QStringList before = ValuesOf(window->c, 0);
     openFromToolbar(path);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
-    EXPECT_EQ(window->state.DesignMode, std::nullopt);
+    EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1-") + path);
+    EXPECT_EQ(window->document->projectKind(), std::nullopt);
     EXPECT_EQ(ValuesOf(window->c, 0), before);
     EXPECT_EQ(window->c.designTabs->currentIndex(), 1);
 }
@@ -174,9 +173,9 @@ TEST_F(OpenProjectTest, MissingFileOpensAsAnEmptyBackground)
     window->c.designTabs->setCurrentIndex(2);
     const QString path = QDir(temp.path()).filePath(QStringLiteral("gone.ini"));
     openFromToolbar(path);
-    EXPECT_EQ(window->state.DesignMode, DesignKind::Background);
+    EXPECT_EQ(window->document->projectKind(), DesignKind::Background);
     EXPECT_EQ(window->c.designTabs->currentIndex(), 0);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
+    EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1-") + path);
     EXPECT_EQ(ValuesOf(window->c, 0),
               QStringList({"index 0", "index 0", "index 0", "checked 0", "checked 0", "checked 0", "colour 0",
                            "colour 0", "colour 0", "colour 0", "colour 0"}));
@@ -237,7 +236,7 @@ TEST_F(OpenProjectTest, OptionsFollowTheOpenedControls)
 
 TEST_F(OpenProjectTest, OpeningClosesTheProjectsWindow)
 {
-    ShowProjectsWindow(*window);
+    window->runToolbarAction(ToolbarAction::ListProjects);
     const QPointer<QWidget> projects = window->projectsWindow;
     ASSERT_TRUE(projects);
     const QString path = writeProject("c.ini", {{"类型", "1", "1"}});
@@ -247,5 +246,5 @@ TEST_F(OpenProjectTest, OpeningClosesTheProjectsWindow)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(projects);
     EXPECT_EQ(window->c.designTabs->currentIndex(), 1);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
+    EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1-") + path);
 }

@@ -86,7 +86,7 @@ TEST_F(ProjectsWindowTest, DoubleClickOnEmptySpaceDoesNothing)
     EXPECT_EQ(list->currentItem(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window->projectsWindow, projects);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1"));
+    EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1"));
 }
 
 // Qt leaves a current row behind in both cases; neither is a row the user chose.
@@ -124,7 +124,7 @@ TEST_F(ProjectsWindowTest, DoubleClickOnEmptySpaceOpensNothingAfterADeselectOrAF
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(window->projectsWindow, projects);
         EXPECT_TRUE(projects->isVisible());
-        EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1"));
+        EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1"));
     }
 }
 
@@ -139,8 +139,8 @@ TEST_F(ProjectsWindowTest, EnterOpensTheSelectedRow)
     ASSERT_TRUE(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + b);
-    EXPECT_EQ(window->state.DesignMode, DesignKind::Click);
+    EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1-") + b);
+    EXPECT_EQ(window->document->projectKind(), DesignKind::Click);
     EXPECT_FALSE(window->projectsWindow);
 }
 
@@ -155,8 +155,8 @@ TEST_F(ProjectsWindowTest, DoubleClickOpensTheRowWithTheListsKindAndClosesTheWin
     doubleClickAt(list, list->visualItemRect(list->topLevelItem(0)).center());
 
     EXPECT_EQ(window->c.designTabs->currentIndex(), 2);
-    EXPECT_EQ(window->state.DesignMode, DesignKind::Ripple);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1-") + path);
+    EXPECT_EQ(window->document->projectKind(), DesignKind::Ripple);
+    EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1-") + path);
     EXPECT_EQ(window->c.ripple->radiusList->currentText(), QStringLiteral("20"));
     EXPECT_FALSE(window->projectsWindow);
     // Deleted only after its own double-click has been handled.

@@ -1,4 +1,5 @@
-#include "app/save_project.h"
+#include "app/project_folders.h"
+#include "support/window_actions.h"
 #include "platform/code_page.h"
 #include "platform/colour_picker.h"
 #include "platform/profile_file.h"
@@ -95,7 +96,7 @@ TEST_F(SaveProjectTest, BackgroundTableInWriteOrder)
 TEST_F(SaveProjectTest, ClickTableGoesToTheClickFolderOnly)
 {
     MainControls& c = window->c;
-    window->state.DesignMode = DesignKind::Click;
+    ShowPage(*window, DesignKind::Click);
     c.click->radiusList->setCurrentIndex(10);
     c.click->cornerSetList->setCurrentIndex(8);
     c.click->directionList->setCurrentIndex(3);
@@ -121,7 +122,7 @@ TEST_F(SaveProjectTest, ClickTableGoesToTheClickFolderOnly)
 
 TEST_F(SaveProjectTest, RippleFileBytesAreGbk)
 {
-    window->state.DesignMode = DesignKind::Ripple;
+    ShowPage(*window, DesignKind::Ripple);
     window->c.ripple->radiusList->setCurrentIndex(4);
     saveAs(QStringLiteral("水波"));
     // [类型] 1=2 [角度] 1=4 [xml_1] 1=12632256 2=0, in GBK with CRLF.
@@ -146,7 +147,7 @@ TEST_F(SaveProjectTest, CancelEmptyNameOrUnknownKindWriteAndShowNothing)
 {
     saveAs(std::nullopt);
     saveAs(QString());
-    window->state.DesignMode = std::nullopt;
+    window->document->projectKind() = std::nullopt;
     saveAs(QStringLiteral("x"));
     EXPECT_EQ(platform.inputs.size(), 3u);
     EXPECT_TRUE(FilesUnder(temp.path()).isEmpty());
@@ -182,7 +183,7 @@ TEST_F(SaveProjectTest, AnyFailedWriteIsReported)
     expectOneMessage(QStringLiteral("导出xml失败！"), MessageIcon::Error);
     // A folder in the file's place.
     platform.messages.clear();
-    window->state.DesignMode = DesignKind::Click;
+    ShowPage(*window, DesignKind::Click);
     ASSERT_TRUE(QDir().mkpath(click("b.ini")));
     saveAs(QStringLiteral("b"));
     expectOneMessage(QStringLiteral("导出xml失败！"), MessageIcon::Error);

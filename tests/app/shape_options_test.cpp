@@ -231,7 +231,7 @@ TYPED_TEST(StyledPage, TheBorderStyleIsAskedForBesideTheBorderBox)
 TYPED_TEST(StyledPage, CustomCornersAndBorderStyleAreUndoneAndRedoneStepByStep)
 {
     auto* page = this->page();
-    RunToolbarAction(*this->window, ToolbarAction::XmlView);
+    this->window->runToolbarAction(ToolbarAction::XmlView);
     XmlView* view = this->window->live->xmlView();
     ASSERT_NE(view, nullptr);
     const auto documentOf = [](const auto& design) {

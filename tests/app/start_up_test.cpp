@@ -1,4 +1,5 @@
-#include "app/start_up.h"
+#include "app/project_folders.h"
+#include "support/window_actions.h"
 #include "platform/colour_picker.h"
 #include "platform/qt_platform.h"
 #include "support/window_fixture.h"
@@ -33,9 +34,9 @@ TEST_F(WindowTest, SecondStartKeepsFoldersAndTheirFiles)
 
 TEST_F(WindowTest, CreationSetsTheDesignState)
 {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1"));
+    EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1"));
     EXPECT_EQ(window->state.TitlePrefix, QStringLiteral("TinterraV2.0.1-"));
-    EXPECT_EQ(window->state.DesignMode, DesignKind::Background);
+    EXPECT_EQ(window->document->projectKind(), DesignKind::Background);
     // Each page starts with the design a fresh window shows.
     EXPECT_EQ(window->c.background->design(), BackgroundDesign());
     EXPECT_EQ(window->c.click->design(), ClickDesign());
@@ -46,10 +47,12 @@ TEST_F(WindowTest, CreationSetsTheDesignState)
 
 TEST_F(WindowTest, EachWindowHasItsOwnDesignState)
 {
-    window->state.DesignMode = DesignKind::Ripple;
     window->c.click->directionList->setCurrentIndex(3);
+    TakeControlsAsEdited(*window);
+    ASSERT_TRUE(window->document->isModified());
     MainWindow other(platform);
-    EXPECT_EQ(other.state.DesignMode, DesignKind::Background);
+    EXPECT_FALSE(other.document->isModified());
+    EXPECT_EQ(other.document->get<ClickDesign>().direction, Direction::LeftToRight);
     EXPECT_EQ(other.c.click->design().direction, Direction::LeftToRight);
 }
 

@@ -7,35 +7,22 @@
 #include "support/window_fixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QToolBar>
 
-TEST(ToolbarDispatch, ActionByButtonIndexAndDesignMode)
+TEST(ToolbarDispatch, ActionByButtonIndex)
 {
     using A = ToolbarAction;
     const struct {
         int index;
-        A byMode[4]; // design modes background, click, ripple, and a kind that names no design
+        A action;
     } table[] = {
-        {0, {A::NewProject, A::NewProject, A::NewProject, A::NewProject}},
-        {1, {A::OpenProject, A::OpenProject, A::OpenProject, A::OpenProject}},
-        {2, {A::ListProjects, A::ListProjects, A::ListProjects, A::ListProjects}},
-        {3, {A::None, A::None, A::None, A::None}},
-        {4, {A::SaveProject, A::SaveProject, A::SaveProject, A::SaveProject}},
-        {5, {A::None, A::None, A::None, A::None}},
-        {6, {A::PreviewBackground, A::PreviewClick, A::PreviewRipple, A::PreviewRipple}},
-        {7, {A::ExportBackground, A::ExportClick, A::ExportRipple, A::None}},
-        {8, {A::None, A::None, A::None, A::None}},
-        {9, {A::VersionPage, A::VersionPage, A::VersionPage, A::VersionPage}},
-        {10, {A::Help, A::Help, A::Help, A::Help}},
-        {11, {A::XmlView, A::XmlView, A::XmlView, A::XmlView}},
-        {12, {A::None, A::None, A::None, A::None}},
-        {-1, {A::None, A::None, A::None, A::None}},
+        {0, A::NewProject}, {1, A::OpenProject}, {2, A::ListProjects}, {3, A::None},         {4, A::SaveProject},
+        {5, A::None},       {6, A::Preview},     {7, A::Export},       {8, A::None},         {9, A::VersionPage},
+        {10, A::Help},      {11, A::XmlView},    {12, A::None},        {-1, A::None},
     };
-    const std::optional<DesignKind> modes[] = {DesignKind::Background, DesignKind::Click, DesignKind::Ripple,
-                                               std::nullopt};
     for (const auto& row : table)
-        for (int m = 0; m < 4; ++m)
-            EXPECT_EQ(ToolbarActionFor(row.index, modes[m]), row.byMode[m]) << row.index << " mode " << m;
+        EXPECT_EQ(ToolbarActionFor(row.index), row.action) << row.index;
 }
 
 class Toolbar : public WindowTest {
@@ -43,18 +30,19 @@ protected:
     void press(int index) { window->c.toolbar->actions().at(index)->trigger(); }
 };
 
-TEST_F(Toolbar, GenerateFollowsTheDesignModeNotTheTabOnShow)
+// What is exported is what the user is looking at, whatever project is open.
+TEST_F(Toolbar, GenerateExportsTheDesignOnShow)
 {
     window->c.designTabs->setCurrentIndex(1);
-    EXPECT_EQ(ToolbarActionFor(7, window->state.DesignMode), ToolbarAction::ExportBackground);
-    EXPECT_EQ(ToolbarActionFor(6, window->state.DesignMode), ToolbarAction::PreviewBackground);
-
-    // Pressed for real: the background export's save dialog, which starts on the desktop.
+    const QString path = temp.filePath(QStringLiteral("c.xml"));
+    platform.fileDialogAnswers = {path};
     press(7);
     ASSERT_EQ(platform.fileDialogs.size(), 1u);
     EXPECT_EQ(platform.fileDialogs[0].settings.kind, FileDialogKind::Save);
-    EXPECT_EQ(platform.fileDialogs[0].settings.initialFolder, platform.desktop);
     EXPECT_TRUE(platform.inputs.empty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("<selector"));
 }
 
 TEST_F(Toolbar, VersionButtonOpensTheReleasesPage)

@@ -9,6 +9,7 @@
 #include "platform/status_bar.h"
 #include "platform/tab_control.h"
 #include "support/window_fixture.h"
+#include "app/toolbar_layout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -204,7 +205,7 @@ bool CoversTheToolbar(QWidget& owned, MainWindow& main)
     main.show();
     owned.show();
     QCoreApplication::processEvents();
-    const QRect band(main.mapToGlobal(QPoint(0, 0)), QSize(main.width(), MainWindow::ToolbarBandHeight));
+    const QRect band(main.mapToGlobal(QPoint(0, 0)), QSize(main.width(), ToolbarBandHeight));
     return owned.frameGeometry().intersects(band);
 }
 
@@ -359,7 +360,7 @@ TEST_F(WindowRecord, DesignTabCaptionsFitTheirStrip)
 
 TEST_F(WindowRecord, MainWindowItself)
 {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("TinterraV2.0.1"));
+    EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1"));
     EXPECT_EQ(window->pos(), QPoint(50, 50));
     // 704 x 528 outer, less a classic frame.
     EXPECT_EQ(window->size(), QSize(698, 501));
@@ -479,7 +480,7 @@ TEST_F(WindowRecord, StatusBarPanes)
 
 TEST_F(WindowRecord, ProjectsWindow)
 {
-    ShowProjectsWindow(*window);
+    window->runToolbarAction(ToolbarAction::ListProjects);
     auto* projects = qobject_cast<ProjectsWindow*>(window->projectsWindow.data());
     ASSERT_NE(projects, nullptr);
     EXPECT_EQ(projects->windowTitle(), QStringLiteral("xml工程"));
@@ -513,7 +514,7 @@ TEST_F(WindowRecord, ProjectsWindow)
 
 TEST_F(WindowRecord, NewProjectDialog)
 {
-    ShowNewProjectDialog(*window);
+    window->runToolbarAction(ToolbarAction::NewProject);
     auto* dialog = qobject_cast<NewProjectDialog*>(window->newProjectDialog.data());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("新建工程文件"));

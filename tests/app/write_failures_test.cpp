@@ -1,5 +1,5 @@
-#include "app/exports.h"
-#include "app/save_project.h"
+#include "support/window_actions.h"
+#include "app/project_folders.h"
 #include "platform/canvas_widget.h"
 #include "support/file_size_limit.h"
 #include "support/program.h"
@@ -62,13 +62,13 @@ protected:
         ASSERT_TRUE(QDir().mkpath(platform.desktop));
         backgroundProject = saveProject(DesignKind::Background, "background");
         rippleProject = saveProject(DesignKind::Ripple, "ripple");
-        window->state.DesignMode = DesignKind::Background;
+        ShowPage(*window, DesignKind::Background);
         platform.messages.clear();
     }
 
     QString saveProject(DesignKind kind, const char* name)
     {
-        window->state.DesignMode = kind;
+        ShowPage(*window, kind);
         platform.inputAnswers.push_back(QString::fromUtf8(name));
         SaveProject(*window);
         return ProjectPath(ProjectFolder(window->state, kind), QString::fromUtf8(name));

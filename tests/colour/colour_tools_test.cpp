@@ -1,6 +1,6 @@
 #include "app/background_page.h"
 #include "app/click_page.h"
-#include "app/pick_routing.h"
+#include "app/pick_targets.h"
 #include "app/ripple_page.h"
 #include "colour/colour_tools.h"
 #include "platform/canvas_widget.h"
@@ -105,12 +105,12 @@ TEST_F(ColourToolsWindow, RoutingTable)
     for (const auto& row : table) {
         SCOPED_TRACE(testing::Message() << "page " << row.page << " index " << row.index);
         c.designTabs->setCurrentIndex(row.page);
-        RebuildPickTargets(*window, static_cast<DesignKind>(row.page));
+        RebuildPickTargets(*window->c.pickTargetList, static_cast<DesignKind>(row.page));
         c.pickTargetList->setCurrentIndex(row.index);
         QCoreApplication::processEvents(); // the page switch's own repaint
         const std::vector<ColourValue> before = pickerColours();
         dirtyPreview();
-        RoutePickedColour(*window, picked);
+        window->pickColour(picked);
         const std::vector<ColourValue> after = pickerColours();
         const std::vector<ColourPicker*> pickers = designPickers();
         for (std::size_t i = 0; i < pickers.size(); ++i)
@@ -128,7 +128,7 @@ TEST_F(ColourToolsWindow, TheStartTargetsRouteLikePageZero)
     QComboBox& targets = *window->c.pickTargetList;
     ASSERT_EQ(targets.itemText(1), QStringLiteral("选中-渐变颜色二"));
     targets.setCurrentIndex(1);
-    RoutePickedColour(*window, 0x010203);
+    window->pickColour(0x010203);
     EXPECT_EQ(window->c.background->centreColour->colour(), 0x010203);
 }
 

@@ -1,4 +1,4 @@
-#include "app/design_lists.h"
+#include "design/design_lists.h"
 #include "design/design_choices.h"
 #include "design/design_kind.h"
 

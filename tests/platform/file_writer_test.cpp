@@ -104,26 +104,22 @@ TEST_F(FileWriter, PngIsEncodedAndWritten)
     EXPECT_EQ(entries(), QStringList{"a.png"});
 }
 
-TEST_F(FileWriter, LogCollectsTheFailuresMadeWhileItLives)
+TEST_F(FileWriter, ResultNamesTheFileAndWhyItWasNotWritten)
 {
     ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("taken.xml")));
-    EXPECT_FALSE(ReplaceFile(path("taken.xml"), "before any log"));
-    {
-        const WriteFailureLog outer;
-        ASSERT_TRUE(ReplaceFile(path("fine.xml"), "ok"));
-        {
-            const WriteFailureLog inner;
-            EXPECT_FALSE(ReplaceFile(path("missing/a.xml"), "x"));
-            ASSERT_EQ(inner.failures().size(), 1u);
-            EXPECT_EQ(inner.failures()[0].path, path("missing/a.xml"));
-            EXPECT_EQ(inner.failures()[0].reason, QStringLiteral("no such folder"));
-        }
-        EXPECT_FALSE(ReplaceFile(path("taken.xml"), "x"));
-        ASSERT_EQ(outer.failures().size(), 2u);
-        EXPECT_EQ(outer.failures()[0].path, path("missing/a.xml"));
-        EXPECT_EQ(outer.failures()[1].path, path("taken.xml"));
-        EXPECT_EQ(outer.failures()[1].reason, QStringLiteral("not a regular file"));
+    const struct {
+        QString path;
+        bool written;
+        QString reason;
+    } cases[] = {
+        {path("fine.xml"), true, QString()},
+        {path("missing/a.xml"), false, QStringLiteral("no such folder")},
+        {path("taken.xml"), false, QStringLiteral("not a regular file")},
+    };
+    for (const auto& c : cases) {
+        const FileWriteResult result = ReplaceFile(c.path, "x");
+        EXPECT_EQ(result.written, c.written) << qPrintable(c.path);
+        EXPECT_EQ(result.path, c.path);
+        EXPECT_EQ(result.reason, c.reason) << qPrintable(c.path);
     }
-    const WriteFailureLog later;
-    EXPECT_TRUE(later.failures().empty());
 }

@@ -5,6 +5,7 @@
 #include "app/interface_language.h"
 #include "app/main_window.h"
 #include "app/ripple_page.h"
+#include "support/window_actions.h"
 #include "platform/scripted_platform.h"
 #include "support/untranslated.h"
 

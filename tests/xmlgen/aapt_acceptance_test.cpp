@@ -4,7 +4,7 @@
 
 #include "app/background_page.h"
 #include "app/click_page.h"
-#include "app/exports.h"
+#include "support/window_actions.h"
 #include "app/ripple_page.h"
 #include "design/drawable_document.h"
 #include "design/drawable_files.h"
@@ -279,10 +279,10 @@ TEST_F(AaptAcceptance, CompilesEveryShapeOption)
     for (const OptionRow& row : rows) {
         const QString path = drawable(QString::fromLatin1(row.file));
         // The writers the export commands use.
-        if (const auto* background = std::get_if<BackgroundDesign>(&row.design))
-            ASSERT_TRUE(WriteBackgroundDrawable(path, *background)) << row.file;
-        else
-            ASSERT_TRUE(WriteClickDrawable(path, std::get<ClickDesign>(row.design))) << row.file;
+        const std::optional<std::vector<ExportFile>> files =
+            std::visit([](const auto& design) { return ExportFilesFor(design, {}); }, row.design);
+        ASSERT_TRUE(files && files->size() == 1) << row.file;
+        ASSERT_TRUE(WriteExportFiles({{path, files->front().text}})) << row.file;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << row.file;
         const QString written = QString::fromUtf8(file.readAll());

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "app/design_state.h"
 #include "design/design_kind.h"
 
-class MainWindow;
-class QString;
-struct DesignState;
+#include <QString>
 
-// Toolbar "保存工程": asks for a name and writes the design of the current
-// design mode into a project file in that kind's folder.
-void SaveProject(MainWindow& window);
+// The folder that holds the three kind folders.
+QString RootWorkingFolder(const QString& runDirectory);
+
+// "Tinterra" and its three kind folders under the run directory. A folder that
+// cannot be created is not reported; saving into it fails later and says so.
+void CreateWorkingFolders(DesignState& state, const QString& runDirectory);
 
 // The folder of a kind's project files.
 QString ProjectFolder(const DesignState& state, DesignKind kind);
@@ -19,7 +21,3 @@ bool IsProjectName(const QString& folder, const QString& name);
 
 // The file of project name in folder: the name as typed, ".ini" appended.
 QString ProjectPath(const QString& folder, const QString& name);
-
-// Writes the design of the kind's page into the file at path, keeping its
-// other entries; false when the file could not be read or replaced.
-bool WriteProject(MainWindow& window, DesignKind kind, const QString& path);

@@ -1,0 +1,278 @@
+#include "app/project_actions.h"
+
+#include "app/project_folders.h"
+#include "design/design_document.h"
+#include "design/drawable_files.h"
+#include "design/drawable_import_file.h"
+#include "design/project_format.h"
+#include "design/resource_name.h"
+#include "platform/common_file_dialog.h"
+#include "platform/platform.h"
+#include "platform/profile_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+QString MessageTitle()
+{
+    return QCoreApplication::translate("SaveProject", "温馨提示:");
+}
+
+QString CannotWrite(const FileWriteResult& result)
+{
+    return QCoreApplication::translate("ProjectActions", "不能写入 %1：%2")
+        .arg(QDir::toNativeSeparators(result.path), result.reason);
+}
+
+bool IsDrawableName(const QString& path)
+{
+    return path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive);
+}
+
+// Whether two paths name one file, however they are written.
+bool SameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    if (!canonicalA.isEmpty())
+        return canonicalA == QFileInfo(b).canonicalFilePath();
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+} // namespace
+
+void PrepareXmlSaveDialog(CommonFileDialog& dialog)
+{
+    dialog.settings.kind = FileDialogKind::Save;
+    dialog.settings.filter = QCoreApplication::translate("Exports", "xml文件（*.xml）|*.xml");
+    dialog.settings.defaultExtension = QStringLiteral("xml");
+}
+
+ProjectActions::ProjectActions(DesignDocument& document, Platform& platform, const DesignState& folders,
+                               CommonFileDialog& fileDialog, std::function<DesignKind()> kindOnShow, QWidget* parent)
+    : QObject(parent), document_(document), platform_(platform), folders_(folders), fileDialog_(fileDialog),
+      kindOnShow_(std::move(kindOnShow)), parent_(parent)
+{
+}
+
+void ProjectActions::fail(const QString& headline, const QString& detail)
+{
+    platform_.showMessage(parent_, MessageTitle(), detail.isEmpty() ? headline : headline + QLatin1Char('\n') + detail,
+                          MessageIcon::Error);
+}
+
+bool ProjectActions::maybeSave()
+{
+    if (!document_.isModified())
+        return true;
+    const QString name = document_.projectName().isEmpty()
+                             ? QCoreApplication::translate("ProjectActions", "未命名")
+                             : document_.projectName();
+    const Answer answer = platform_.askQuestion(
+        parent_, MessageTitle(), QCoreApplication::translate("ProjectActions", "保存对 %1 的修改？").arg(name),
+        {Answer::Save, Answer::Discard, Answer::Cancel}, Answer::Save);
+    switch (answer) {
+    case Answer::Save:
+        return saveUnderName(true);
+    case Answer::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ProjectActions::save()
+{
+    return saveUnderName(true);
+}
+
+bool ProjectActions::saveAs()
+{
+    return saveUnderName(false);
+}
+
+bool ProjectActions::saveUnderName(bool offerOpenName)
+{
+    const DesignKind kind = kindOnShow_();
+    // The open project's name is offered for a design of its own kind; another
+    // kind is saved as a new project of that kind.
+    const QString offered =
+        offerOpenName && document_.projectKind() == kind ? document_.projectName() : QString();
+    const std::optional<QString> name = platform_.inputText(
+        parent_, QCoreApplication::translate("SaveProject", "请输入xml文件名~"),
+        offerOpenName ? QCoreApplication::translate("SaveProject", "保存工程")
+                      : QCoreApplication::translate("ProjectActions", "另存工程"),
+        offered);
+    if (!name || name->isEmpty())
+        return false;
+    const QString headline = QCoreApplication::translate("SaveProject", "导出xml失败！");
+    const QString folder = ProjectFolder(folders_, kind);
+    if (!IsProjectName(folder, *name)) {
+        fail(headline, QCoreApplication::translate("ProjectActions", "“%1”不能用作工程名。").arg(*name));
+        return false;
+    }
+    const QString path = ProjectPath(folder, *name);
+    if (QFileInfo::exists(path) && !SameFile(path, document_.projectFile())) {
+        const Answer replace = platform_.askQuestion(
+            parent_, MessageTitle(),
+            QCoreApplication::translate("ProjectActions", "工程“%1”已存在。要替换它吗？").arg(*name),
+            {Answer::Yes, Answer::No}, Answer::No);
+        if (replace != Answer::Yes)
+            return false;
+    }
+    // All entries go into one copy of the file, which then replaces it in one
+    // step, keeping the entries of the file this program does not write.
+    ProfileRead read = ProfileFile::readFile(path);
+    if (!read.file) {
+        fail(headline, QCoreApplication::translate("ProjectActions", "不能读取 %1：%2")
+                           .arg(QDir::toNativeSeparators(path), read.reason));
+        return false;
+    }
+    if (!WriteProject(*read.file, document_.design(kind))) {
+        fail(headline, QCoreApplication::translate("ProjectActions", "设计里有工程文件存不下的值。"));
+        return false;
+    }
+    if (const FileWriteResult saved = read.file->save(path); !saved) {
+        fail(headline, CannotWrite(saved));
+        return false;
+    }
+    document_.markSaved(kind, path);
+    emit written({path}, {});
+    platform_.showMessage(parent_, MessageTitle(),
+                          kind == DesignKind::Background
+                              ? QCoreApplication::translate("SaveProject", "导出xml成功！")
+                              : QCoreApplication::translate("SaveProject", "导出xml成功！\r\n请在-xml工程-里查看！"),
+                          MessageIcon::Information);
+    return true;
+}
+
+void ProjectActions::exportDesign()
+{
+    const DesignKind kind = kindOnShow_();
+    PrepareXmlSaveDialog(fileDialog_);
+    // The click export opens where the dialog was last left; the others on the desktop.
+    if (kind != DesignKind::Click)
+        fileDialog_.settings.initialFolder = platform_.desktopFolder();
+    const std::optional<QString> path = fileDialog_.show();
+    if (!path)
+        return;
+    const QString headline = QCoreApplication::translate("Exports", "导出xml失败！");
+    // The dialog is modal, so the design is as the user left it.
+    const std::optional<std::vector<ExportFile>> files = ExportFilesFor(document_.design(kind), *path);
+    if (kind == DesignKind::Ripple) {
+        rippleName_ = RippleNameOfFile(QFileInfo(*path).fileName());
+        emit rippleNameChanged();
+    }
+    if (!files) {
+        fail(headline,
+             QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。").arg(QFileInfo(*path).fileName()));
+        return;
+    }
+    if (const FileWriteResult written = WriteExportFiles(*files); !written) {
+        fail(headline, CannotWrite(written));
+        return;
+    }
+    QStringList paths;
+    for (const ExportFile& file : *files)
+        paths << file.path;
+    emit written(paths, ExportNotes(QFileInfo(paths.first()).fileName(), kind == DesignKind::Ripple));
+}
+
+bool ProjectActions::createProject(DesignKind kind, const QString& name)
+{
+    const QString folder = ProjectFolder(folders_, kind);
+    // A name that would leave the kind's folder is refused like an empty one.
+    if (!IsProjectName(folder, name) || !maybeSave())
+        return false;
+    const QString path = ProjectPath(folder, name);
+    // Only the kind entry: an existing file keeps its other entries.
+    ProfileRead read = ProfileFile::readFile(path);
+    if (!read.file) {
+        fail(QCoreApplication::translate("ProjectActions", "新建工程失败！"),
+             QCoreApplication::translate("ProjectActions", "不能读取 %1：%2")
+                 .arg(QDir::toNativeSeparators(path), read.reason));
+        return false;
+    }
+    read.file->write(QStringLiteral("类型"), QStringLiteral("1"), QString::number(DesignKindNumber(kind)));
+    if (const FileWriteResult saved = read.file->save(path); !saved) {
+        fail(QCoreApplication::translate("ProjectActions", "新建工程失败！"), CannotWrite(saved));
+        return false;
+    }
+    document_.startProject(kind, path);
+    emit opened(kind);
+    return true;
+}
+
+void ProjectActions::openWithDialog()
+{
+    fileDialog_.settings.kind = FileDialogKind::Open;
+    fileDialog_.settings.filter =
+        QCoreApplication::translate("OpenProject", "xml配置文件（*.ini）|*.ini|Android drawable（*.xml）|*.xml");
+    fileDialog_.settings.initialFolder = RootWorkingFolder(platform_.runDirectory());
+    fileDialog_.settings.defaultExtension = QStringLiteral("ini");
+    if (const std::optional<QString> path = fileDialog_.show())
+        openFile(*path);
+}
+
+bool ProjectActions::openFile(const QString& path)
+{
+    return IsDrawableName(path) ? openDrawable(path) : openProfile(std::nullopt, path);
+}
+
+bool ProjectActions::openProject(DesignKind kind, const QString& path)
+{
+    return openProfile(kind, path);
+}
+
+bool ProjectActions::openProfile(std::optional<DesignKind> listKind, const QString& path)
+{
+    if (!maybeSave())
+        return false;
+    const ProfileRead read = ProfileFile::readFile(path);
+    if (!read.file || !QFileInfo::exists(path)) {
+        const QString reason = read.file ? QCoreApplication::translate("ProjectActions", "文件不存在") : read.reason;
+        platform_.showMessage(parent_, MessageTitle(),
+                              QCoreApplication::translate("ProjectActions", "不能打开工程 %1：%2")
+                                  .arg(QDir::toNativeSeparators(path), reason),
+                              MessageIcon::Error);
+        return false;
+    }
+    const std::optional<DesignKind> kind = listKind ? listKind : DesignKindFromNumber(ReadProjectKind(*read.file));
+    // A kind entry that names no design changes only the open project.
+    document_.open(path, kind, kind ? std::optional(ReadProject(*kind, *read.file)) : std::nullopt);
+    emit opened(kind);
+    return true;
+}
+
+bool ProjectActions::openDrawable(const QString& path)
+{
+    if (!maybeSave())
+        return false;
+    const ImportResult result = ImportDrawableFile(path);
+    if (result.refused) {
+        platform_.showMessage(
+            parent_, MessageTitle(),
+            QCoreApplication::translate("OpenDrawable", "不能打开这个文件：%1").arg(result.refusal),
+            MessageIcon::Error);
+        return false;
+    }
+    // The designer shows only what a project can hold.
+    if (!ProjectCanHold(result.imported.design)) {
+        platform_.showMessage(parent_, MessageTitle(),
+                              QCoreApplication::translate("OpenDrawable", "不能打开这个文件"), MessageIcon::Error);
+        return false;
+    }
+    document_.open(path, result.imported.kind, result.imported.design);
+    emit opened(result.imported.kind);
+    if (!result.imported.changes.empty())
+        platform_.showMessage(parent_, MessageTitle(),
+                              QCoreApplication::translate("OpenDrawable", "为了放进设计器，改动了这些地方：\n") +
+                                  DescribeChanges(result.imported.changes),
+                              MessageIcon::Information);
+    return true;
+}
