@@ -109,18 +109,28 @@ void LiveFeedback::refresh()
         Qt::QueuedConnection);
 }
 
+void LiveFeedback::pageShown()
+{
+    document_.histories()->setActiveStack(history(views_.kindOnShow()));
+    refresh();
+}
+
 void LiveFeedback::refreshNow()
 {
     ++refreshes_;
-    document_.histories()->setActiveStack(history(views_.kindOnShow()));
     paintPreview(false);
     updateXmlView();
 }
 
 void LiveFeedback::paintPreview(bool pressed)
 {
+    paintPreview(views_.kindOnShow(), pressed);
+}
+
+void LiveFeedback::paintPreview(DesignKind kind, bool pressed)
+{
     Canvas& canvas = views_.preview->canvas();
-    PaintPreview(canvas, DesignShape(document_.design(views_.kindOnShow()), {canvas.width(), canvas.height()}, pressed));
+    PaintPreview(canvas, DesignShape(document_.design(kind), {canvas.width(), canvas.height()}, pressed));
     views_.preview->update();
 }
 

@@ -38,10 +38,14 @@ public:
     void refresh();
     // Repaints now; what a queued ask runs.
     void refreshNow();
+    // Another page is on show: undo and redo act on its history at once, and it is painted.
+    void pageShown();
     // How many repaints were made, for measuring the coalescing.
     long long refreshCount() const { return refreshes_; }
-    // The click design's pressed state while the preview is held down.
+    // The design on show; the click design's pressed state while the preview is held down.
     void paintPreview(bool pressed);
+    // A page's own preview button paints its design, whichever page is on show.
+    void paintPreview(DesignKind kind, bool pressed);
 
     // Ctrl+Z and Ctrl+Shift+Z / Ctrl+Y: the history of the design on show.
     QUndoStack* history(DesignKind kind) const;

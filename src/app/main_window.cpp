@@ -188,10 +188,12 @@ void MainWindow::connectHandlers()
     addAction(saveAs);
     connect(saveAs, &QAction::triggered, actions, &ProjectActions::saveAs);
 
-    connect(c.background, &BackgroundPage::previewClicked, live, [this] { live->refreshNow(); });
-    connect(c.background, &BackgroundPage::exportClicked, actions, &ProjectActions::exportDesign);
-    connect(c.click, &ClickPage::previewClicked, live, [this] { live->refreshNow(); });
-    connect(c.click, &ClickPage::exportClicked, actions, &ProjectActions::exportDesign);
+    connect(c.background, &BackgroundPage::previewClicked, live,
+            [this] { live->paintPreview(DesignKind::Background, false); });
+    connect(c.background, &BackgroundPage::exportClicked, actions,
+            [this] { actions->exportDesign(DesignKind::Background); });
+    connect(c.click, &ClickPage::previewClicked, live, [this] { live->paintPreview(DesignKind::Click, false); });
+    connect(c.click, &ClickPage::exportClicked, actions, [this] { actions->exportDesign(DesignKind::Click); });
     connect(c.previewShapeList, &QComboBox::currentIndexChanged, this, [this](int index) {
         c.preview->setGeometry(PreviewShapeGeometry(index));
         live->refreshNow();
@@ -207,7 +209,7 @@ void MainWindow::connectHandlers()
     });
     connect(c.designTabs, &QTabWidget::currentChanged, this, [this] {
         RebuildPickTargets(*c.pickTargetList, pageOnShow());
-        live->refresh();
+        live->pageShown();
     });
     connect(colourTools, &ColourTools::colourPicked, this, &MainWindow::pickColour);
     connect(colourTools, &ColourTools::dragStarted, document, &DesignDocument::beginDrag);
@@ -242,7 +244,7 @@ void MainWindow::runToolbarAction(ToolbarAction action)
         live->refreshNow();
         break;
     case ToolbarAction::Export:
-        actions->exportDesign();
+        actions->exportDesign(pageOnShow());
         break;
     case ToolbarAction::VersionPage:
         OpenVersionPage(platform);
@@ -272,6 +274,7 @@ void MainWindow::showDesignTab(DesignKind kind)
         c.designTabs->setCurrentIndex(DesignKindNumber(kind));
     }
     RebuildPickTargets(*c.pickTargetList, kind);
+    live->pageShown();
     live->refreshNow();
 }
 

@@ -117,7 +117,8 @@ bool ProjectActions::saveUnderName(bool offerOpenName)
         return false;
     }
     const QString path = ProjectPath(folder, *name);
-    if (QFileInfo::exists(path) && !SameFile(path, document_.projectFile())) {
+    // What is not a project file (a folder, a device) is refused below, not offered for replacing.
+    if (QFileInfo(path).isFile() && !SameFile(path, document_.projectFile())) {
         const Answer replace = platform_.askQuestion(
             parent_, MessageTitle(),
             QCoreApplication::translate("ProjectActions", "工程“%1”已存在。要替换它吗？").arg(*name),
@@ -153,7 +154,11 @@ bool ProjectActions::saveUnderName(bool offerOpenName)
 
 void ProjectActions::exportDesign()
 {
-    const DesignKind kind = kindOnShow_();
+    exportDesign(kindOnShow_());
+}
+
+void ProjectActions::exportDesign(DesignKind kind)
+{
     PrepareXmlSaveDialog(fileDialog_);
     // The click export opens where the dialog was last left; the others on the desktop.
     if (kind != DesignKind::Click)
@@ -164,10 +169,6 @@ void ProjectActions::exportDesign()
     const QString headline = QCoreApplication::translate("Exports", "导出xml失败！");
     // The dialog is modal, so the design is as the user left it.
     const std::optional<std::vector<ExportFile>> files = ExportFilesFor(document_.design(kind), *path);
-    if (kind == DesignKind::Ripple) {
-        rippleName_ = RippleNameOfFile(QFileInfo(*path).fileName());
-        emit rippleNameChanged();
-    }
     if (!files) {
         fail(headline,
              QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。").arg(QFileInfo(*path).fileName()));
@@ -176,6 +177,11 @@ void ProjectActions::exportDesign()
     if (const FileWriteResult written = WriteExportFiles(*files); !written) {
         fail(headline, CannotWrite(written));
         return;
+    }
+    // The XML view names the ripple's files as they were last written.
+    if (kind == DesignKind::Ripple) {
+        rippleName_ = RippleNameOfFile(QFileInfo(*path).fileName());
+        emit rippleNameChanged();
     }
     QStringList paths;
     for (const ExportFile& file : *files)

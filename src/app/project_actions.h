@@ -47,6 +47,8 @@ public:
     bool saveAs();
     // The design on show as drawable XML, to the file chosen in the save dialog.
     void exportDesign();
+    // A page's own export button exports its design.
+    void exportDesign(DesignKind kind);
 
     // Before changes would be lost: asks whether to save them. True when the
     // caller may go on (saved, discarded or nothing to lose).

@@ -29,10 +29,10 @@ public:
         if (event->type() == QEvent::MouseButtonPress && !held_) {
             held_ = true;
             emit tools_.dragStarted();
-        } else if (event->type() == QEvent::MouseButtonRelease && held_ &&
+        } else if (event->type() == QEvent::MouseButtonRelease &&
                    static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
-            // Posted, so that the click the release makes still belongs to the drag.
-            QMetaObject::invokeMethod(this, [this] { finish(); }, Qt::QueuedConnection);
+            // The click the release then makes picks the cell the drag ended on again: no new step.
+            finish();
         } else if (event->type() == QEvent::Hide || event->type() == QEvent::UngrabMouse) {
             finish();
         }

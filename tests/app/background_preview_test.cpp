@@ -198,6 +198,7 @@ TEST_F(BackgroundPreview, ARadiusTallerThanTheButtonShape)
     c().background->radiusList->setCurrentIndex(10); // "50" on a canvas 32 pixels high
     c().background->borderCheck->setChecked(true);
     c().background->borderColour->setColour(0x123456);
+    TakeControlsAsEdited(*window);
     c().previewShapeList->setCurrentIndex(3);
     ASSERT_EQ(canvas().height(), 32);
     EXPECT_EQ(canvas().pixel(0, 0), White);

@@ -36,7 +36,11 @@ protected:
     }
     ColourValue topMiddle() { return canvas().pixel(52, 0); }
 
-    void pressOnCanvas() { QTest::mousePress(c().preview, Qt::LeftButton, {}, {50, 10}); }
+    void pressOnCanvas()
+    {
+        TakeControlsAsEdited(*window);
+        QTest::mousePress(c().preview, Qt::LeftButton, {}, {50, 10});
+    }
     void releaseOnCanvas() { QTest::mouseRelease(c().preview, Qt::LeftButton, {}, {50, 10}); }
 };
 
@@ -155,6 +159,7 @@ TEST_F(RipplePreview, HasNoBorderOnAnyPage)
 TEST_F(RipplePreview, TheToolbarPreviewPaintsTheDesignOnShow)
 {
     c().ripple->backgroundColour->setColour(0x336699);
+    TakeControlsAsEdited(*window);
     const struct {
         int mode;
         ColourValue leftEdge;

@@ -152,12 +152,6 @@ TEST_F(EnglishInterface, TheProjectsWindowNewProjectDialogAndXmlView)
         settle();
         shown.walk(window->live->xmlView());
     }
-    // A ripple export to a file named only ".xml" has no name to give its files.
-    platform.fileDialogAnswers.push_back(temp.filePath(QStringLiteral(".xml")));
-    ExportRipple(*window);
-    window->live->refreshNow();
-    ASSERT_TRUE(window->live->xmlView()->refused());
-    shown.walk(window->live->xmlView());
 
     EXPECT_EQ(shown.chinese(), "");
     EXPECT_GT(shown.nonEmpty, 20);

@@ -27,7 +27,7 @@ TEST_F(ExportNotesTest, TheStatusLineWarnsOfANameAndTheRippleVersionAndTheFilesA
     ExportClick(*window);
     EXPECT_EQ(window->c.statusBar->paneText(1), WrittenText({good}));
 
-    platform.inputAnswers.push_back(QStringLiteral("wave"));
+    platform.fileDialogAnswers.push_back(temp.filePath(QStringLiteral("wave.xml")));
     ExportRipple(*window);
     const QString ripple = window->c.statusBar->paneText(1);
     EXPECT_TRUE(ripple.contains(QStringLiteral("drawable-v21/"))) << ripple.toStdString();

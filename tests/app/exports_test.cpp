@@ -55,13 +55,15 @@ protected:
         return QDir(platform.desktop).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
-    void expectFailureMessage()
+    // One error message, which names what failed: a file and why, or a name.
+    void expectFailureMessage(const QString& naming)
     {
         ASSERT_EQ(platform.messages.size(), 1u);
         const ScriptedPlatform::MessageShown& m = platform.messages[0];
         EXPECT_EQ(m.owner, window.get());
         EXPECT_EQ(m.title, QStringLiteral("温馨提示:"));
-        EXPECT_EQ(m.text, QStringLiteral("导出xml失败！"));
+        EXPECT_TRUE(m.text.startsWith(QStringLiteral("导出xml失败！\n"))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(naming)) << m.text.toStdString();
         EXPECT_EQ(m.icon, MessageIcon::Error);
     }
 
@@ -189,7 +191,7 @@ TEST_F(ExportTest, FailedWriteIsReportedAndLeavesTheOldFileIntact)
         platform.messages.clear();
         platform.fileDialogAnswers.push_back(target);
         exportDesign(*window);
-        expectFailureMessage();
+        expectFailureMessage(QDir::toNativeSeparators(target));
         EXPECT_EQ(ReadBytes(target), QByteArray("old design"));
     }
 }
@@ -268,20 +270,20 @@ TEST_F(ExportTest, PanelButtonsRunTheExports)
     EXPECT_EQ(platform.fileDialogs.size(), 2u);
 }
 
-TEST_F(ExportTest, RippleAsksForANameAndWritesThePairOnTheDesktop)
+TEST_F(ExportTest, RippleAsksForAFileStartingOnTheDesktopAndWritesThePairBesideIt)
 {
     c().ripple->rippleColour->setColour(ColourFromRgb(0x12, 0x34, 0x56));
     c().ripple->backgroundColour->setColour(ColourFromRgb(0xAB, 0xCD, 0xEF));
     c().ripple->radiusList->setCurrentText(QStringLiteral("10"));
-    platform.inputAnswers.push_back(QStringLiteral("btn_bg"));
+    platform.fileDialogAnswers.push_back(onDesktop(QStringLiteral("btn_bg.xml")));
     ExportRipple(*window);
 
-    ASSERT_EQ(platform.inputs.size(), 1u);
-    EXPECT_EQ(platform.inputs[0].owner, window.get());
-    EXPECT_EQ(platform.inputs[0].prompt, QStringLiteral("请输入新xml文件名！生成的xml将自动保存到桌面！"));
-    EXPECT_EQ(platform.inputs[0].title, QStringLiteral("导出xml"));
-    EXPECT_EQ(platform.inputs[0].initialText, QString());
-    EXPECT_TRUE(platform.fileDialogs.empty());
+    ASSERT_EQ(platform.fileDialogs.size(), 1u);
+    EXPECT_EQ(platform.fileDialogs[0].owner, window.get());
+    EXPECT_EQ(platform.fileDialogs[0].settings.kind, FileDialogKind::Save);
+    EXPECT_EQ(platform.fileDialogs[0].settings.initialFolder, platform.desktop);
+    EXPECT_EQ(platform.fileDialogs[0].settings.defaultExtension, QStringLiteral("xml"));
+    EXPECT_TRUE(platform.inputs.empty());
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_EQ(desktopFiles(), (QStringList{QStringLiteral("btn_bg.xml"), QStringLiteral("btn_bg2.xml")}));
 
@@ -305,80 +307,72 @@ TEST_F(ExportTest, RippleAsksForANameAndWritesThePairOnTheDesktop)
     EXPECT_FALSE(shapeText.contains(QStringLiteral("#123456")));
 }
 
-TEST_F(ExportTest, RippleNamesAreUsedAsTypedAndEscapedInside)
+// The name is the chosen file's without one ".xml", which is never doubled,
+// in whatever folder the file was chosen.
+TEST_F(ExportTest, RippleNamesComeFromTheChosenFileAndAreEscapedInside)
 {
     const struct {
-        const char* typed;
-        const char* rippleFile;
-        const char* shapeFile;
+        const char* chosen;
+        const char* name;
     } cases[] = {
-        {"a.xml", "a.xml.xml", "a.xml2.xml"},
-        {"按钮背景", "按钮背景.xml", "按钮背景2.xml"},
-        {"say \"hi\" & 'bye'", "say \"hi\" & 'bye'.xml", "say \"hi\" & 'bye'2.xml"},
-        {" x ", " x .xml", " x 2.xml"},
+        {"x.xml", "x"},
+        {"ripple_btn.xml", "ripple_btn"},
+        {"a.xml.xml", "a.xml"},
+        {"按钮背景.xml", "按钮背景"},
+        {"say \"hi\" & 'bye'.xml", "say \"hi\" & 'bye'"},
+        {" x .xml", " x "},
     };
     for (const auto& c : cases) {
-        const QString typed = QString::fromUtf8(c.typed);
-        platform.inputAnswers.push_back(typed);
+        const QString name = QString::fromUtf8(c.name);
+        platform.fileDialogAnswers.push_back(out(QString::fromUtf8(c.chosen)));
         ExportRipple(*window);
-        const QString ripplePath = onDesktop(QString::fromUtf8(c.rippleFile));
-        ASSERT_TRUE(QFileInfo::exists(ripplePath)) << c.rippleFile;
-        EXPECT_TRUE(QFileInfo::exists(onDesktop(QString::fromUtf8(c.shapeFile)))) << c.shapeFile;
+        const QString ripplePath = out(name + QStringLiteral(".xml"));
+        ASSERT_TRUE(QFileInfo::exists(ripplePath)) << c.chosen;
+        EXPECT_TRUE(QFileInfo::exists(out(name + QStringLiteral("2.xml")))) << c.chosen;
         const ParsedXml ripple = ParseXml(ReadDrawable(ripplePath));
-        EXPECT_EQ(ripple.error.toStdString(), "") << c.typed;
+        EXPECT_EQ(ripple.error.toStdString(), "") << c.chosen;
         EXPECT_EQ(ripple.named(QStringLiteral("item")).at(1).attribute(QStringLiteral("android:drawable")),
-                  QStringLiteral("@drawable/") + typed + QStringLiteral("2"))
-            << c.typed;
+                  QStringLiteral("@drawable/") + name + QStringLiteral("2"))
+            << c.chosen;
     }
+    EXPECT_FALSE(QFileInfo::exists(out(QStringLiteral("x.xml.xml"))));
+    EXPECT_TRUE(desktopFiles().isEmpty());
     // Inside the file a Chinese name is UTF-8, three bytes a character.
-    EXPECT_TRUE(ReadBytes(onDesktop(QStringLiteral("按钮背景.xml")))
+    EXPECT_TRUE(ReadBytes(out(QStringLiteral("按钮背景.xml")))
                     .contains("@drawable/\xE6\x8C\x89\xE9\x92\xAE\xE8\x83\x8C\xE6\x99\xAF"
                               "2\""));
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST_F(ExportTest, RippleCancelOrEmptyNameWritesNothing)
+TEST_F(ExportTest, RippleCancelWritesNothingAndANamelessFileIsRefused)
 {
-    platform.inputAnswers.push_back(std::nullopt);
-    platform.inputAnswers.push_back(QString());
+    platform.fileDialogAnswers.push_back(std::nullopt);
     ExportRipple(*window);
-    ExportRipple(*window);
-    EXPECT_EQ(platform.inputs.size(), 2u);
-    EXPECT_TRUE(desktopFiles().isEmpty());
     EXPECT_TRUE(platform.messages.empty());
-}
-
-TEST_F(ExportTest, RippleNameThatLeavesTheDesktopWritesNothing)
-{
-    const char* names[] = {"../escape", "sub/x", "a\\b", ".", ".."};
-    for (const char* typed : names) {
-        platform.messages.clear();
-        platform.inputAnswers.push_back(QString::fromUtf8(typed));
-        ExportRipple(*window);
-        expectFailureMessage();
-    }
+    platform.fileDialogAnswers.push_back(out(QStringLiteral(".xml")));
+    ExportRipple(*window);
+    expectFailureMessage(QStringLiteral(".xml"));
+    EXPECT_EQ(platform.fileDialogs.size(), 2u);
+    EXPECT_TRUE(QDir(out({})).isEmpty());
     EXPECT_TRUE(desktopFiles().isEmpty());
-    QStringList besideDesktop = QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
-    besideDesktop.removeAll(QStringLiteral("desktop"));
-    EXPECT_EQ(besideDesktop, (QStringList{QStringLiteral("out"), QStringLiteral("run")}));
 }
 
-TEST_F(ExportTest, RippleStillWritesTheShapeWhenTheFirstFileFails)
+TEST_F(ExportTest, RippleFailureNamesTheFileAndWhy)
 {
     QDir(platform.desktopFolder()).mkdir(QStringLiteral("x.xml")); // a folder in the ripple file's place
-    platform.inputAnswers.push_back(QStringLiteral("x"));
+    platform.fileDialogAnswers.push_back(onDesktop(QStringLiteral("x.xml")));
     ExportRipple(*window);
-    expectFailureMessage();
+    expectFailureMessage(QDir::toNativeSeparators(onDesktop(QStringLiteral("x.xml"))) +
+                         QStringLiteral("：not a regular file"));
     EXPECT_TRUE(QFileInfo(onDesktop(QStringLiteral("x.xml"))).isDir());
-    EXPECT_EQ(ParseXml(ReadDrawable(onDesktop(QStringLiteral("x2.xml")))).elements.at(0).name, QStringLiteral("shape"));
 }
 
 TEST_F(ExportTest, RippleExportedTwiceReplacesBothFiles)
 {
-    platform.inputAnswers.push_back(QStringLiteral("pair"));
+    platform.fileDialogAnswers.push_back(onDesktop(QStringLiteral("pair.xml")));
     ExportRipple(*window);
     c().ripple->radiusList->setCurrentText(QStringLiteral("35"));
-    platform.inputAnswers.push_back(QStringLiteral("pair"));
+    platform.fileDialogAnswers.push_back(onDesktop(QStringLiteral("pair.xml")));
     ExportRipple(*window);
     for (const char* file : {"pair.xml", "pair2.xml"}) {
         const QString text = ReadDrawable(onDesktop(QString::fromLatin1(file)));

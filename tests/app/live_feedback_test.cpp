@@ -244,7 +244,7 @@ TEST_F(LiveFeedbackTest, TheXmlViewShowsWhatEachExportWrites)
     // Before any ripple export the files take the default name.
     ASSERT_EQ(view->fileCount(), 2);
     EXPECT_EQ(view->fileName(0), ProjectActions::DefaultRippleName() + QStringLiteral(".xml"));
-    platform.inputAnswers.push_back(QStringLiteral("btn_ripple"));
+    platform.fileDialogAnswers.push_back(QDir(platform.desktop).filePath(QStringLiteral("btn_ripple.xml")));
     ExportRipple(*window);
     pass();
     ASSERT_EQ(view->fileCount(), 2);
@@ -256,25 +256,26 @@ TEST_F(LiveFeedbackTest, TheXmlViewShowsWhatEachExportWrites)
     EXPECT_EQ(view->editor->toPlainText(), view->text());
 }
 
-TEST_F(LiveFeedbackTest, TheXmlViewSaysWhenTheExportWouldRefuseTheRippleName)
+// The ripple's files are shown under the name they were last written as; an
+// export that writes nothing leaves the name as it was.
+TEST_F(LiveFeedbackTest, TheXmlViewNamesTheRippleAsItWasLastWritten)
 {
     showPage(2);
     window->runToolbarAction(ToolbarAction::XmlView);
     XmlView* view = window->live->xmlView();
-    platform.inputAnswers.push_back(QStringLiteral("../x"));
+    platform.fileDialogAnswers.push_back(temp.filePath(QStringLiteral("ok.xml")));
     ExportRipple(*window);
     pass();
-    ASSERT_EQ(platform.messages.size(), 1u); // the export's own error box
-    EXPECT_TRUE(view->refused());
-    EXPECT_TRUE(view->text().contains(QStringLiteral("../x")));
-    EXPECT_FALSE(view->text().contains(QStringLiteral("<?xml")));
-    EXPECT_FALSE(view->copyButton->isEnabled());
-    // A name the export takes brings the documents back.
-    platform.inputAnswers.push_back(QStringLiteral("ok"));
-    ExportRipple(*window);
-    pass();
-    EXPECT_FALSE(view->refused());
+    EXPECT_EQ(view->fileName(0), QStringLiteral("ok.xml"));
     EXPECT_EQ(view->text(), RippleDocumentsFor(c().ripple->design(), QStringLiteral("ok")).ripple);
+    for (const char* failing : {".xml", "missing/later.xml"}) {
+        platform.fileDialogAnswers.push_back(temp.filePath(QString::fromUtf8(failing)));
+        ExportRipple(*window);
+        pass();
+        EXPECT_EQ(view->fileName(0), QStringLiteral("ok.xml")) << failing;
+        EXPECT_TRUE(view->copyButton->isEnabled());
+    }
+    EXPECT_EQ(platform.messages.size(), 2u); // the exports' own error boxes
 }
 
 TEST_F(LiveFeedbackTest, TheXmlViewButtonOpensAndClosesIt)
@@ -334,16 +335,12 @@ TEST_F(LiveFeedbackTest, UndoAndRedoWalkTheWholeSequence)
     DragThroughPalette(*c().paletteGrid, {{2, 0}, {2, 1}, {2, 2}, {3, 2}, {4, 2}});
     EXPECT_EQ(c().background->design().endColour, FromQColor(c().paletteGrid->item(4, 2)->background().color()));
     pickInChooser(c().background->startColour, 0x00AAFF);
-    BackgroundDesign opened;
-    opened.direction = Direction::TopToBottom;
-    opened.startColour = 0x0000FF;
-    opened.radiusDp = 45;
-    OpenProject(*window, DesignKind::Background, writeProject(QStringLiteral("p.ini"), "0", opened));
-    EXPECT_EQ(c().background->design(), opened);
     choose(c().background->directionList, 1);
     pass();
-    // Radius, border, one step for the whole drag, the chooser, the opening, the direction.
-    EXPECT_EQ(history.count(), 6);
+    // Radius, border, one step for the whole drag, the chooser, the direction.
+    EXPECT_EQ(history.count(), 5);
+    EXPECT_EQ(history.text(0), QStringLiteral("半径 0 → 20"));
+    EXPECT_EQ(history.text(4), QStringLiteral("方向 从左到右 → 从右到左"));
     const Designs end = designs();
     const QImage endPreview = canvas().image().copy();
 
@@ -354,7 +351,7 @@ TEST_F(LiveFeedbackTest, UndoAndRedoWalkTheWholeSequence)
         EXPECT_TRUE(previewIsCurrent());
         seen.push_back(c().background->design());
     }
-    EXPECT_EQ(seen.size(), 6u);
+    EXPECT_EQ(seen.size(), 5u);
     EXPECT_TRUE(designs() == start);
     EXPECT_EQ(canvas().image(), startPreview);
 
@@ -364,6 +361,28 @@ TEST_F(LiveFeedbackTest, UndoAndRedoWalkTheWholeSequence)
     }
     EXPECT_TRUE(designs() == end);
     EXPECT_EQ(canvas().image(), endPreview);
+}
+
+// Undo never goes back into the design that was open before a project was opened.
+TEST_F(LiveFeedbackTest, OpeningAProjectStartsAFreshHistory)
+{
+    choose(c().background->radiusList, 4);
+    showPage(1);
+    choose(c().click->radiusList, 2);
+    BackgroundDesign opened;
+    opened.direction = Direction::TopToBottom;
+    opened.radiusDp = 45;
+    platform.questionAnswers.push_back(Answer::Discard);
+    OpenProject(*window, DesignKind::Background, writeProject(QStringLiteral("p.ini"), "0", opened));
+    ASSERT_EQ(c().background->design(), opened);
+    for (const DesignKind kind : {DesignKind::Background, DesignKind::Click, DesignKind::Ripple})
+        EXPECT_EQ(window->live->history(kind)->count(), 0);
+    EXPECT_FALSE(window->live->undoAction->isEnabled());
+    choose(c().background->directionList, 1);
+    window->live->undoAction->trigger();
+    EXPECT_EQ(c().background->design(), opened);
+    EXPECT_FALSE(window->document->isModified());
+    EXPECT_FALSE(window->live->undoAction->isEnabled());
 }
 
 TEST_F(LiveFeedbackTest, EachPageHasItsOwnHistoryAndUndoActsOnThePageOnShow)
@@ -439,7 +458,7 @@ TEST_F(LiveFeedbackTest, TheShortcutsRunTheirButtons)
 TEST_F(LiveFeedbackTest, TheRipplePairIsReportedWhenWritten)
 {
     ShowPage(*window, DesignKind::Ripple);
-    platform.inputAnswers.push_back(QStringLiteral("wave"));
+    platform.fileDialogAnswers.push_back(QDir(platform.desktop).filePath(QStringLiteral("wave.xml")));
     ExportRipple(*window);
     const QDir desktop(platform.desktop);
     // What was written, then the ripple's note on the Android version it needs.

@@ -143,13 +143,11 @@ TEST_F(SaveProjectTest, TypedExtensionIsKept)
     EXPECT_FALSE(QFile::exists(background("a.ini")));
 }
 
-TEST_F(SaveProjectTest, CancelEmptyNameOrUnknownKindWriteAndShowNothing)
+TEST_F(SaveProjectTest, CancelOrEmptyNameWriteAndShowNothing)
 {
     saveAs(std::nullopt);
     saveAs(QString());
-    window->document->projectKind() = std::nullopt;
-    saveAs(QStringLiteral("x"));
-    EXPECT_EQ(platform.inputs.size(), 3u);
+    EXPECT_EQ(platform.inputs.size(), 2u);
     EXPECT_TRUE(FilesUnder(temp.path()).isEmpty());
     EXPECT_TRUE(platform.messages.empty());
 }
@@ -160,19 +158,26 @@ TEST_F(SaveProjectTest, NamesThatLeaveTheFolderWriteNothingAndFail)
     for (const char* name : names) {
         platform.messages.clear();
         saveAs(QString::fromUtf8(name));
-        expectOneMessage(QStringLiteral("导出xml失败！"), MessageIcon::Error);
+        expectOneMessage(QStringLiteral("导出xml失败！\n“%1”不能用作工程名。").arg(QString::fromUtf8(name)),
+                         MessageIcon::Error);
     }
     EXPECT_TRUE(FilesUnder(temp.path()).isEmpty());
 }
 
-TEST_F(SaveProjectTest, FreshWindowSavesABackgroundWhateverTabIsShown)
+// Whatever project is open, a save writes the design the user is looking at,
+// as a project of its kind, which is then the open project.
+TEST_F(SaveProjectTest, SaveWritesTheDesignOnShowAsAProjectOfItsKind)
 {
     window->c.designTabs->setCurrentIndex(2);
     saveAs(QStringLiteral("a"));
-    EXPECT_EQ(ReadProfileString(background("a.ini"), QStringLiteral("类型"), QStringLiteral("1"), {}),
-              QStringLiteral("0"));
-    EXPECT_EQ(ReadProfileString(background("a.ini"), QStringLiteral("xml_1"), QStringLiteral("1"), {}),
-              QStringLiteral("65280"));
+    EXPECT_FALSE(QFile::exists(background("a.ini")));
+    EXPECT_EQ(ReadProfileString(ripple("a.ini"), QStringLiteral("类型"), QStringLiteral("1"), {}),
+              QStringLiteral("2"));
+    EXPECT_EQ(ReadProfileString(ripple("a.ini"), QStringLiteral("xml_1"), QStringLiteral("1"), {}),
+              QString::number(RippleDesign().rippleColour));
+    EXPECT_EQ(window->document->projectKind(), DesignKind::Ripple);
+    EXPECT_EQ(window->document->projectFile(), ripple("a.ini"));
+    EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1-") + ripple("a.ini"));
 }
 
 TEST_F(SaveProjectTest, AnyFailedWriteIsReported)
@@ -180,13 +185,20 @@ TEST_F(SaveProjectTest, AnyFailedWriteIsReported)
     // The kind's folder is gone: the first write fails already.
     ASSERT_TRUE(QDir(window->state.BackgroundFolder).removeRecursively());
     saveAs(QStringLiteral("a"));
-    expectOneMessage(QStringLiteral("导出xml失败！"), MessageIcon::Error);
+    expectOneMessage(QStringLiteral("导出xml失败！\n不能写入 %1：no such folder")
+                         .arg(QDir::toNativeSeparators(background("a.ini"))),
+                     MessageIcon::Error);
     // A folder in the file's place.
     platform.messages.clear();
     ShowPage(*window, DesignKind::Click);
     ASSERT_TRUE(QDir().mkpath(click("b.ini")));
     saveAs(QStringLiteral("b"));
-    expectOneMessage(QStringLiteral("导出xml失败！"), MessageIcon::Error);
+    expectOneMessage(QStringLiteral("导出xml失败！\n不能读取 %1：not a regular file")
+                         .arg(QDir::toNativeSeparators(click("b.ini"))),
+                     MessageIcon::Error);
+    EXPECT_TRUE(platform.questions.empty());
+    // A failed save leaves the open project as it was.
+    EXPECT_TRUE(window->document->projectFile().isEmpty());
 }
 
 TEST_F(SaveProjectTest, SavingOverAForeignFileKeepsItsOtherEntries)
@@ -214,6 +226,7 @@ TEST_F(SaveProjectTest, SavingOverAForeignFileKeepsItsOtherEntries)
         ASSERT_TRUE(WriteProfileString(oneByOne, QString::fromUtf8(e.section), QString::fromUtf8(e.key),
                                        QString::fromUtf8(e.value)));
 
+    platform.questionAnswers.push_back(Answer::Yes); // replace it
     saveAs(QStringLiteral("m"));
     const QByteArray saved = FileBytes(background("m.ini"));
     EXPECT_EQ(saved, FileBytes(oneByOne));

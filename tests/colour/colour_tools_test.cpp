@@ -85,20 +85,20 @@ TEST_F(ColourToolsWindow, RoutingTable)
         int page;
         int index; // -1 for no selection
         ColourPicker* target;
-        bool repaints;
+        bool repaints; // only a colour that changes the design repaints
     } table[] = {
         {0, 0, c.background->startColour, true},
         {0, 1, c.background->centreColour, true},
         {0, 2, c.background->endColour, true},
-        {0, -1, nullptr, true},
+        {0, -1, nullptr, false},
         {1, 0, c.click->normalStart, true},
         {1, 1, c.click->normalCentre, true},
         {1, 2, c.click->normalEnd, true},
-        {1, 3, nullptr, true},
+        {1, 3, nullptr, false},
         {1, 4, c.click->pressedStart, true},
         {1, 5, c.click->pressedCentre, true},
         {1, 6, c.click->pressedEnd, true},
-        {1, -1, nullptr, true},
+        {1, -1, nullptr, false},
         {2, -1, nullptr, false},
     };
     const ColourValue picked = 0x3366CC;
@@ -117,8 +117,10 @@ TEST_F(ColourToolsWindow, RoutingTable)
             EXPECT_EQ(after[i], pickers[i] == row.target ? picked : before[i])
                 << pickers[i]->objectName().toStdString();
         EXPECT_EQ(previewRepainted(), row.repaints);
+        // Each pick is one step of the page's history, so undoing it puts the colour back.
         if (row.target)
-            row.target->setColour(before[std::find(pickers.begin(), pickers.end(), row.target) - pickers.begin()]);
+            window->live->undoAction->trigger();
+        EXPECT_EQ(pickerColours(), before);
     }
 }
 

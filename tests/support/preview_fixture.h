@@ -21,7 +21,12 @@ protected:
 
     Canvas& canvas() { return window->c.preview->canvas(); }
     MainControls& c() { return window->c; }
-    void showPage(int page) { window->c.designTabs->setCurrentIndex(page); }
+    // The page shown, with what the test put into the controls taken as edited.
+    void showPage(int page)
+    {
+        TakeControlsAsEdited(*window);
+        window->c.designTabs->setCurrentIndex(page);
+    }
 
     // What a pick from the list's popup does: the selection, then the user's signal.
     static void choose(QComboBox* list, int index)

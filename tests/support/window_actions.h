@@ -33,7 +33,8 @@ inline bool WriteProject(MainWindow& window, DesignKind kind, const QString& pat
 }
 
 // The window's actions as a user reaches them: each export, save and preview
-// acts on the design on show, so the design named is shown first.
+// acts on the design on show, so the design named is shown first, and what a
+// test put into the controls counts as the user's edits.
 
 inline void ShowPage(MainWindow& window, DesignKind kind)
 {
@@ -42,24 +43,28 @@ inline void ShowPage(MainWindow& window, DesignKind kind)
 
 inline void ExportBackground(MainWindow& window)
 {
+    TakeControlsAsEdited(window);
     ShowPage(window, DesignKind::Background);
     window.actions->exportDesign();
 }
 
 inline void ExportClick(MainWindow& window)
 {
+    TakeControlsAsEdited(window);
     ShowPage(window, DesignKind::Click);
     window.actions->exportDesign();
 }
 
 inline void ExportRipple(MainWindow& window)
 {
+    TakeControlsAsEdited(window);
     ShowPage(window, DesignKind::Ripple);
     window.actions->exportDesign();
 }
 
 inline void SaveProject(MainWindow& window)
 {
+    TakeControlsAsEdited(window);
     window.actions->save();
 }
 
@@ -81,12 +86,14 @@ inline void OpenChosenFile(MainWindow& window, const QString& path)
 
 inline void PaintBackgroundPreview(MainWindow& window)
 {
+    TakeControlsAsEdited(window);
     ShowPage(window, DesignKind::Background);
     window.live->refreshNow();
 }
 
 inline void PaintClickPreview(MainWindow& window, bool pressed)
 {
+    TakeControlsAsEdited(window);
     ShowPage(window, DesignKind::Click);
     window.live->refreshNow();
     if (pressed)
@@ -95,6 +102,7 @@ inline void PaintClickPreview(MainWindow& window, bool pressed)
 
 inline void PaintRipplePreview(MainWindow& window)
 {
+    TakeControlsAsEdited(window);
     ShowPage(window, DesignKind::Ripple);
     window.live->refreshNow();
 }

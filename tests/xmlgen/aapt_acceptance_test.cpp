@@ -124,10 +124,9 @@ TEST_F(AaptAcceptance, CompilesEveryExportedTemplate)
             ++row;
         }
 
-    // The ripple pair goes to the desktop; point it into res/drawable.
-    platform.desktop = project.filePath(QStringLiteral("res/drawable"));
+    // The ripple pair goes beside the file chosen.
     c.ripple->radiusList->setCurrentText(QStringLiteral("30"));
-    platform.inputAnswers.push_back(QStringLiteral("ripple_btn"));
+    platform.fileDialogAnswers.push_back(drawable(QStringLiteral("ripple_btn.xml")));
     ExportRipple(*window);
     compiled.insert(DrawableTemplate::RippleDrawable);
     compiled.insert(DrawableTemplate::RippleShape);
