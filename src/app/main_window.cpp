@@ -131,7 +131,8 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
     showDocumentTitle();
 
     c.windowColour->setColour(WindowBackgroundColour(*this));
-    live->paintPreview(false);
+    // The first preview is painted once the event loop runs, with the palette's first rows.
+    live->refresh();
     startPaletteFill();
 }
 
@@ -314,8 +315,12 @@ void MainWindow::showProjectsWindow()
 
 void MainWindow::showNewProjectDialog()
 {
-    if (!newProjectDialog)
-        newProjectDialog = new NewProjectDialog(*this, *actions);
+    if (!newProjectDialog) {
+        auto* dialog = new NewProjectDialog(*this, *actions);
+        // Gone for the window as soon as it is done, though deleted a little later.
+        connect(dialog, &QDialog::finished, this, [this] { newProjectDialog = nullptr; });
+        newProjectDialog = dialog;
+    }
     newProjectDialog->show();
     newProjectDialog->raise();
 }

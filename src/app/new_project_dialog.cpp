@@ -29,8 +29,8 @@ NewProjectDialog::NewProjectDialog(QWidget& owner, ProjectActions& actions) : QD
     按钮1 = MakeButton(this, QStringLiteral("按钮1"), {272, 80, 96, 32}, tr("新建工程"));
     按钮1->setDefault(true);
     connect(按钮1, &QPushButton::clicked, this, &NewProjectDialog::CreateProject);
-    // Esc rejects; the dialog then goes as a close would take it.
-    connect(this, &QDialog::rejected, this, &QObject::deleteLater);
+    // Esc rejects, a created project accepts; either way the dialog goes.
+    connect(this, &QDialog::finished, this, &QObject::deleteLater);
 }
 
 void NewProjectDialog::CreateProject()
@@ -41,6 +41,5 @@ void NewProjectDialog::CreateProject()
         return;
     }
     // Runs inside the dialog's own button click: deleted once that is done.
-    hide();
-    deleteLater();
+    accept();
 }

@@ -30,6 +30,8 @@ protected:
         QDropEvent dropped(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(window.get(), &dropped);
         EXPECT_TRUE(dropped.isAccepted());
+        // The file opens once the drop is over, since opening may ask questions.
+        QCoreApplication::processEvents();
     }
 };
 

@@ -167,19 +167,39 @@ TEST_F(OpenProjectTest, UnknownKindChangesTitleAndModeOnly)
     EXPECT_EQ(window->c.designTabs->currentIndex(), 1);
 }
 
-TEST_F(OpenProjectTest, MissingFileOpensAsAnEmptyBackground)
+// A project that cannot be read is reported, naming the file and why, and the
+// open document stays as it was: nothing opens as a blank design.
+TEST_F(OpenProjectTest, AMissingOrUnreadableFileIsReportedAndChangesNothing)
 {
     SetDistinctValues(window->c, 0, 3);
+    TakeControlsAsEdited(*window);
     window->c.designTabs->setCurrentIndex(2);
-    const QString path = QDir(temp.path()).filePath(QStringLiteral("gone.ini"));
-    openFromToolbar(path);
-    EXPECT_EQ(window->document->projectKind(), DesignKind::Background);
-    EXPECT_EQ(window->c.designTabs->currentIndex(), 0);
-    EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1-") + path);
-    EXPECT_EQ(ValuesOf(window->c, 0),
-              QStringList({"index 0", "index 0", "index 0", "checked 0", "checked 0", "checked 0", "colour 0",
-                           "colour 0", "colour 0", "colour 0", "colour 0"}));
-    EXPECT_TRUE(platform.messages.empty());
+    const QString title = ShownTitle(*window);
+    const QStringList before = ValuesOf(window->c, 0);
+    const QString folder = QDir(temp.path()).filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString big = writeFile("big.ini", QByteArray(ProfileFile::MaxFileSize + 1, 'x'));
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {QDir(temp.path()).filePath(QStringLiteral("gone.ini")), QStringLiteral("文件不存在")},
+        {folder, QStringLiteral("not a regular file")},
+        {big, QStringLiteral("larger than 1 MiB")},
+    };
+    for (const auto& c : cases) {
+        platform.messages.clear();
+        platform.questionAnswers.push_back(Answer::Discard);
+        openFromToolbar(c.path);
+        ASSERT_EQ(platform.messages.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(platform.messages[0].icon, MessageIcon::Error);
+        EXPECT_EQ(platform.messages[0].text,
+                  QStringLiteral("不能打开工程 %1：%2").arg(QDir::toNativeSeparators(c.path), c.reason));
+        EXPECT_EQ(ValuesOf(window->c, 0), before);
+        EXPECT_EQ(ShownTitle(*window), title);
+        EXPECT_EQ(window->c.designTabs->currentIndex(), 2);
+        EXPECT_TRUE(window->document->isModified());
+    }
 }
 
 TEST_F(OpenProjectTest, IndicesOutsideTheirListLoadAsZero)

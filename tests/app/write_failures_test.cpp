@@ -83,7 +83,7 @@ protected:
         platform.messages.clear();
         operation();
         return std::none_of(platform.messages.begin(), platform.messages.end(), [](const auto& message) {
-            return message.icon == MessageIcon::Error && message.text == QStringLiteral("导出xml失败！");
+            return message.icon == MessageIcon::Error && message.text.startsWith(QStringLiteral("导出xml失败！\n"));
         });
     }
 
@@ -131,6 +131,7 @@ TEST_F(WriteFailures, FullDiskLeavesEveryOldFileWholeAndIsReported)
     const Writer writers[] = {
         {"project save", {project}, inWindow([this] {
              platform.inputAnswers = {QStringLiteral("old")};
+             platform.questionAnswers = {Answer::Yes}; // replace the existing project
              SaveProject(*window);
          })},
         {"background export", {output("background.xml")}, inWindow([this] {
@@ -144,7 +145,7 @@ TEST_F(WriteFailures, FullDiskLeavesEveryOldFileWholeAndIsReported)
         {"ripple pair",
          {onDesktop(QStringLiteral("wave.xml")), onDesktop(QStringLiteral("wave2.xml"))},
          inWindow([this] {
-             platform.inputAnswers = {QStringLiteral("wave")};
+             platform.fileDialogAnswers = {onDesktop(QStringLiteral("wave.xml"))};
              ExportRipple(*window);
          })},
         {"preview PNG",
@@ -227,7 +228,7 @@ TEST_F(WriteFailures, WhatIsNotARegularFileIsRefusedAndLeftAlone)
         const QString second = onDesktop(pair + QStringLiteral("2.xml"));
         ASSERT_TRUE(MakeSpecialFile(kind, second));
         EXPECT_FALSE(showsNoError([&] {
-            platform.inputAnswers = {pair};
+            platform.fileDialogAnswers = {onDesktop(pair + QStringLiteral(".xml"))};
             ExportRipple(*window);
         }));
         EXPECT_TRUE(IsSpecialFile(kind, second));
