@@ -197,6 +197,145 @@
     </message>
 </context>
 <context>
+    <name>DesignEdit</name>
+    <message>
+        <source>开</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>%1dp 实线</source>
+        <translation>%1dp solid</translation>
+    </message>
+    <message>
+        <source>%1dp 虚线 %2/%3</source>
+        <translation>%1dp dashed %2/%3</translation>
+    </message>
+    <message>
+        <source>线性</source>
+        <translation>linear</translation>
+    </message>
+    <message>
+        <source>放射</source>
+        <translation>radial</translation>
+    </message>
+    <message>
+        <source>扫描</source>
+        <translation>sweep</translation>
+    </message>
+    <message>
+        <source>半径</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>圆角</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>各角半径</source>
+        <translation>Corner radii</translation>
+    </message>
+    <message>
+        <source>方向</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>渐变类型</source>
+        <translation>Gradient type</translation>
+    </message>
+    <message>
+        <source>渐变半径</source>
+        <translation>Gradient radius</translation>
+    </message>
+    <message>
+        <source>边框</source>
+        <translation>Border</translation>
+    </message>
+    <message>
+        <source>边框样式</source>
+        <translation>Border style</translation>
+    </message>
+    <message>
+        <source>阴影</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>中色</source>
+        <translation>Middle color</translation>
+    </message>
+    <message>
+        <source>渐变颜色一</source>
+        <translation>First color</translation>
+    </message>
+    <message>
+        <source>渐变颜色二</source>
+        <translation>Middle color</translation>
+    </message>
+    <message>
+        <source>渐变颜色三</source>
+        <translation>Last color</translation>
+    </message>
+    <message>
+        <source>边框颜色</source>
+        <translation>Border color</translation>
+    </message>
+    <message>
+        <source>阴影颜色</source>
+        <translation>Shadow color</translation>
+    </message>
+    <message>
+        <source>通常-渐变颜色一</source>
+        <translation>Normal first color</translation>
+    </message>
+    <message>
+        <source>通常-渐变颜色二</source>
+        <translation>Normal middle color</translation>
+    </message>
+    <message>
+        <source>通常-渐变颜色三</source>
+        <translation>Normal last color</translation>
+    </message>
+    <message>
+        <source>通常边框颜色</source>
+        <translation>Normal border color</translation>
+    </message>
+    <message>
+        <source>点击-渐变颜色一</source>
+        <translation>Pressed first color</translation>
+    </message>
+    <message>
+        <source>点击-渐变颜色二</source>
+        <translation>Pressed middle color</translation>
+    </message>
+    <message>
+        <source>点击-渐变颜色三</source>
+        <translation>Pressed last color</translation>
+    </message>
+    <message>
+        <source>按下边框颜色</source>
+        <translation>Pressed border color</translation>
+    </message>
+    <message>
+        <source>水波背景色</source>
+        <translation>Background color</translation>
+    </message>
+    <message>
+        <source>点击动态水波色</source>
+        <translation>Ripple color</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>，</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>DesignLists</name>
     <message>
         <source>四角</source>
@@ -532,24 +671,12 @@
 <context>
     <name>Exports</name>
     <message>
-        <source>温馨提示:</source>
-        <translation>Tinterra</translation>
-    </message>
-    <message>
         <source>导出xml失败！</source>
         <translation>Could not write the XML file.</translation>
     </message>
     <message>
         <source>xml文件（*.xml）|*.xml</source>
         <translation>XML files (*.xml)|*.xml</translation>
-    </message>
-    <message>
-        <source>请输入新xml文件名！生成的xml将自动保存到桌面！</source>
-        <translation>Name of the new XML file (it is saved on the desktop):</translation>
-    </message>
-    <message>
-        <source>导出xml</source>
-        <translation>Generate XML</translation>
     </message>
 </context>
 <context>
@@ -631,12 +758,6 @@ Questions or problems? Find us here:<byte value="xd"/>
         <source>重做</source>
         <translation>Redo</translation>
     </message>
-    <message>
-        <source>文件名“%1”会把文件写到桌面之外，导出不会写它。
-请在导出时换一个文件名。</source>
-        <translation>The name “%1” would put the files outside the desktop folder, so the export will not write them.
-Choose another name when you export.</translation>
-    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -707,10 +828,6 @@ Choose another name when you export.</translation>
 <context>
     <name>OpenDrawable</name>
     <message>
-        <source>温馨提示:</source>
-        <translation>Tinterra</translation>
-    </message>
-    <message>
         <source>不能打开这个文件：%1</source>
         <translation>Cannot open this file: %1</translation>
     </message>
@@ -730,6 +847,57 @@ Choose another name when you export.</translation>
     <message>
         <source>xml配置文件（*.ini）|*.ini|Android drawable（*.xml）|*.xml</source>
         <translation>Projects (*.ini)|*.ini|Android drawables (*.xml)|*.xml</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectActions</name>
+    <message>
+        <source>“%1”不能用作水波纹的文件名。</source>
+        <translation>“%1” cannot name the files of a ripple.</translation>
+    </message>
+    <message>
+        <source>不能写入 %1：%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>未命名</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>保存对 %1 的修改？</source>
+        <translation>Save the changes to %1?</translation>
+    </message>
+    <message>
+        <source>另存工程</source>
+        <translation>Save project as</translation>
+    </message>
+    <message>
+        <source>“%1”不能用作工程名。</source>
+        <translation>“%1” cannot be used as a project name.</translation>
+    </message>
+    <message>
+        <source>工程“%1”已存在。要替换它吗？</source>
+        <translation>The project “%1” already exists. Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>不能读取 %1：%2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>设计里有工程文件存不下的值。</source>
+        <translation>The design holds a value that a project file cannot store.</translation>
+    </message>
+    <message>
+        <source>新建工程失败！</source>
+        <translation>Could not create the project.</translation>
+    </message>
+    <message>
+        <source>文件不存在</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>不能打开工程 %1：%2</source>
+        <translation>Cannot open the project %1: %2</translation>
     </message>
 </context>
 <context>

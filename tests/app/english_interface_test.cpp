@@ -15,6 +15,7 @@
 #include "platform/tab_control.h"
 #include "support/window_fixture.h"
 
+#include <QCheckBox>
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -208,8 +209,22 @@ TEST_F(EnglishInterface, MessagesPromptsFiltersAndStatusTexts)
     OpenChosenFile(*window, temp.filePath(QStringLiteral("missing.xml")));
     platform.fileDialogAnswers.push_back(std::nullopt);
     RunOpenProjectCommand(*window);
+    // A project that cannot be read; saving over another project; changes about to be lost.
+    OpenChosenFile(*window, temp.filePath(QStringLiteral("missing.ini")));
+    ShowPage(*window, DesignKind::Click);
+    platform.inputAnswers.push_back(QStringLiteral("saved"));
+    SaveProject(*window);
+    ShowPage(*window, DesignKind::Background);
+    platform.inputAnswers.push_back(QStringLiteral("saved"));
+    SaveProject(*window);
+    window->c.background->borderCheck->click();
+    OpenChosenFile(*window, temp.filePath(QStringLiteral("missing.ini")));
+    window->actions->saveAs();
+    ASSERT_EQ(platform.questions.size(), 3u);
+    for (const ScriptedPlatform::QuestionShown& question : platform.questions)
+        shown.add(QStringLiteral("question"), question.text);
 
-    ASSERT_EQ(platform.messages.size(), 8u);
+    ASSERT_EQ(platform.messages.size(), 9u);
     for (const ScriptedPlatform::MessageShown& message : platform.messages) {
         shown.add(QStringLiteral("message title"), message.title);
         shown.add(QStringLiteral("message"), message.text);
