@@ -90,9 +90,9 @@ void FuzzOpen(const QByteArray& bytes, DesignKind listKind)
     }
     MainWindow& window = *session->window;
     session->platform.fileDialogAnswers = {session->project};
-    window.actions->openWithDialog();
+    window.projectActions->openWithDialog();
     // Opening never asks here: an opened document is unmodified.
-    Check(window.actions->openProject(listKind, session->project));
+    Check(window.projectActions->openProject(listKind, session->project));
     Check(window.document->projectKind() == listKind && !window.document->isModified());
     for (QComboBox* list : window.findChildren<QComboBox*>())
         Check(list->count() == 0 || (list->currentIndex() >= 0 && list->currentIndex() < list->count()));

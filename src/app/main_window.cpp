@@ -121,13 +121,13 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
     c.shadeMarker->raise();
     colourTools =
         new ColourTools(platform, {c.eyedropper, c.shadeStrip, c.shadeMarker, c.sampleSwatch, c.paletteGrid}, this);
-    actions = new ProjectActions(*document, platform, state, *c.fileDialog, [this] { return pageOnShow(); }, this);
+    projectActions = new ProjectActions(*document, platform, state, *c.fileDialog, [this] { return pageOnShow(); }, this);
     live = new LiveFeedback(*document, {this, c.preview, c.statusBar, [this] { return pageOnShow(); },
-                                        [this] { return actions->rippleName(); }});
+                                        [this] { return projectActions->rippleName(); }});
     connectPages();
     connectHandlers();
     setAcceptDrops(true);
-    installEventFilter(new DropOpener(*this, *actions));
+    installEventFilter(new DropOpener(*this, *projectActions));
     showDocumentTitle();
 
     c.windowColour->setColour(WindowBackgroundColour(*this));
@@ -187,14 +187,14 @@ void MainWindow::connectHandlers()
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveAs->setShortcutContext(Qt::WindowShortcut);
     addAction(saveAs);
-    connect(saveAs, &QAction::triggered, actions, &ProjectActions::saveAs);
+    connect(saveAs, &QAction::triggered, projectActions, &ProjectActions::saveAs);
 
     connect(c.background, &BackgroundPage::previewClicked, live,
             [this] { live->paintPreview(DesignKind::Background, false); });
-    connect(c.background, &BackgroundPage::exportClicked, actions,
-            [this] { actions->exportDesign(DesignKind::Background); });
+    connect(c.background, &BackgroundPage::exportClicked, projectActions,
+            [this] { projectActions->exportDesign(DesignKind::Background); });
     connect(c.click, &ClickPage::previewClicked, live, [this] { live->paintPreview(DesignKind::Click, false); });
-    connect(c.click, &ClickPage::exportClicked, actions, [this] { actions->exportDesign(DesignKind::Click); });
+    connect(c.click, &ClickPage::exportClicked, projectActions, [this] { projectActions->exportDesign(DesignKind::Click); });
     connect(c.previewShapeList, &QComboBox::currentIndexChanged, this, [this](int index) {
         c.preview->setGeometry(PreviewShapeGeometry(index));
         live->refreshNow();
@@ -219,9 +219,9 @@ void MainWindow::connectHandlers()
             [this](ColourValue colour) { SetWindowBackgroundColour(*this, colour); });
 
     connect(document, &DesignDocument::documentChanged, this, &MainWindow::showDocumentTitle);
-    connect(actions, &ProjectActions::opened, this, &MainWindow::projectOpened);
-    connect(actions, &ProjectActions::written, live, &LiveFeedback::reportWritten);
-    connect(actions, &ProjectActions::rippleNameChanged, live, &LiveFeedback::refresh);
+    connect(projectActions, &ProjectActions::opened, this, &MainWindow::projectOpened);
+    connect(projectActions, &ProjectActions::written, live, &LiveFeedback::reportWritten);
+    connect(projectActions, &ProjectActions::rippleNameChanged, live, &LiveFeedback::refresh);
 }
 
 void MainWindow::runToolbarAction(ToolbarAction action)
@@ -233,19 +233,19 @@ void MainWindow::runToolbarAction(ToolbarAction action)
         showNewProjectDialog();
         break;
     case ToolbarAction::OpenProject:
-        actions->openWithDialog();
+        projectActions->openWithDialog();
         break;
     case ToolbarAction::ListProjects:
         showProjectsWindow();
         break;
     case ToolbarAction::SaveProject:
-        actions->save();
+        projectActions->save();
         break;
     case ToolbarAction::Preview:
         live->refreshNow();
         break;
     case ToolbarAction::Export:
-        actions->exportDesign(pageOnShow());
+        projectActions->exportDesign(pageOnShow());
         break;
     case ToolbarAction::VersionPage:
         OpenVersionPage(platform);
@@ -305,7 +305,7 @@ void MainWindow::showProjectsWindow()
 {
     auto* projects = qobject_cast<ProjectsWindow*>(projectsWindow.data());
     if (!projects) {
-        projects = new ProjectsWindow(*this, *actions, state);
+        projects = new ProjectsWindow(*this, *projectActions, state);
         projectsWindow = projects;
     }
     projects->show();
@@ -316,7 +316,7 @@ void MainWindow::showProjectsWindow()
 void MainWindow::showNewProjectDialog()
 {
     if (!newProjectDialog) {
-        auto* dialog = new NewProjectDialog(*this, *actions);
+        auto* dialog = new NewProjectDialog(*this, *projectActions);
         // Gone for the window as soon as it is done, though deleted a little later.
         connect(dialog, &QDialog::finished, this, [this] { newProjectDialog = nullptr; });
         newProjectDialog = dialog;
@@ -347,7 +347,7 @@ void MainWindow::showEvent(QShowEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!actions->maybeSave()) {
+    if (!projectActions->maybeSave()) {
         event->ignore();
         return;
     }

@@ -29,7 +29,7 @@ public:
     DesignState state;
     MainControls c;
     DesignDocument* document = nullptr;
-    ProjectActions* actions = nullptr;
+    ProjectActions* projectActions = nullptr;
     ColourTools* colourTools = nullptr;
     PaletteWorker paletteWorker;
     // The preview, XML view, undo actions and status texts that follow the document.

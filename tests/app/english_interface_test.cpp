@@ -219,7 +219,7 @@ TEST_F(EnglishInterface, MessagesPromptsFiltersAndStatusTexts)
     SaveProject(*window);
     window->c.background->borderCheck->click();
     OpenChosenFile(*window, temp.filePath(QStringLiteral("missing.ini")));
-    window->actions->saveAs();
+    window->projectActions->saveAs();
     ASSERT_EQ(platform.questions.size(), 3u);
     for (const ScriptedPlatform::QuestionShown& question : platform.questions)
         shown.add(QStringLiteral("question"), question.text);

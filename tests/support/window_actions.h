@@ -45,43 +45,43 @@ inline void ExportBackground(MainWindow& window)
 {
     TakeControlsAsEdited(window);
     ShowPage(window, DesignKind::Background);
-    window.actions->exportDesign();
+    window.projectActions->exportDesign();
 }
 
 inline void ExportClick(MainWindow& window)
 {
     TakeControlsAsEdited(window);
     ShowPage(window, DesignKind::Click);
-    window.actions->exportDesign();
+    window.projectActions->exportDesign();
 }
 
 inline void ExportRipple(MainWindow& window)
 {
     TakeControlsAsEdited(window);
     ShowPage(window, DesignKind::Ripple);
-    window.actions->exportDesign();
+    window.projectActions->exportDesign();
 }
 
 inline void SaveProject(MainWindow& window)
 {
     TakeControlsAsEdited(window);
-    window.actions->save();
+    window.projectActions->save();
 }
 
 inline void RunOpenProjectCommand(MainWindow& window)
 {
-    window.actions->openWithDialog();
+    window.projectActions->openWithDialog();
 }
 
 inline void OpenProject(MainWindow& window, DesignKind kind, const QString& path)
 {
-    window.actions->openProject(kind, path);
+    window.projectActions->openProject(kind, path);
 }
 
 // A chosen or dropped file: a drawable by its ".xml", otherwise a project.
 inline void OpenChosenFile(MainWindow& window, const QString& path)
 {
-    window.actions->openFile(path);
+    window.projectActions->openFile(path);
 }
 
 inline void PaintBackgroundPreview(MainWindow& window)
