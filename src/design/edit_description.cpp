@@ -56,50 +56,75 @@ QString GradientTypeName(GradientType type)
     return {};
 }
 
+// The choices of a shape with corners and a direction, in both designs that have them.
+template <typename Design> std::vector<Field<Design>> ShapeFields()
+{
+    return {
+        {QT_TRANSLATE_NOOP("DesignEdit", "半径"), [](const Design& d) { return QString::number(d.radiusDp); }},
+        {QT_TRANSLATE_NOOP("DesignEdit", "圆角"),
+         [](const Design& d) { return Item(CornerSetItems(), CornerSetIndex(d.corners)); }},
+        {QT_TRANSLATE_NOOP("DesignEdit", "各角半径"), [](const Design& d) { return Radii(d.customRadii); }},
+        {QT_TRANSLATE_NOOP("DesignEdit", "方向"),
+         [](const Design& d) { return Item(DirectionItems(), DirectionIndex(d.direction)); }},
+    };
+}
+
+template <typename Design> std::vector<Field<Design>> BorderFields()
+{
+    return {
+        {QT_TRANSLATE_NOOP("DesignEdit", "边框"), [](const Design& d) { return OnOff(d.border); }},
+        {QT_TRANSLATE_NOOP("DesignEdit", "边框样式"), [](const Design& d) { return Border(d.borderStyle); }},
+    };
+}
+
+template <typename Design> std::vector<Field<Design>> Joined(std::initializer_list<std::vector<Field<Design>>> parts)
+{
+    std::vector<Field<Design>> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
 const std::vector<Field<BackgroundDesign>>& FieldsOf(const BackgroundDesign*)
 {
-    static const std::vector<Field<BackgroundDesign>> fields = {
-        {QT_TRANSLATE_NOOP("DesignEdit", "半径"), [](const auto& d) { return QString::number(d.radiusDp); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "圆角"),
-         [](const auto& d) { return Item(CornerSetItems(), CornerSetIndex(d.corners)); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "各角半径"), [](const auto& d) { return Radii(d.customRadii); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "方向"),
-         [](const auto& d) { return Item(DirectionItems(), DirectionIndex(d.direction)); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "渐变类型"), [](const auto& d) { return GradientTypeName(d.gradientType); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "渐变半径"), [](const auto& d) { return QString::number(d.gradientRadiusDp); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "边框"), [](const auto& d) { return OnOff(d.border); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "边框样式"), [](const auto& d) { return Border(d.borderStyle); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "阴影"), [](const auto& d) { return OnOff(d.shadow); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "中色"), [](const auto& d) { return OnOff(d.centre); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "渐变颜色一"), [](const auto& d) { return ColourToText(d.startColour); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "渐变颜色二"), [](const auto& d) { return ColourToText(d.centreColour); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "渐变颜色三"), [](const auto& d) { return ColourToText(d.endColour); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "边框颜色"), [](const auto& d) { return ColourToText(d.borderColour); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "阴影颜色"), [](const auto& d) { return ColourToText(d.shadowColour); }},
-    };
+    using D = BackgroundDesign;
+    static const std::vector<Field<D>> fields = Joined<D>({
+        ShapeFields<D>(),
+        {
+            {QT_TRANSLATE_NOOP("DesignEdit", "渐变类型"), [](const D& d) { return GradientTypeName(d.gradientType); }},
+            {QT_TRANSLATE_NOOP("DesignEdit", "渐变半径"), [](const D& d) { return QString::number(d.gradientRadiusDp); }},
+        },
+        BorderFields<D>(),
+        {
+            {QT_TRANSLATE_NOOP("DesignEdit", "阴影"), [](const D& d) { return OnOff(d.shadow); }},
+            {QT_TRANSLATE_NOOP("DesignEdit", "中色"), [](const D& d) { return OnOff(d.centre); }},
+            {QT_TRANSLATE_NOOP("DesignEdit", "渐变颜色一"), [](const D& d) { return ColourToText(d.startColour); }},
+            {QT_TRANSLATE_NOOP("DesignEdit", "渐变颜色二"), [](const D& d) { return ColourToText(d.centreColour); }},
+            {QT_TRANSLATE_NOOP("DesignEdit", "渐变颜色三"), [](const D& d) { return ColourToText(d.endColour); }},
+            {QT_TRANSLATE_NOOP("DesignEdit", "边框颜色"), [](const D& d) { return ColourToText(d.borderColour); }},
+            {QT_TRANSLATE_NOOP("DesignEdit", "阴影颜色"), [](const D& d) { return ColourToText(d.shadowColour); }},
+        },
+    });
     return fields;
 }
 
 const std::vector<Field<ClickDesign>>& FieldsOf(const ClickDesign*)
 {
-    static const std::vector<Field<ClickDesign>> fields = {
-        {QT_TRANSLATE_NOOP("DesignEdit", "半径"), [](const auto& d) { return QString::number(d.radiusDp); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "圆角"),
-         [](const auto& d) { return Item(CornerSetItems(), CornerSetIndex(d.corners)); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "各角半径"), [](const auto& d) { return Radii(d.customRadii); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "方向"),
-         [](const auto& d) { return Item(DirectionItems(), DirectionIndex(d.direction)); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "边框"), [](const auto& d) { return OnOff(d.border); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "边框样式"), [](const auto& d) { return Border(d.borderStyle); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "通常-渐变颜色一"), [](const auto& d) { return ColourToText(d.normal.start); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "通常-渐变颜色二"), [](const auto& d) { return ColourToText(d.normal.centre); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "通常-渐变颜色三"), [](const auto& d) { return ColourToText(d.normal.end); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "通常边框颜色"), [](const auto& d) { return ColourToText(d.normal.border); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "点击-渐变颜色一"), [](const auto& d) { return ColourToText(d.pressed.start); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "点击-渐变颜色二"), [](const auto& d) { return ColourToText(d.pressed.centre); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "点击-渐变颜色三"), [](const auto& d) { return ColourToText(d.pressed.end); }},
-        {QT_TRANSLATE_NOOP("DesignEdit", "按下边框颜色"), [](const auto& d) { return ColourToText(d.pressed.border); }},
-    };
+    using D = ClickDesign;
+    static const std::vector<Field<D>> fields = Joined<D>({
+        ShapeFields<D>(),
+        BorderFields<D>(),
+        {
+            {QT_TRANSLATE_NOOP("DesignEdit", "通常-渐变颜色一"), [](const D& d) { return ColourToText(d.normal.start); }},
+            {QT_TRANSLATE_NOOP("DesignEdit", "通常-渐变颜色二"), [](const D& d) { return ColourToText(d.normal.centre); }},
+            {QT_TRANSLATE_NOOP("DesignEdit", "通常-渐变颜色三"), [](const D& d) { return ColourToText(d.normal.end); }},
+            {QT_TRANSLATE_NOOP("DesignEdit", "通常边框颜色"), [](const D& d) { return ColourToText(d.normal.border); }},
+            {QT_TRANSLATE_NOOP("DesignEdit", "点击-渐变颜色一"), [](const D& d) { return ColourToText(d.pressed.start); }},
+            {QT_TRANSLATE_NOOP("DesignEdit", "点击-渐变颜色二"), [](const D& d) { return ColourToText(d.pressed.centre); }},
+            {QT_TRANSLATE_NOOP("DesignEdit", "点击-渐变颜色三"), [](const D& d) { return ColourToText(d.pressed.end); }},
+            {QT_TRANSLATE_NOOP("DesignEdit", "按下边框颜色"), [](const D& d) { return ColourToText(d.pressed.border); }},
+        },
+    });
     return fields;
 }
 

@@ -41,25 +41,27 @@ inline void ShowPage(MainWindow& window, DesignKind kind)
     window.c.designTabs->setCurrentIndex(DesignKindNumber(kind));
 }
 
-inline void ExportBackground(MainWindow& window)
+// The export of the kind's design, run from its tab.
+inline void ExportOnPage(MainWindow& window, DesignKind kind)
 {
     TakeControlsAsEdited(window);
-    ShowPage(window, DesignKind::Background);
+    ShowPage(window, kind);
     window.projectActions->exportDesign();
+}
+
+inline void ExportBackground(MainWindow& window)
+{
+    ExportOnPage(window, DesignKind::Background);
 }
 
 inline void ExportClick(MainWindow& window)
 {
-    TakeControlsAsEdited(window);
-    ShowPage(window, DesignKind::Click);
-    window.projectActions->exportDesign();
+    ExportOnPage(window, DesignKind::Click);
 }
 
 inline void ExportRipple(MainWindow& window)
 {
-    TakeControlsAsEdited(window);
-    ShowPage(window, DesignKind::Ripple);
-    window.projectActions->exportDesign();
+    ExportOnPage(window, DesignKind::Ripple);
 }
 
 inline void SaveProject(MainWindow& window)
