@@ -880,10 +880,6 @@ Questions or problems? Find us here:<byte value="xd"/>
         <translation>The project “%1” already exists. Do you want to replace it?</translation>
     </message>
     <message>
-        <source>不能读取 %1：%2</source>
-        <translation>Cannot read %1: %2</translation>
-    </message>
-    <message>
         <source>设计里有工程文件存不下的值。</source>
         <translation>The design holds a value that a project file cannot store.</translation>
     </message>
@@ -898,6 +894,26 @@ Questions or problems? Find us here:<byte value="xd"/>
     <message>
         <source>不能打开工程 %1：%2</source>
         <translation>Cannot open the project %1: %2</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>文件夹不存在</source>
+        <translation>no such folder</translation>
+    </message>
+    <message>
+        <source>文件大于 1 MiB</source>
+        <translation>larger than 1 MiB</translation>
+    </message>
+    <message>
+        <source>没能写完，磁盘可能已满</source>
+        <translation>not everything was written; the disk may be full</translation>
+    </message>
+    <message>
+        <source>写入失败</source>
+        <translation>the write failed</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -22,10 +23,32 @@ QString MessageTitle()
     return QCoreApplication::translate("SaveProject", "温馨提示:");
 }
 
-QString CannotWrite(const FileWriteResult& result)
+// The reasons this program gives itself, in the language of the window; the
+// system's own reasons come translated by Qt.
+QString ShownReason(const QString& reason)
+{
+    static const std::pair<const char*, const char*> Reasons[] = {
+        {"not a regular file", QT_TRANSLATE_NOOP("ProjectActions", "不是普通文件")},
+        {"no such folder", QT_TRANSLATE_NOOP("ProjectActions", "文件夹不存在")},
+        {"larger than 1 MiB", QT_TRANSLATE_NOOP("ProjectActions", "文件大于 1 MiB")},
+        {"short write", QT_TRANSLATE_NOOP("ProjectActions", "没能写完，磁盘可能已满")},
+        {"write failed", QT_TRANSLATE_NOOP("ProjectActions", "写入失败")},
+    };
+    for (const auto& [given, shown] : Reasons)
+        if (reason == QLatin1String(given))
+            return QCoreApplication::translate("ProjectActions", shown);
+    return reason;
+}
+
+QString CannotWrite(const QString& path, const QString& reason)
 {
     return QCoreApplication::translate("ProjectActions", "不能写入 %1：%2")
-        .arg(QDir::toNativeSeparators(result.path), result.reason);
+        .arg(QDir::toNativeSeparators(path), ShownReason(reason));
+}
+
+QString CannotWrite(const FileWriteResult& result)
+{
+    return CannotWrite(result.path, result.reason);
 }
 
 bool IsDrawableName(const QString& path)
@@ -48,6 +71,9 @@ bool SameFile(const QString& a, const QString& b)
 
 void PrepareXmlSaveDialog(CommonFileDialog& dialog)
 {
+    // The shared dialog may remember a project file from opening one: an export never suggests it.
+    if (!dialog.settings.fileName.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive))
+        dialog.settings.fileName.clear();
     dialog.settings.kind = FileDialogKind::Save;
     dialog.settings.filter = QCoreApplication::translate("Exports", "xml文件（*.xml）|*.xml");
     dialog.settings.defaultExtension = QStringLiteral("xml");
@@ -130,8 +156,7 @@ bool ProjectActions::saveUnderName(bool offerOpenName)
     // step, keeping the entries of the file this program does not write.
     ProfileRead read = ProfileFile::readFile(path);
     if (!read.file) {
-        fail(headline, QCoreApplication::translate("ProjectActions", "不能读取 %1：%2")
-                           .arg(QDir::toNativeSeparators(path), read.reason));
+        fail(headline, CannotWrite(path, read.reason));
         return false;
     }
     if (!WriteProject(*read.file, document_.design(kind))) {
@@ -199,9 +224,7 @@ bool ProjectActions::createProject(DesignKind kind, const QString& name)
     // Only the kind entry: an existing file keeps its other entries.
     ProfileRead read = ProfileFile::readFile(path);
     if (!read.file) {
-        fail(QCoreApplication::translate("ProjectActions", "新建工程失败！"),
-             QCoreApplication::translate("ProjectActions", "不能读取 %1：%2")
-                 .arg(QDir::toNativeSeparators(path), read.reason));
+        fail(QCoreApplication::translate("ProjectActions", "新建工程失败！"), CannotWrite(path, read.reason));
         return false;
     }
     read.file->write(QStringLiteral("类型"), QStringLiteral("1"), QString::number(DesignKindNumber(kind)));
@@ -241,7 +264,8 @@ bool ProjectActions::openProfile(std::optional<DesignKind> listKind, const QStri
         return false;
     const ProfileRead read = ProfileFile::readFile(path);
     if (!read.file || !QFileInfo::exists(path)) {
-        const QString reason = read.file ? QCoreApplication::translate("ProjectActions", "文件不存在") : read.reason;
+        const QString reason =
+            read.file ? QCoreApplication::translate("ProjectActions", "文件不存在") : ShownReason(read.reason);
         platform_.showMessage(parent_, MessageTitle(),
                               QCoreApplication::translate("ProjectActions", "不能打开工程 %1：%2")
                                   .arg(QDir::toNativeSeparators(path), reason),

@@ -211,7 +211,8 @@ TEST_F(ExportTest, ClickSetsNoFolderAndInheritsTheDialogsLastOne)
     EXPECT_EQ(shown.filter, QStringLiteral("xml文件（*.xml）|*.xml"));
     EXPECT_EQ(shown.defaultExtension, QStringLiteral("xml"));
     EXPECT_EQ(shown.initialFolder, QStringLiteral("/last/folder"));
-    EXPECT_EQ(shown.fileName, QStringLiteral("/last/folder/p.ini"));
+    // The project file last chosen is not offered as the XML file's name.
+    EXPECT_EQ(shown.fileName, QString());
 
     // After a background export the click export starts on the desktop too.
     platform.fileDialogAnswers.push_back(out(QStringLiteral("bg.xml")));
@@ -363,7 +364,7 @@ TEST_F(ExportTest, RippleFailureNamesTheFileAndWhy)
     platform.fileDialogAnswers.push_back(onDesktop(QStringLiteral("x.xml")));
     ExportRipple(*window);
     expectFailureMessage(QDir::toNativeSeparators(onDesktop(QStringLiteral("x.xml"))) +
-                         QStringLiteral("：not a regular file"));
+                         QStringLiteral("：不是普通文件"));
     EXPECT_TRUE(QFileInfo(onDesktop(QStringLiteral("x.xml"))).isDir());
 }
 
@@ -382,4 +383,21 @@ TEST_F(ExportTest, RippleExportedTwiceReplacesBothFiles)
         EXPECT_EQ(text.count(QStringLiteral("<?xml")), 1) << file;
     }
     EXPECT_EQ(desktopFiles().size(), 2);
+}
+
+// The shared dialog remembers the project last opened; an export must not
+// suggest writing XML over it.
+TEST_F(ExportTest, AnExportNeverSuggestsTheProjectFileLastOpened)
+{
+    for (auto exportDesign : {&ExportBackground, &ExportClick, &ExportRipple}) {
+        c().fileDialog->settings.fileName = QStringLiteral("/projects/Round50.ini");
+        platform.fileDialogAnswers.push_back(std::nullopt);
+        exportDesign(*window);
+        EXPECT_EQ(platform.fileDialogs.back().settings.fileName, QString());
+    }
+    // An XML file chosen before is still offered again.
+    c().fileDialog->settings.fileName = out(QStringLiteral("last.xml"));
+    platform.fileDialogAnswers.push_back(std::nullopt);
+    ExportClick(*window);
+    EXPECT_EQ(platform.fileDialogs.back().settings.fileName, out(QStringLiteral("last.xml")));
 }

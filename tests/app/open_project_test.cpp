@@ -184,8 +184,8 @@ TEST_F(OpenProjectTest, AMissingOrUnreadableFileIsReportedAndChangesNothing)
         QString reason;
     } cases[] = {
         {QDir(temp.path()).filePath(QStringLiteral("gone.ini")), QStringLiteral("文件不存在")},
-        {folder, QStringLiteral("not a regular file")},
-        {big, QStringLiteral("larger than 1 MiB")},
+        {folder, QStringLiteral("不是普通文件")},
+        {big, QStringLiteral("文件大于 1 MiB")},
     };
     for (const auto& c : cases) {
         platform.messages.clear();

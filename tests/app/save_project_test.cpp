@@ -185,7 +185,7 @@ TEST_F(SaveProjectTest, AnyFailedWriteIsReported)
     // The kind's folder is gone: the first write fails already.
     ASSERT_TRUE(QDir(window->state.BackgroundFolder).removeRecursively());
     saveAs(QStringLiteral("a"));
-    expectOneMessage(QStringLiteral("导出xml失败！\n不能写入 %1：no such folder")
+    expectOneMessage(QStringLiteral("导出xml失败！\n不能写入 %1：文件夹不存在")
                          .arg(QDir::toNativeSeparators(background("a.ini"))),
                      MessageIcon::Error);
     // A folder in the file's place.
@@ -193,7 +193,7 @@ TEST_F(SaveProjectTest, AnyFailedWriteIsReported)
     ShowPage(*window, DesignKind::Click);
     ASSERT_TRUE(QDir().mkpath(click("b.ini")));
     saveAs(QStringLiteral("b"));
-    expectOneMessage(QStringLiteral("导出xml失败！\n不能读取 %1：not a regular file")
+    expectOneMessage(QStringLiteral("导出xml失败！\n不能写入 %1：不是普通文件")
                          .arg(QDir::toNativeSeparators(click("b.ini"))),
                      MessageIcon::Error);
     EXPECT_TRUE(platform.questions.empty());
