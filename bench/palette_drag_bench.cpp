@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     platform.desktop = QDir(temp.path()).filePath(QStringLiteral("desktop"));
     MainWindow window(platform);
     Window = &window;
-    while (!window.paletteWorker.finished())
+    while (!window.paletteFill->finished())
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 

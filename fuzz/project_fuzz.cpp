@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     session->platform.runFolder = session->temp.path();
     session->platform.desktop = session->temp.filePath(QStringLiteral("desktop"));
     session->window = std::make_unique<MainWindow>(session->platform);
-    session->window->paletteWorker.stopAndJoin();
+    session->window->paletteFill->stop();
     session->project = session->temp.filePath(QStringLiteral("project.ini"));
     return 0;
 }

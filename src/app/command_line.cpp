@@ -76,7 +76,7 @@ void WaitForPalette(MainWindow& window)
 {
     QEventLoop loop;
     QObject::connect(&window, &MainWindow::paletteFilled, &loop, &QEventLoop::quit);
-    if (!window.paletteWorker.finished())
+    if (!window.paletteFill->finished())
         loop.exec();
 }
 

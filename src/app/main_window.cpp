@@ -24,7 +24,7 @@
 #include <QPainter>
 #include <QToolBar>
 
-MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platform_), paletteWorker(this)
+MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platform_)
 {
     setObjectName(QStringLiteral("主窗口"));
     setWindowTitle(QStringLiteral("TinterraV2.0.1"));
@@ -43,6 +43,7 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
     c.shadeMarker->raise();
     colourTools =
         new ColourTools(platform, {c.eyedropper, c.shadeStrip, c.shadeMarker, c.sampleSwatch, c.paletteGrid}, this);
+    paletteFill = new PaletteFill(*c.paletteGrid, this);
     connectHandlers();
     live = new LiveFeedback(*this);
     AcceptDroppedFiles(*this);
@@ -52,8 +53,8 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
 
 MainWindow::~MainWindow()
 {
-    // The worker may be waiting on a call that uses our controls.
-    paletteWorker.stopAndJoin();
+    // No row may reach the grid while the window goes.
+    paletteFill->stop();
     // The tools go first, so that no control they watch reaches them while it goes.
     delete colourTools;
     colourTools = nullptr;
@@ -109,7 +110,7 @@ void MainWindow::paintEvent(QPaintEvent*)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    paletteWorker.stopAndJoin();
+    paletteFill->stop();
     event->accept();
 }
 

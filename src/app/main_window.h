@@ -2,7 +2,7 @@
 
 #include "app/design_state.h"
 #include "app/main_controls.h"
-#include "colour/palette_worker.h"
+#include "colour/palette_fill.h"
 #include "platform/colour_value.h"
 
 #include <QPointer>
@@ -25,7 +25,7 @@ public:
     DesignState state;
     MainControls c;
     ColourTools* colourTools = nullptr;
-    PaletteWorker paletteWorker;
+    PaletteFill* paletteFill = nullptr;
     // The preview, XML view, histories and status texts that follow the designs.
     LiveFeedback* live = nullptr;
 

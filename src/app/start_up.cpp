@@ -2,7 +2,6 @@
 
 #include "app/main_window.h"
 #include "app/previews.h"
-#include "colour/palette_grid.h"
 #include "platform/colour_picker.h"
 #include "platform/platform.h"
 #include "platform/status_bar.h"
@@ -36,10 +35,10 @@ void OnMainWindowCreated(MainWindow& window)
     CreateWorkingFolders(window.state, window.platform.runDirectory());
     window.state.TitlePrefix = QStringLiteral("TinterraV2.0.1-");
     window.c.windowColour->setColour(WindowBackgroundColour(window));
-    window.paletteWorker.start([&window](PaletteWorker& worker) {
-        FillPaletteGrid(
-            *window.c.paletteGrid, worker, [&window] { PaintBackgroundPreview(window); },
-            [&window] { window.c.statusBar->setPaneText(1, QCoreApplication::translate("StartUp", "完毕！")); });
-        worker.runOnGui([&window] { emit window.paletteFilled(); });
+    PaintBackgroundPreview(window);
+    QObject::connect(window.paletteFill, &PaletteFill::filled, &window, [&window] {
+        window.c.statusBar->setPaneText(1, QCoreApplication::translate("StartUp", "完毕！"));
+        emit window.paletteFilled();
     });
+    window.paletteFill->start();
 }

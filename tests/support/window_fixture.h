@@ -39,7 +39,7 @@ protected:
     // Lets the palette worker finish and queued work run.
     void settle()
     {
-        while (!window->paletteWorker.finished())
+        while (!window->paletteFill->finished())
             QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
