@@ -19,8 +19,6 @@ class PaletteFill final : public QObject {
 public:
     PaletteFill(QTableWidget& grid, QObject* parent);
     ~PaletteFill() override;
-    PaletteFill(const PaletteFill&) = delete;
-    PaletteFill& operator=(const PaletteFill&) = delete;
 
     // Starts the fill; the grid paints again once it is over. The grid takes
     // the palette once: a second call does nothing.
