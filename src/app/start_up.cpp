@@ -35,7 +35,9 @@ void OnMainWindowCreated(MainWindow& window)
     CreateWorkingFolders(window.state, window.platform.runDirectory());
     window.state.TitlePrefix = QStringLiteral("TinterraV2.0.1-");
     window.c.windowColour->setColour(WindowBackgroundColour(window));
-    PaintBackgroundPreview(window);
+    // The window's record has a blank preview until the event loop runs.
+    QMetaObject::invokeMethod(
+        &window, [&window] { PaintBackgroundPreview(window); }, Qt::QueuedConnection);
     QObject::connect(window.paletteFill, &PaletteFill::filled, &window, [&window] {
         window.c.statusBar->setPaneText(1, QCoreApplication::translate("StartUp", "完毕！"));
         emit window.paletteFilled();
