@@ -2,6 +2,7 @@
 // each pass of the event loop makes, and what one repaint costs.
 #include "app/live_feedback.h"
 #include "app/main_window.h"
+#include "colour/palette_fill.h"
 #include "app/xml_view.h"
 #include "platform/scripted_platform.h"
 
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
     platform.desktop = QDir(temp.path()).filePath(QStringLiteral("desktop"));
     MainWindow window(platform);
     Window = &window;
-    while (!window.paletteWorker.finished())
+    while (!window.paletteFill->finished())
         QCoreApplication::processEvents();
     QCoreApplication::processEvents();
 

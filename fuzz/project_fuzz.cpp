@@ -2,6 +2,7 @@
 // window. Besides crashes, hangs and runaway memory, it checks that what is
 // written reads back and that opening leaves every list on one of its items.
 #include "app/main_window.h"
+#include "colour/palette_fill.h"
 #include "app/project_actions.h"
 #include "design/design_document.h"
 #include "platform/profile_file.h"
@@ -116,7 +117,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     session->platform.runFolder = session->temp.path();
     session->platform.desktop = session->temp.filePath(QStringLiteral("desktop"));
     session->window = std::make_unique<MainWindow>(session->platform);
-    session->window->paletteWorker.stopAndJoin();
+    session->window->paletteFill->stop();
     session->project = session->temp.filePath(QStringLiteral("project.ini"));
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/interface_language.h"
 #include "app/main_window.h"
+#include "colour/palette_fill.h"
 #include "app/product_info.h"
 #include "design/drawable_files.h"
 #include "design/drawable_import_file.h"
@@ -76,7 +77,7 @@ void WaitForPalette(MainWindow& window)
 {
     QEventLoop loop;
     QObject::connect(&window, &MainWindow::paletteFilled, &loop, &QEventLoop::quit);
-    if (!window.paletteWorker.finished())
+    if (!window.paletteFill->finished())
         loop.exec();
 }
 

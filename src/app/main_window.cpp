@@ -13,7 +13,7 @@
 #include "app/toolbar_layout.h"
 #include "app/window_frame.h"
 #include "colour/colour_tools.h"
-#include "colour/palette_grid.h"
+#include "colour/palette_fill.h"
 #include "design/design_document.h"
 #include "platform/canvas_widget.h"
 #include "platform/colour_picker.h"
@@ -100,7 +100,7 @@ template <typename Page> void ConnectPage(Page& page, DesignDocument& document)
 
 } // namespace
 
-MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platform_), paletteWorker(this)
+MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platform_)
 {
     setObjectName(QStringLiteral("主窗口"));
     move(50, 50);
@@ -121,6 +121,7 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
     c.shadeMarker->raise();
     colourTools =
         new ColourTools(platform, {c.eyedropper, c.shadeStrip, c.shadeMarker, c.sampleSwatch, c.paletteGrid}, this);
+    paletteFill = new PaletteFill(*c.paletteGrid, this);
     projectActions = new ProjectActions(*document, platform, state, *c.fileDialog, [this] { return pageOnShow(); }, this);
     live = new LiveFeedback(*document, {this, c.preview, c.statusBar, [this] { return pageOnShow(); },
                                         [this] { return projectActions->rippleName(); }});
@@ -138,7 +139,8 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
 
 MainWindow::~MainWindow()
 {
-    paletteWorker.stopAndJoin();
+    // No row may reach the grid while the window goes.
+    paletteFill->stop();
     // The tools go first, so that no control they watch reaches them while it goes.
     delete colourTools;
     colourTools = nullptr;
@@ -163,12 +165,11 @@ DesignKind MainWindow::pageOnShow() const
 
 void MainWindow::startPaletteFill()
 {
-    paletteWorker.start([this](PaletteWorker& worker) {
-        FillPaletteGrid(
-            *c.paletteGrid, worker, [] {},
-            [this] { c.statusBar->setPaneText(1, QCoreApplication::translate("StartUp", "完毕！")); });
-        worker.runOnGui([this] { emit paletteFilled(); });
+    connect(paletteFill, &PaletteFill::filled, this, [this] {
+        c.statusBar->setPaneText(1, QCoreApplication::translate("StartUp", "完毕！"));
+        emit paletteFilled();
     });
+    paletteFill->start();
 }
 
 void MainWindow::connectPages()
@@ -352,7 +353,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     live->rememberXmlView();
-    paletteWorker.stopAndJoin();
+    paletteFill->stop();
     event->accept();
 }
 

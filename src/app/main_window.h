@@ -3,7 +3,6 @@
 #include "app/design_state.h"
 #include "app/main_controls.h"
 #include "app/toolbar_dispatch.h"
-#include "colour/palette_worker.h"
 #include "design/design_kind.h"
 #include "platform/colour_value.h"
 
@@ -14,6 +13,7 @@
 class ColourTools;
 class DesignDocument;
 class LiveFeedback;
+class PaletteFill;
 class Platform;
 class ProjectActions;
 
@@ -31,7 +31,7 @@ public:
     DesignDocument* document = nullptr;
     ProjectActions* projectActions = nullptr;
     ColourTools* colourTools = nullptr;
-    PaletteWorker paletteWorker;
+    PaletteFill* paletteFill = nullptr;
     // The preview, XML view, undo actions and status texts that follow the document.
     LiveFeedback* live = nullptr;
 

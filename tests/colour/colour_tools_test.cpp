@@ -211,7 +211,7 @@ TEST_F(ColourToolsWindow, TheFilledGrid)
 
 TEST_F(WindowTest, DoneAppearsOnlyAfterTheLastRow)
 {
-    // The worker waits on the GUI thread for every row, so nothing has arrived yet.
+    // Rows arrive only through the event loop, so none has arrived yet.
     QTableWidget& grid = *window->c.paletteGrid;
     std::vector<int> rowsWhenDone;
     int rowsSeen = 0;
@@ -234,7 +234,7 @@ TEST_F(WindowTest, ClosingDuringTheFillEndsCleanly)
             QCoreApplication::processEvents();
         const int rowsIn = other->c.paletteGrid->rowCount();
         other->close();
-        EXPECT_TRUE(other->paletteWorker.finished());
+        EXPECT_TRUE(other->paletteFill->finished());
         // Closing stopped the fill where it was.
         EXPECT_LE(other->c.paletteGrid->rowCount(), rowsIn + 1);
         other.reset();

@@ -5,6 +5,7 @@
 #include "app/interface_language.h"
 #include "app/main_window.h"
 #include "app/ripple_page.h"
+#include "colour/palette_fill.h"
 #include "support/window_actions.h"
 #include "platform/scripted_platform.h"
 #include "support/untranslated.h"
@@ -40,7 +41,7 @@ protected:
     // Lets the palette worker finish and queued work run.
     void settle()
     {
-        while (!window->paletteWorker.finished())
+        while (!window->paletteFill->finished())
             QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
