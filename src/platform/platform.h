@@ -1,12 +1,12 @@
 #pragma once
 
-#include "design/design_choices.h" // the corner radii and border style asked for: plain values
 #include "platform/colour_value.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
 
+class QDialog;
 class QObject;
 class QWidget;
 
@@ -46,9 +46,8 @@ public:
     virtual void showMessage(QWidget* owner, const QString& title, const QString& text, MessageIcon icon) = 0;
     // Modal colour chooser; the chosen colour, or nothing on cancel.
     virtual std::optional<ColourValue> chooseColour(QWidget* owner, ColourValue initial) = 0;
-    // Modal dialogs for the shape's finer options; the values chosen, or nothing on cancel.
-    virtual std::optional<CornerRadii> askCornerRadii(QWidget* owner, CornerRadii initial) = 0;
-    virtual std::optional<BorderStyle> askBorderStyle(QWidget* owner, BorderStyle initial) = 0;
+    // Shows a dialog of the program's own modally; its result (QDialog::Accepted or Rejected).
+    virtual int runDialog(QDialog& dialog) = 0;
     // The user's desktop folder, created when missing; no trailing separator.
     virtual QString desktopFolder() = 0;
     // Hands a web address to the default browser; the outcome is not examined.

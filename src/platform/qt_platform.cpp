@@ -1,13 +1,12 @@
 #include "platform/qt_platform.h"
 
-#include "platform/border_style_dialog.h"
 #include "platform/colour_portal.h"
-#include "platform/corner_radii_dialog.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -85,20 +84,9 @@ std::optional<ColourValue> QtPlatform::chooseColour(QWidget* owner, ColourValue 
     return FromQColor(chosen);
 }
 
-std::optional<CornerRadii> QtPlatform::askCornerRadii(QWidget* owner, CornerRadii initial)
+int QtPlatform::runDialog(QDialog& dialog)
 {
-    CornerRadiiDialog dialog(initial, owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.radii();
-}
-
-std::optional<BorderStyle> QtPlatform::askBorderStyle(QWidget* owner, BorderStyle initial)
-{
-    BorderStyleDialog dialog(initial, owner);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.style();
+    return dialog.exec();
 }
 
 QString QtPlatform::desktopFolder()

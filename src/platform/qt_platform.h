@@ -17,8 +17,7 @@ public:
                                      const QString& initialText) override;
     void showMessage(QWidget* owner, const QString& title, const QString& text, MessageIcon icon) override;
     std::optional<ColourValue> chooseColour(QWidget* owner, ColourValue initial) override;
-    std::optional<CornerRadii> askCornerRadii(QWidget* owner, CornerRadii initial) override;
-    std::optional<BorderStyle> askBorderStyle(QWidget* owner, BorderStyle initial) override;
+    int runDialog(QDialog& dialog) override;
     QString desktopFolder() override;
     void openAddress(const QString& address) override;
     ColourValue screenPixelUnderPointer() override;

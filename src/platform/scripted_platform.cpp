@@ -2,6 +2,7 @@
 
 #include "platform/colour_portal.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QObject>
 
@@ -41,16 +42,14 @@ std::optional<ColourValue> ScriptedPlatform::chooseColour(QWidget*, ColourValue)
     return TakeFront(colourAnswers);
 }
 
-std::optional<CornerRadii> ScriptedPlatform::askCornerRadii(QWidget*, CornerRadii initial)
+int ScriptedPlatform::runDialog(QDialog& dialog)
 {
-    cornerRadiiAsked.push_back(initial);
-    return TakeFront(cornerRadiiAnswers);
-}
-
-std::optional<BorderStyle> ScriptedPlatform::askBorderStyle(QWidget*, BorderStyle initial)
-{
-    borderStylesAsked.push_back(initial);
-    return TakeFront(borderStyleAnswers);
+    dialogsShown.push_back(dialog.objectName());
+    if (dialogScripts.empty())
+        return QDialog::Rejected;
+    const std::function<int(QDialog&)> script = std::move(dialogScripts.front());
+    dialogScripts.pop_front();
+    return script(dialog);
 }
 
 QString ScriptedPlatform::desktopFolder()

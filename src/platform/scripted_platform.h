@@ -35,8 +35,8 @@ public:
     std::deque<std::optional<QString>> fileDialogAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<ColourValue>> colourAnswers;
-    std::deque<std::optional<CornerRadii>> cornerRadiiAnswers;
-    std::deque<std::optional<BorderStyle>> borderStyleAnswers;
+    // Each plays the user of one dialog shown by runDialog and gives its result.
+    std::deque<std::function<int(QDialog&)>> dialogScripts;
     std::function<ColourValue()> screen = [] { return ColourValue{0}; };
     bool screenCanBeRead = true;
     // The desktop's colour picker; none answers like a desktop without one.
@@ -50,8 +50,7 @@ public:
     std::vector<MessageShown> messages;
     std::vector<QString> addresses;
     int colourChoosersShown = 0;
-    std::vector<CornerRadii> cornerRadiiAsked; // the radii each dialog started from
-    std::vector<BorderStyle> borderStylesAsked;
+    std::vector<QString> dialogsShown; // the object names of those runDialog showed
     int desktopColourPicks = 0;
 
     std::optional<QString> runFileDialog(QWidget* owner, const FileDialogSettings& settings) override;
@@ -59,8 +58,7 @@ public:
                                      const QString& initialText) override;
     void showMessage(QWidget* owner, const QString& title, const QString& text, MessageIcon icon) override;
     std::optional<ColourValue> chooseColour(QWidget* owner, ColourValue initial) override;
-    std::optional<CornerRadii> askCornerRadii(QWidget* owner, CornerRadii initial) override;
-    std::optional<BorderStyle> askBorderStyle(QWidget* owner, BorderStyle initial) override;
+    int runDialog(QDialog& dialog) override;
     QString desktopFolder() override;
     void openAddress(const QString& address) override;
     ColourValue screenPixelUnderPointer() override;

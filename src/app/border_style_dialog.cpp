@@ -1,6 +1,7 @@
-#include "platform/border_style_dialog.h"
+#include "app/border_style_dialog.h"
 
 #include "platform/dp_spin_box.h"
+#include "platform/platform.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -38,4 +39,12 @@ BorderStyleDialog::BorderStyleDialog(BorderStyle initial, QWidget* parent) : QDi
 BorderStyle BorderStyleDialog::style() const
 {
     return {width->value(), dashWidth->value(), dashGap->value()};
+}
+
+std::optional<BorderStyle> AskBorderStyle(Platform& platform, QWidget* owner, BorderStyle initial)
+{
+    BorderStyleDialog dialog(initial, owner);
+    if (platform.runDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.style();
 }

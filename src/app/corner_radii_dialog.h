@@ -3,7 +3,9 @@
 #include "design/design_choices.h"
 
 #include <QDialog>
+#include <optional>
 
+class Platform;
 class QDialogButtonBox;
 class QSpinBox;
 
@@ -22,3 +24,6 @@ public:
     QSpinBox* bottomLeft;  // 调节框_左下
     QDialogButtonBox* buttons;
 };
+
+// Shows the dialog through the desktop; the radii chosen, or nothing on cancel.
+std::optional<CornerRadii> AskCornerRadii(Platform& platform, QWidget* owner, CornerRadii initial);

@@ -1,7 +1,7 @@
 // The small dialogs for custom corner radii and the border style: their
 // spin boxes, and the answers the desktop's dialogs give.
-#include "platform/border_style_dialog.h"
-#include "platform/corner_radii_dialog.h"
+#include "app/border_style_dialog.h"
+#include "app/corner_radii_dialog.h"
 #include "platform/qt_platform.h"
 
 #include <QApplication>
@@ -140,7 +140,7 @@ TEST(ShapeDialogs, TheDesktopDialogsAnswerOkWithTheValuesAndCancelWithNothing)
     QtPlatform desktop;
     const auto cornersAnswered = AnswerModal<CornerRadii>(
         [&] {
-            return desktop.askCornerRadii(nullptr, {10, 10, 10, 10});
+            return AskCornerRadii(desktop, nullptr, {10, 10, 10, 10});
         },
         [](QDialog& dialog) {
             auto* box = dialog.findChild<QSpinBox*>(QStringLiteral("调节框_右下"));
@@ -152,7 +152,7 @@ TEST(ShapeDialogs, TheDesktopDialogsAnswerOkWithTheValuesAndCancelWithNothing)
 
     const auto cornersCancelled = AnswerModal<CornerRadii>(
         [&] {
-            return desktop.askCornerRadii(nullptr, {10, 10, 10, 10});
+            return AskCornerRadii(desktop, nullptr, {10, 10, 10, 10});
         },
         [](QDialog& dialog) {
             dialog.findChild<QSpinBox*>(QStringLiteral("调节框_左上"))->setValue(3);
@@ -162,7 +162,7 @@ TEST(ShapeDialogs, TheDesktopDialogsAnswerOkWithTheValuesAndCancelWithNothing)
 
     const auto borderAnswered = AnswerModal<BorderStyle>(
         [&] {
-            return desktop.askBorderStyle(nullptr, {1, 0, 0});
+            return AskBorderStyle(desktop, nullptr, {1, 0, 0});
         },
         [](QDialog& dialog) {
             dialog.findChild<QSpinBox*>(QStringLiteral("调节框_边框宽度"))->setValue(3);
@@ -174,7 +174,7 @@ TEST(ShapeDialogs, TheDesktopDialogsAnswerOkWithTheValuesAndCancelWithNothing)
 
     const auto borderEscaped = AnswerModal<BorderStyle>(
         [&] {
-            return desktop.askBorderStyle(nullptr, {1, 0, 0});
+            return AskBorderStyle(desktop, nullptr, {1, 0, 0});
         },
         [](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_FALSE(borderEscaped.has_value());

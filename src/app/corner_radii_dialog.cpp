@@ -1,6 +1,7 @@
-#include "platform/corner_radii_dialog.h"
+#include "app/corner_radii_dialog.h"
 
 #include "platform/dp_spin_box.h"
+#include "platform/platform.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -55,4 +56,12 @@ CornerRadiiDialog::CornerRadiiDialog(CornerRadii initial, QWidget* parent) : QDi
 CornerRadii CornerRadiiDialog::radii() const
 {
     return {topLeft->value(), topRight->value(), bottomRight->value(), bottomLeft->value()};
+}
+
+std::optional<CornerRadii> AskCornerRadii(Platform& platform, QWidget* owner, CornerRadii initial)
+{
+    CornerRadiiDialog dialog(initial, owner);
+    if (platform.runDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.radii();
 }

@@ -3,7 +3,9 @@
 #include "design/design_choices.h"
 
 #include <QDialog>
+#include <optional>
 
+class Platform;
 class QDialogButtonBox;
 class QSpinBox;
 
@@ -20,3 +22,6 @@ public:
     QSpinBox* dashGap;   // 调节框_虚线间隔
     QDialogButtonBox* buttons;
 };
+
+// Shows the dialog through the desktop; the style chosen, or nothing on cancel.
+std::optional<BorderStyle> AskBorderStyle(Platform& platform, QWidget* owner, BorderStyle initial);
