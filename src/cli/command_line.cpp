@@ -1,4 +1,4 @@
-#include "app/command_line.h"
+#include "cli/command_line.h"
 
 #include "app/interface_language.h"
 #include "app/main_window.h"
