@@ -3,7 +3,7 @@
 #include "app/live_feedback.h"
 #include "app/main_window.h"
 #include "app/xml_view.h"
-#include "platform/scripted_platform.h"
+#include "desktop/scripted_platform.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 // written reads back and that opening leaves every list on one of its items.
 #include "app/main_window.h"
 #include "app/open_project.h"
-#include "platform/profile_file.h"
-#include "platform/scripted_platform.h"
+#include "core/profile_file.h"
+#include "desktop/scripted_platform.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "app/border_style_dialog.h"
 
-#include "platform/dp_spin_box.h"
-#include "platform/platform.h"
+#include "desktop/platform.h"
+#include "widgets/dp_spin_box.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,7 +1,7 @@
 #include "app/corner_radii_dialog.h"
 
-#include "platform/dp_spin_box.h"
-#include "platform/platform.h"
+#include "desktop/platform.h"
+#include "widgets/dp_spin_box.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

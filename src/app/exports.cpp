@@ -8,9 +8,9 @@
 #include "design/drawable_document.h"
 #include "design/drawable_files.h"
 #include "design/resource_name.h"
-#include "platform/common_file_dialog.h"
-#include "platform/platform.h"
-#include "platform/status_bar.h"
+#include "desktop/common_file_dialog.h"
+#include "desktop/platform.h"
+#include "widgets/status_bar.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/product_info.h"
-#include "platform/platform.h"
+#include "desktop/platform.h"
 
 #include <QCoreApplication>
 

@@ -7,8 +7,8 @@
 #include "app/ripple_page.h"
 #include "app/xml_view.h"
 #include "design/drawable_document.h"
-#include "platform/status_bar.h"
-#include "platform/tab_control.h"
+#include "widgets/status_bar.h"
+#include "widgets/tab_control.h"
 
 #include <QAction>
 #include <QApplication>

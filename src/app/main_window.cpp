@@ -12,9 +12,9 @@
 #include "app/toolbar_dispatch.h"
 #include "app/window_frame.h"
 #include "colour/colour_tools.h"
-#include "platform/canvas_widget.h"
-#include "platform/colour_picker.h"
-#include "platform/tab_control.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/colour_picker.h"
+#include "widgets/tab_control.h"
 
 #include <QAction>
 #include <QApplication>

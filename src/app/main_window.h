@@ -3,7 +3,7 @@
 #include "app/design_state.h"
 #include "app/main_controls.h"
 #include "colour/palette_worker.h"
-#include "platform/colour_value.h"
+#include "core/colour_value.h"
 
 #include <QPointer>
 #include <QWidget>

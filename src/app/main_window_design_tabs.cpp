@@ -4,7 +4,7 @@
 #include "app/design_lists.h"
 #include "app/main_window.h"
 #include "app/ripple_page.h"
-#include "platform/tab_control.h"
+#include "widgets/tab_control.h"
 
 void MainWindow::buildDesignTabs()
 {

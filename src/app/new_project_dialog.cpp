@@ -7,7 +7,7 @@
 #include "app/save_project.h"
 #include "app/window_frame.h"
 #include "app/window_placement.h"
-#include "platform/profile_file.h"
+#include "core/profile_file.h"
 
 #include <QComboBox>
 #include <QLabel>

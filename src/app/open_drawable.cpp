@@ -2,10 +2,10 @@
 
 #include "app/main_window.h"
 #include "app/open_project.h"
+#include "core/profile_file.h"
 #include "design/drawable_import_file.h"
 #include "design/project_format.h"
-#include "platform/platform.h"
-#include "platform/profile_file.h"
+#include "desktop/platform.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>

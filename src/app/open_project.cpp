@@ -9,10 +9,10 @@
 #include "app/previews.h"
 #include "app/ripple_page.h"
 #include "app/start_up.h"
+#include "core/profile_file.h"
 #include "design/project_format.h"
-#include "platform/common_file_dialog.h"
-#include "platform/profile_file.h"
-#include "platform/tab_control.h"
+#include "desktop/common_file_dialog.h"
+#include "widgets/tab_control.h"
 
 #include <QCoreApplication>
 #include <QSignalBlocker>

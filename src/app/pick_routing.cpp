@@ -5,7 +5,7 @@
 #include "app/live_feedback.h"
 #include "app/main_window.h"
 #include "app/ripple_page.h"
-#include "platform/colour_picker.h"
+#include "widgets/colour_picker.h"
 
 #include <QComboBox>
 

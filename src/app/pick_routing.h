@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/colour_value.h"
 #include "design/design_kind.h"
-#include "platform/colour_value.h"
 
 class MainWindow;
 

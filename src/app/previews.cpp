@@ -6,8 +6,8 @@
 #include "app/main_window.h"
 #include "app/ripple_page.h"
 #include "design/painter_input.h"
-#include "platform/canvas_widget.h"
 #include "preview/preview_shapes.h"
+#include "widgets/canvas_widget.h"
 
 #include <QComboBox>
 

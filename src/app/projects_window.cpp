@@ -6,8 +6,8 @@
 #include "app/save_project.h"
 #include "app/window_frame.h"
 #include "app/window_placement.h"
-#include "platform/art.h"
-#include "platform/tab_control.h"
+#include "widgets/art.h"
+#include "widgets/tab_control.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "app/control_factory.h"
 #include "app/design_lists.h"
-#include "platform/colour_picker.h"
+#include "widgets/colour_picker.h"
 
 #include <QComboBox>
 #include <QLabel>

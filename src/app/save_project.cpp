@@ -5,9 +5,9 @@
 #include "app/live_feedback.h"
 #include "app/main_window.h"
 #include "app/ripple_page.h"
+#include "core/profile_file.h"
 #include "design/project_format.h"
-#include "platform/platform.h"
-#include "platform/profile_file.h"
+#include "desktop/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "app/main_window.h"
 #include "app/previews.h"
 #include "colour/palette_grid.h"
-#include "platform/colour_picker.h"
-#include "platform/platform.h"
-#include "platform/status_bar.h"
+#include "desktop/platform.h"
+#include "widgets/colour_picker.h"
+#include "widgets/status_bar.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,17 +3,17 @@
 #include "app/interface_language.h"
 #include "app/main_window.h"
 #include "app/product_info.h"
+#include "core/file_writer.h"
+#include "core/profile_file.h"
 #include "design/drawable_files.h"
 #include "design/drawable_import_file.h"
 #include "design/painter_input.h"
 #include "design/project_format.h"
 #include "design/resource_name.h"
-#include "platform/file_writer.h"
-#include "platform/native_window_watch.h"
-#include "platform/profile_file.h"
-#include "platform/qt_platform.h"
-#include "platform/tab_control.h"
+#include "desktop/native_window_watch.h"
+#include "desktop/qt_platform.h"
 #include "preview/preview_shapes.h"
+#include "widgets/tab_control.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/colour_value.h"
 #include "design/design_choices.h"
-#include "platform/colour_value.h"
 
 // What the user chose for each design, as values. The defaults are the
 // choices a fresh window shows.

@@ -1,8 +1,8 @@
 #include "app/save_project.h"
-#include "platform/colour_picker.h"
-#include "platform/profile_file.h"
+#include "core/profile_file.h"
 #include "support/program.h"
 #include "support/window_fixture.h"
+#include "widgets/colour_picker.h"
 
 #include <QCheckBox>
 #include <QComboBox>

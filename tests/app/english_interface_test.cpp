@@ -1,5 +1,7 @@
 // Under English, no Chinese is left in what the windows, their dialogs and
 // the messages of the program show.
+#include "app/border_style_dialog.h"
+#include "app/corner_radii_dialog.h"
 #include "app/exports.h"
 #include "app/help.h"
 #include "app/interface_language.h"
@@ -10,12 +12,10 @@
 #include "app/projects_window.h"
 #include "app/save_project.h"
 #include "app/xml_view.h"
-#include "app/border_style_dialog.h"
-#include "platform/canvas_widget.h"
-#include "app/corner_radii_dialog.h"
-#include "platform/status_bar.h"
-#include "platform/tab_control.h"
 #include "support/window_fixture.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/status_bar.h"
+#include "widgets/tab_control.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "app/exports.h"
 #include "app/live_feedback.h"
-#include "platform/status_bar.h"
 #include "support/program.h"
 #include "support/window_fixture.h"
+#include "widgets/status_bar.h"
 
 #include <QFileInfo>
 

@@ -2,8 +2,8 @@
 #include "xmlgen/xml_outline.h"
 
 #include "app/exports.h"
-#include "platform/colour_picker.h"
-#include "platform/common_file_dialog.h"
+#include "desktop/common_file_dialog.h"
+#include "widgets/colour_picker.h"
 
 #include <QCheckBox>
 #include <QComboBox>

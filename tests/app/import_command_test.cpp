@@ -1,6 +1,6 @@
+#include "core/profile_file.h"
 #include "design/drawable_document.h"
 #include "design/project_format.h"
-#include "platform/profile_file.h"
 #include "support/program.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The interface language on the command line and from the locale, as the
 // real program takes them.
+#include "core/profile_file.h"
 #include "design/project_format.h"
-#include "platform/profile_file.h"
 #include "support/program.h"
 
 #include <QDir>

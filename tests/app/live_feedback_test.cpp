@@ -6,13 +6,13 @@
 #include "app/previews.h"
 #include "app/toolbar_dispatch.h"
 #include "app/xml_view.h"
+#include "core/profile_file.h"
 #include "design/drawable_document.h"
 #include "design/painter_input.h"
 #include "design/project_format.h"
-#include "platform/profile_file.h"
-#include "platform/status_bar.h"
 #include "support/palette_drag.h"
 #include "support/preview_fixture.h"
+#include "widgets/status_bar.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #include "app/save_project.h"
-#include "platform/code_page.h"
-#include "platform/colour_picker.h"
-#include "platform/profile_file.h"
-#include "platform/tab_control.h"
+#include "core/code_page.h"
+#include "core/profile_file.h"
 #include "support/window_fixture.h"
+#include "widgets/colour_picker.h"
+#include "widgets/tab_control.h"
 
 #include <QCheckBox>
 #include <QComboBox>

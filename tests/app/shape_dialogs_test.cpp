@@ -2,7 +2,7 @@
 // spin boxes, and the answers the desktop's dialogs give.
 #include "app/border_style_dialog.h"
 #include "app/corner_radii_dialog.h"
-#include "platform/qt_platform.h"
+#include "desktop/qt_platform.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

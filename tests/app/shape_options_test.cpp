@@ -7,9 +7,9 @@
 #include "app/toolbar_dispatch.h"
 #include "app/xml_view.h"
 #include "design/drawable_document.h"
-#include "platform/fitting_combo_box.h"
 #include "support/preview_fixture.h"
 #include "support/shape_dialog_answers.h"
+#include "widgets/fitting_combo_box.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "app/start_up.h"
-#include "platform/colour_picker.h"
-#include "platform/qt_platform.h"
+#include "desktop/qt_platform.h"
 #include "support/window_fixture.h"
+#include "widgets/colour_picker.h"
 
 #include <QComboBox>
 #include <QFile>

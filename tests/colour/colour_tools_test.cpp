@@ -3,11 +3,11 @@
 #include "app/pick_routing.h"
 #include "app/ripple_page.h"
 #include "colour/colour_tools.h"
-#include "platform/canvas_widget.h"
-#include "platform/colour_picker.h"
-#include "platform/status_bar.h"
-#include "platform/tab_control.h"
 #include "support/window_fixture.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/colour_picker.h"
+#include "widgets/status_bar.h"
+#include "widgets/tab_control.h"
 
 #include <QComboBox>
 #include <QLabel>

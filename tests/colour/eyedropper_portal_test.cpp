@@ -1,9 +1,9 @@
 #include "colour/colour_tools.h"
-#include "platform/canvas_widget.h"
-#include "platform/colour_picker.h"
-#include "platform/colour_portal.h"
+#include "desktop/colour_portal.h"
 #include "support/private_bus.h"
 #include "support/window_fixture.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/colour_picker.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "design/design_choices.h"
-#include "platform/scripted_platform.h"
+#include "desktop/scripted_platform.h"
 
 #include <optional>
 #include <vector>

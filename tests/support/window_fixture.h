@@ -5,7 +5,7 @@
 #include "app/interface_language.h"
 #include "app/main_window.h"
 #include "app/ripple_page.h"
-#include "platform/scripted_platform.h"
+#include "desktop/scripted_platform.h"
 #include "support/untranslated.h"
 
 #include <QCoreApplication>

@@ -8,7 +8,7 @@
 #include "app/ripple_page.h"
 #include "design/drawable_document.h"
 #include "design/drawable_files.h"
-#include "platform/colour_picker.h"
+#include "widgets/colour_picker.h"
 #include "xmlgen/drawable_templates.h"
 #include "xmlgen/utf8_writer.h"
 
