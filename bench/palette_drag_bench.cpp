@@ -2,9 +2,9 @@
 // each pass of the event loop makes, and what one repaint costs.
 #include "app/live_feedback.h"
 #include "app/main_window.h"
-#include "colour/palette_fill.h"
 #include "app/xml_view.h"
-#include "platform/scripted_platform.h"
+#include "colour/palette_fill.h"
+#include "desktop/scripted_platform.h"
 
 #include <QApplication>
 #include <QDir>

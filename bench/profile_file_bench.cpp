@@ -1,8 +1,8 @@
 // Opening a project file of the largest size the reader accepts, in the shapes
 // that cost the most per byte: time per read, and the peak memory one read
 // adds to the process (counter peak_MiB, Linux only).
-#include "platform/code_page.h"
-#include "platform/profile_file.h"
+#include "core/code_page.h"
+#include "core/profile_file.h"
 
 #include <QDir>
 #include <QFile>

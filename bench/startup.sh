@@ -6,7 +6,7 @@ set -euo pipefail
 build=${1:-build-bench}
 empty="$build/bench/empty_window"
 label="$build/bench/label_window"
-tinterra="$build/src/tinterra"
+tinterra="$build/src/cli/tinterra"
 for program in "$empty" "$label" "$tinterra"; do
     [ -x "$program" ] || { echo "missing $program: cmake -B $build -DTINTERRA_BENCHMARKS=ON && cmake --build $build" >&2; exit 1; }
 done

@@ -2,11 +2,13 @@
 // window. Besides crashes, hangs and runaway memory, it checks that what is
 // written reads back and that opening leaves every list on one of its items.
 #include "app/main_window.h"
-#include "colour/palette_fill.h"
 #include "app/project_actions.h"
+#include "colour/palette_fill.h"
+#include "core/profile_file.h"
+#include "core/profile_file.h"
 #include "design/design_document.h"
-#include "platform/profile_file.h"
-#include "platform/scripted_platform.h"
+#include "desktop/scripted_platform.h"
+#include "desktop/scripted_platform.h"
 
 #include <QApplication>
 #include <QComboBox>

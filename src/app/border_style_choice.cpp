@@ -1,6 +1,6 @@
 #include "app/border_style_choice.h"
 
-#include "platform/platform.h"
+#include "app/border_style_dialog.h"
 
 #include <QPushButton>
 
@@ -17,7 +17,7 @@ void BorderStyleChoice::show(const BorderStyle& style)
 
 void BorderStyleChoice::ask()
 {
-    const std::optional<BorderStyle> answer = platform_.askBorderStyle(button_->parentWidget(), style_);
+    const std::optional<BorderStyle> answer = AskBorderStyle(platform_, button_->parentWidget(), style_);
     if (!answer || ClampedBorderStyle(*answer) == style_)
         return;
     style_ = ClampedBorderStyle(*answer);

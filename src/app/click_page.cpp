@@ -4,7 +4,8 @@
 #include "app/control_factory.h"
 #include "app/corner_lists.h"
 #include "design/design_lists.h"
-#include "platform/colour_picker.h"
+#include "widgets/colour_picker.h"
+#include "widgets/colour_picker.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "app/control_factory.h"
 
-#include "platform/colour_picker.h"
-#include "platform/fitting_combo_box.h"
+#include "widgets/colour_picker.h"
+#include "widgets/fitting_combo_box.h"
 
 #include <QCheckBox>
 #include <QComboBox>

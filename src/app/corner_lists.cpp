@@ -1,6 +1,6 @@
 #include "app/corner_lists.h"
 
-#include "platform/platform.h"
+#include "app/corner_radii_dialog.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -95,7 +95,7 @@ void CornerLists::askCustomRadii(int radiusBefore, int cornersBefore)
         const int dp = RadiusFromIndex(heldRadiusIndex_).value_or(0);
         initial = {dp, dp, dp, dp};
     }
-    const std::optional<CornerRadii> answer = platform_.askCornerRadii(dialogOwner_, initial);
+    const std::optional<CornerRadii> answer = AskCornerRadii(platform_, dialogOwner_, initial);
     if (!answer) {
         // Both lists go back to what they showed before.
         showIndices(radiusBefore, cornersBefore);

@@ -1,7 +1,7 @@
 #include "app/help.h"
 
 #include "app/product_info.h"
-#include "platform/platform.h"
+#include "desktop/platform.h"
 
 #include <QCoreApplication>
 

@@ -3,11 +3,14 @@
 #include "app/project_actions.h"
 #include "app/xml_view.h"
 #include "design/design_document.h"
+#include "design/drawable_document.h"
 #include "design/drawable_files.h"
 #include "design/painter_input.h"
-#include "platform/canvas_widget.h"
-#include "platform/status_bar.h"
 #include "preview/preview_shapes.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/status_bar.h"
+#include "widgets/status_bar.h"
+#include "widgets/tab_control.h"
 
 #include <QAction>
 #include <QApplication>

@@ -15,13 +15,16 @@
 #include "colour/colour_tools.h"
 #include "colour/palette_fill.h"
 #include "design/design_document.h"
-#include "platform/canvas_widget.h"
-#include "platform/colour_picker.h"
-#include "platform/common_file_dialog.h"
-#include "platform/platform.h"
-#include "platform/status_bar.h"
-#include "platform/tab_control.h"
+#include "desktop/common_file_dialog.h"
+#include "desktop/platform.h"
 #include "preview/preview_shapes.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/colour_picker.h"
+#include "widgets/colour_picker.h"
+#include "widgets/status_bar.h"
+#include "widgets/tab_control.h"
+#include "widgets/tab_control.h"
 
 #include <QAction>
 #include <QApplication>

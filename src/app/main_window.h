@@ -3,8 +3,9 @@
 #include "app/design_state.h"
 #include "app/main_controls.h"
 #include "app/toolbar_dispatch.h"
+#include "core/colour_value.h"
+#include "core/colour_value.h"
 #include "design/design_kind.h"
-#include "platform/colour_value.h"
 
 #include <QPointer>
 #include <QWidget>

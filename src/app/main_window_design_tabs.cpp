@@ -1,10 +1,10 @@
 // The design panel: one page each for the background, click and ripple designs.
 #include "app/background_page.h"
 #include "app/click_page.h"
-#include "design/design_lists.h"
 #include "app/main_window.h"
 #include "app/ripple_page.h"
-#include "platform/tab_control.h"
+#include "design/design_lists.h"
+#include "widgets/tab_control.h"
 
 void MainWindow::buildDesignTabs()
 {

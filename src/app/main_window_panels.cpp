@@ -2,11 +2,11 @@
 #include "app/control_factory.h"
 #include "app/main_window.h"
 #include "app/toolbar_layout.h"
-#include "platform/art.h"
-#include "platform/canvas_widget.h"
-#include "platform/colour_picker.h"
-#include "platform/common_file_dialog.h"
-#include "platform/status_bar.h"
+#include "desktop/common_file_dialog.h"
+#include "widgets/art.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/colour_picker.h"
+#include "widgets/status_bar.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "app/project_actions.h"
 #include "app/window_frame.h"
 #include "app/window_placement.h"
+#include "core/profile_file.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/colour_value.h"
 #include "design/designs.h"
-#include "platform/colour_value.h"
 
 #include <QString>
 #include <optional>

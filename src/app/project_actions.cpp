@@ -1,14 +1,14 @@
 #include "app/project_actions.h"
 
 #include "app/project_folders.h"
+#include "core/profile_file.h"
 #include "design/design_document.h"
 #include "design/drawable_files.h"
 #include "design/drawable_import_file.h"
 #include "design/project_format.h"
 #include "design/resource_name.h"
-#include "platform/common_file_dialog.h"
-#include "platform/platform.h"
-#include "platform/profile_file.h"
+#include "desktop/common_file_dialog.h"
+#include "desktop/platform.h"
 
 #include <QCoreApplication>
 #include <QDir>

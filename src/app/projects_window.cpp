@@ -1,12 +1,12 @@
 #include "app/projects_window.h"
 
-#include "design/design_lists.h"
 #include "app/project_actions.h"
 #include "app/project_folders.h"
 #include "app/window_frame.h"
 #include "app/window_placement.h"
-#include "platform/art.h"
-#include "platform/tab_control.h"
+#include "design/design_lists.h"
+#include "widgets/art.h"
+#include "widgets/tab_control.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,8 @@
 
 #include "app/control_factory.h"
 #include "design/design_lists.h"
-#include "platform/colour_picker.h"
+#include "widgets/colour_picker.h"
+#include "widgets/colour_picker.h"
 
 #include <QComboBox>
 #include <QLabel>

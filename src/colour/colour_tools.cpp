@@ -1,8 +1,8 @@
 #include "colour/colour_tools.h"
 
-#include "platform/art.h"
-#include "platform/canvas_widget.h"
-#include "platform/platform.h"
+#include "desktop/platform.h"
+#include "widgets/art.h"
+#include "widgets/canvas_widget.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/colour_value.h"
+#include "core/colour_value.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/colour_value.h"
+#include "core/colour_value.h"
 #include "design/design_choices.h"
 #include "design/design_kind.h"
-#include "platform/colour_value.h"
 
 #include <type_traits>
 #include <variant>

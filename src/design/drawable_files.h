@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/file_writer.h"
 #include "design/designs.h"
-#include "platform/file_writer.h"
 
 #include <QString>
 #include <optional>

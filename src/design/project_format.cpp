@@ -1,6 +1,6 @@
 #include "design/project_format.h"
 
-#include "platform/profile_file.h"
+#include "core/profile_file.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "xmlgen/utf8_writer.h"
 
-#include "platform/file_writer.h"
+#include "core/file_writer.h"
 
 FileWriteResult WriteUtf8Document(const QString& path, const QString& document)
 {

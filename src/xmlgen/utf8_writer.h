@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/file_writer.h"
+#include "core/file_writer.h"
 
 #include <QString>
 

@@ -2,9 +2,9 @@
 // size at the default font, in each language: nothing is cut off.
 #include "app/interface_language.h"
 #include "app/new_project_dialog.h"
-#include "platform/fitting_combo_box.h"
-#include "platform/tab_control.h"
 #include "support/window_fixture.h"
+#include "widgets/fitting_combo_box.h"
+#include "widgets/tab_control.h"
 
 #include <QCheckBox>
 #include <QComboBox>

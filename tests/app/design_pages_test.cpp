@@ -1,5 +1,6 @@
 #include "app/background_page.h"
 #include "support/preview_fixture.h"
+#include "support/shape_dialog_answers.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -212,7 +213,7 @@ TEST_F(DesignOptionsWindow, EachUserChangeIsOneChangeOfItsPage)
          [](MainControls& m) { return m.background->design().gradientRadiusDp == 10; }},
         {"background custom corners",
          [this](MainControls& m) {
-             platform.cornerRadiiAnswers.push_back(CornerRadii{1, 2, 3, 4});
+             AnswerCornerRadii(platform, CornerRadii{1, 2, 3, 4});
              choose(m.background->cornerSetList, 9);
          },
          &background,
@@ -221,7 +222,7 @@ TEST_F(DesignOptionsWindow, EachUserChangeIsOneChangeOfItsPage)
          }},
         {"background border style",
          [this](MainControls& m) {
-             platform.borderStyleAnswers.push_back(BorderStyle{2, 0, 0});
+             AnswerBorderStyle(platform, BorderStyle{2, 0, 0});
              m.background->borderStyleButton->click();
          },
          &background, [](MainControls& m) { return m.background->design().borderStyle.widthDp == 2; }},
@@ -233,13 +234,13 @@ TEST_F(DesignOptionsWindow, EachUserChangeIsOneChangeOfItsPage)
          [](MainControls& m) { return m.click->design().border; }},
         {"click custom corners",
          [this](MainControls& m) {
-             platform.cornerRadiiAnswers.push_back(CornerRadii{9, 9, 0, 0});
+             AnswerCornerRadii(platform, CornerRadii{9, 9, 0, 0});
              choose(m.click->radiusList, 11);
          },
          &click, [](MainControls& m) { return m.click->design().corners == CornerSet::Custom; }},
         {"click border style",
          [this](MainControls& m) {
-             platform.borderStyleAnswers.push_back(BorderStyle{1, 5, 5});
+             AnswerBorderStyle(platform, BorderStyle{1, 5, 5});
              m.click->borderStyleButton->click();
          },
          &click, [](MainControls& m) { return m.click->design().borderStyle.dashGapDp == 5; }},

@@ -1,9 +1,9 @@
 #include "app/new_project_dialog.h"
 #include "app/project_folders.h"
+#include "core/profile_file.h"
 #include "design/project_format.h"
-#include "platform/profile_file.h"
-#include "platform/status_bar.h"
 #include "support/window_fixture.h"
+#include "widgets/status_bar.h"
 
 #include <QAction>
 #include <QComboBox>

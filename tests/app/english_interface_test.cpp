@@ -1,19 +1,19 @@
 // Under English, no Chinese is left in what the windows, their dialogs and
 // the messages of the program show.
-#include "support/window_actions.h"
+#include "app/border_style_dialog.h"
+#include "app/corner_radii_dialog.h"
 #include "app/help.h"
 #include "app/interface_language.h"
 #include "app/live_feedback.h"
 #include "app/new_project_dialog.h"
-#include "app/projects_window.h"
 #include "app/project_folders.h"
+#include "app/projects_window.h"
 #include "app/xml_view.h"
-#include "platform/border_style_dialog.h"
-#include "platform/canvas_widget.h"
-#include "platform/corner_radii_dialog.h"
-#include "platform/status_bar.h"
-#include "platform/tab_control.h"
+#include "support/window_actions.h"
 #include "support/window_fixture.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/status_bar.h"
+#include "widgets/tab_control.h"
 
 #include <QCheckBox>
 #include <QAbstractButton>

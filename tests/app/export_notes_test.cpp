@@ -1,8 +1,8 @@
-#include "support/window_actions.h"
 #include "app/live_feedback.h"
-#include "platform/status_bar.h"
 #include "support/program.h"
+#include "support/window_actions.h"
 #include "support/window_fixture.h"
+#include "widgets/status_bar.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,11 @@
 #include "support/window_fixture.h"
 #include "xmlgen/xml_outline.h"
 
+#include "desktop/common_file_dialog.h"
+#include "desktop/common_file_dialog.h"
 #include "support/window_actions.h"
-#include "platform/colour_picker.h"
-#include "platform/common_file_dialog.h"
+#include "widgets/colour_picker.h"
+#include "widgets/colour_picker.h"
 
 #include <QCheckBox>
 #include <QComboBox>

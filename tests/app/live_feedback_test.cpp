@@ -1,16 +1,16 @@
 // The preview, the XML view, the histories and the status texts follow what the user does.
-#include "support/window_actions.h"
 #include "app/live_feedback.h"
 #include "app/pick_targets.h"
 #include "app/toolbar_dispatch.h"
 #include "app/xml_view.h"
+#include "core/profile_file.h"
 #include "design/drawable_document.h"
 #include "design/painter_input.h"
 #include "design/project_format.h"
-#include "platform/profile_file.h"
-#include "platform/status_bar.h"
 #include "support/palette_drag.h"
 #include "support/preview_fixture.h"
+#include "support/window_actions.h"
+#include "widgets/status_bar.h"
 
 #include <QAction>
 #include <QClipboard>

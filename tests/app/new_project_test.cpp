@@ -1,9 +1,9 @@
 #include "app/new_project_dialog.h"
-#include "platform/code_page.h"
-#include "platform/colour_picker.h"
-#include "platform/profile_file.h"
-#include "platform/tab_control.h"
+#include "core/code_page.h"
+#include "core/profile_file.h"
 #include "support/window_fixture.h"
+#include "widgets/colour_picker.h"
+#include "widgets/tab_control.h"
 
 #include <QComboBox>
 #include <QDirIterator>

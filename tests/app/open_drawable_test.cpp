@@ -1,10 +1,10 @@
-#include "support/window_actions.h"
+#include "core/profile_file.h"
 #include "design/drawable_document.h"
 #include "design/project_format.h"
-#include "platform/canvas_widget.h"
-#include "platform/profile_file.h"
-#include "platform/tab_control.h"
+#include "support/window_actions.h"
 #include "support/window_fixture.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/tab_control.h"
 
 #include <QDropEvent>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "support/window_actions.h"
-#include "app/projects_window.h"
 #include "app/project_folders.h"
+#include "app/projects_window.h"
+#include "core/profile_file.h"
 #include "design/project_format.h"
-#include "platform/canvas_widget.h"
-#include "platform/colour_picker.h"
-#include "platform/profile_file.h"
-#include "platform/tab_control.h"
+#include "support/window_actions.h"
 #include "support/window_fixture.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/colour_picker.h"
+#include "widgets/tab_control.h"
 
 #include <QCheckBox>
 #include <QComboBox>

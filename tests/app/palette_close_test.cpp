@@ -1,5 +1,5 @@
-#include "platform/status_bar.h"
 #include "support/window_fixture.h"
+#include "widgets/status_bar.h"
 
 #include <QDeadlineTimer>
 #include <QPointer>

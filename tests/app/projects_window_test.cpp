@@ -1,8 +1,8 @@
 #include "app/projects_window.h"
 #include "app/toolbar_dispatch.h"
-#include "platform/profile_file.h"
-#include "platform/tab_control.h"
+#include "core/profile_file.h"
 #include "support/window_fixture.h"
+#include "widgets/tab_control.h"
 
 #include <QAction>
 #include <QComboBox>

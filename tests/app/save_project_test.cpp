@@ -1,10 +1,14 @@
 #include "app/project_folders.h"
+#include "core/code_page.h"
+#include "core/code_page.h"
+#include "core/profile_file.h"
+#include "core/profile_file.h"
 #include "support/window_actions.h"
-#include "platform/code_page.h"
-#include "platform/colour_picker.h"
-#include "platform/profile_file.h"
-#include "platform/tab_control.h"
 #include "support/window_fixture.h"
+#include "widgets/colour_picker.h"
+#include "widgets/colour_picker.h"
+#include "widgets/tab_control.h"
+#include "widgets/tab_control.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,14 +7,17 @@
 #include "app/toolbar_dispatch.h"
 #include "app/xml_view.h"
 #include "design/drawable_document.h"
-#include "platform/fitting_combo_box.h"
 #include "support/preview_fixture.h"
+#include "support/shape_dialog_answers.h"
+#include "widgets/fitting_combo_box.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QUndoStack>
+#include <algorithm>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -105,6 +108,7 @@ TYPED_TEST(StyledPage, TheClosedDirectionBoxShowsEachItemWhole)
 
 TYPED_TEST(StyledPage, CustomCornersAreAskedForRememberedAndShownInBothLists)
 {
+    std::vector<CornerRadii> cornerRadiiAsked; // the radii each dialog started from
     auto* page = this->page();
     ScriptedPlatform& platform = this->platform;
     this->choose(page->radiusList, 4); // 20 dp
@@ -114,10 +118,10 @@ TYPED_TEST(StyledPage, CustomCornersAreAskedForRememberedAndShownInBothLists)
     ASSERT_EQ(page->radiusList->count(), CustomRadiusItem + 1);
 
     // The first time, the dialog starts from the radius shown, on all four corners.
-    platform.cornerRadiiAnswers.push_back(CornerRadii{5, 10, 15, 20});
+    AnswerCornerRadii(platform, CornerRadii{5, 10, 15, 20}, &cornerRadiiAsked);
     this->choose(page->cornerSetList, CustomCornerItem);
-    ASSERT_EQ(platform.cornerRadiiAsked.size(), 1u);
-    EXPECT_EQ(platform.cornerRadiiAsked.back(), (CornerRadii{20, 20, 20, 20}));
+    ASSERT_EQ(cornerRadiiAsked.size(), 1u);
+    EXPECT_EQ(cornerRadiiAsked.back(), (CornerRadii{20, 20, 20, 20}));
     EXPECT_EQ(page->design().corners, CornerSet::Custom);
     EXPECT_EQ(page->design().customRadii, (CornerRadii{5, 10, 15, 20}));
     EXPECT_EQ(page->design().radiusDp, 20);
@@ -127,19 +131,20 @@ TYPED_TEST(StyledPage, CustomCornersAreAskedForRememberedAndShownInBothLists)
 
     // Chosen again, it starts from the remembered radii; a cancel changes nothing.
     const auto custom = page->design();
+    AnswerCornerRadii(platform, std::nullopt, &cornerRadiiAsked);
     this->choose(page->cornerSetList, CustomCornerItem);
-    ASSERT_EQ(platform.cornerRadiiAsked.size(), 2u);
-    EXPECT_EQ(platform.cornerRadiiAsked.back(), (CornerRadii{5, 10, 15, 20}));
+    ASSERT_EQ(cornerRadiiAsked.size(), 2u);
+    EXPECT_EQ(cornerRadiiAsked.back(), (CornerRadii{5, 10, 15, 20}));
     EXPECT_EQ(page->design(), custom);
     EXPECT_EQ(page->cornerSetList->currentIndex(), CustomCornerItem);
     EXPECT_EQ(page->radiusList->currentIndex(), CustomRadiusItem);
     EXPECT_EQ(this->newChanges(), 0);
 
     // "自定义" in the radius list edits them too.
-    platform.cornerRadiiAnswers.push_back(CornerRadii{8, 8, 8, 8});
+    AnswerCornerRadii(platform, CornerRadii{8, 8, 8, 8}, &cornerRadiiAsked);
     this->choose(page->radiusList, CustomRadiusItem);
-    ASSERT_EQ(platform.cornerRadiiAsked.size(), 3u);
-    EXPECT_EQ(platform.cornerRadiiAsked.back(), (CornerRadii{5, 10, 15, 20}));
+    ASSERT_EQ(cornerRadiiAsked.size(), 3u);
+    EXPECT_EQ(cornerRadiiAsked.back(), (CornerRadii{5, 10, 15, 20}));
     EXPECT_EQ(page->design().customRadii, (CornerRadii{8, 8, 8, 8}));
     EXPECT_EQ(this->newChanges(), 1);
 
@@ -151,24 +156,27 @@ TYPED_TEST(StyledPage, CustomCornersAreAskedForRememberedAndShownInBothLists)
     EXPECT_EQ(page->cornerSetList->currentIndex(), 0);
     EXPECT_EQ(page->radiusList->currentIndex(), 3);
     EXPECT_EQ(this->newChanges(), 1);
-    EXPECT_EQ(platform.cornerRadiiAsked.size(), 3u);
+    EXPECT_EQ(cornerRadiiAsked.size(), 3u);
+    EXPECT_EQ(platform.dialogsShown.size(), 3u);
 
     // From another set, a cancelled dialog puts both lists back as they were.
     this->choose(page->cornerSetList, 5); // 左上
     this->newChanges();
     const auto topLeft = page->design();
+    AnswerCornerRadii(platform, std::nullopt, &cornerRadiiAsked);
     this->choose(page->cornerSetList, CustomCornerItem);
-    ASSERT_EQ(platform.cornerRadiiAsked.size(), 4u);
-    EXPECT_EQ(platform.cornerRadiiAsked.back(), (CornerRadii{8, 8, 8, 8}));
+    ASSERT_EQ(cornerRadiiAsked.size(), 4u);
+    EXPECT_EQ(cornerRadiiAsked.back(), (CornerRadii{8, 8, 8, 8}));
     EXPECT_EQ(page->cornerSetList->currentIndex(), 5);
     EXPECT_EQ(page->radiusList->currentIndex(), 3);
     EXPECT_EQ(page->design(), topLeft);
     EXPECT_EQ(this->newChanges(), 0);
-    platform.cornerRadiiAnswers.push_back(std::nullopt);
+    AnswerCornerRadii(platform, std::nullopt, &cornerRadiiAsked);
     this->choose(page->radiusList, CustomRadiusItem);
     EXPECT_EQ(page->radiusList->currentIndex(), 3);
     EXPECT_EQ(page->design(), topLeft);
     EXPECT_EQ(this->newChanges(), 0);
+    EXPECT_TRUE(platform.dialogScripts.empty());
 }
 
 TYPED_TEST(StyledPage, ADesignWithCustomCornersShowsThemWithoutAsking)
@@ -181,7 +189,7 @@ TYPED_TEST(StyledPage, ADesignWithCustomCornersShowsThemWithoutAsking)
     EXPECT_EQ(this->page()->radiusList->currentText(), QStringLiteral("自定义"));
     EXPECT_EQ(this->page()->cornerSetList->currentText(), QStringLiteral("自定义"));
     EXPECT_EQ(this->page()->design(), design);
-    EXPECT_TRUE(this->platform.cornerRadiiAsked.empty());
+    EXPECT_TRUE(this->platform.dialogsShown.empty());
     EXPECT_EQ(this->newChanges(), 0);
 
     // Back to a classic set: the radius list shows the radius again.
@@ -193,6 +201,7 @@ TYPED_TEST(StyledPage, ADesignWithCustomCornersShowsThemWithoutAsking)
 
 TYPED_TEST(StyledPage, TheBorderStyleIsAskedForBesideTheBorderBox)
 {
+    std::vector<BorderStyle> borderStylesAsked; // the style each dialog started from
     auto* page = this->page();
     ScriptedPlatform& platform = this->platform;
     EXPECT_FALSE(page->borderStyleButton->isEnabled());
@@ -200,19 +209,20 @@ TYPED_TEST(StyledPage, TheBorderStyleIsAskedForBesideTheBorderBox)
     this->newChanges();
     ASSERT_TRUE(page->borderStyleButton->isEnabled());
 
-    platform.borderStyleAnswers.push_back(BorderStyle{3, 4, 2});
+    AnswerBorderStyle(platform, BorderStyle{3, 4, 2}, &borderStylesAsked);
     page->borderStyleButton->click();
-    ASSERT_EQ(platform.borderStylesAsked.size(), 1u);
-    EXPECT_EQ(platform.borderStylesAsked.back(), BorderStyle{});
+    ASSERT_EQ(borderStylesAsked.size(), 1u);
+    EXPECT_EQ(borderStylesAsked.back(), BorderStyle{});
     EXPECT_EQ(page->design().borderStyle, (BorderStyle{3, 4, 2}));
     EXPECT_EQ(this->newChanges(), 1);
 
     // A cancel, or the same style again, is no change.
+    AnswerBorderStyle(platform, std::nullopt, &borderStylesAsked);
     page->borderStyleButton->click();
-    platform.borderStyleAnswers.push_back(BorderStyle{3, 4, 2});
+    AnswerBorderStyle(platform, BorderStyle{3, 4, 2}, &borderStylesAsked);
     page->borderStyleButton->click();
-    ASSERT_EQ(platform.borderStylesAsked.size(), 3u);
-    EXPECT_EQ(platform.borderStylesAsked.back(), (BorderStyle{3, 4, 2}));
+    ASSERT_EQ(borderStylesAsked.size(), 3u);
+    EXPECT_EQ(borderStylesAsked.back(), (BorderStyle{3, 4, 2}));
     EXPECT_EQ(page->design().borderStyle, (BorderStyle{3, 4, 2}));
     EXPECT_EQ(this->newChanges(), 0);
 
@@ -221,9 +231,11 @@ TYPED_TEST(StyledPage, TheBorderStyleIsAskedForBesideTheBorderBox)
     design.borderStyle = {20, 50, 0};
     page->setDesign(design);
     EXPECT_EQ(page->design(), design);
+    AnswerBorderStyle(platform, std::nullopt, &borderStylesAsked);
     page->borderStyleButton->click();
-    EXPECT_EQ(platform.borderStylesAsked.back(), (BorderStyle{20, 50, 0}));
+    EXPECT_EQ(borderStylesAsked.back(), (BorderStyle{20, 50, 0}));
     EXPECT_EQ(this->newChanges(), 0);
+    EXPECT_TRUE(platform.dialogScripts.empty());
 }
 
 // Each of these edits is one step of the page's history, and the XML view
@@ -241,10 +253,10 @@ TYPED_TEST(StyledPage, CustomCornersAndBorderStyleAreUndoneAndRedoneStepByStep)
             return ClickDocument(design);
     };
     const auto start = page->design();
-    this->platform.cornerRadiiAnswers.push_back(CornerRadii{4, 0, 4, 0});
+    AnswerCornerRadii(this->platform, CornerRadii{4, 0, 4, 0});
     this->choose(page->cornerSetList, CustomCornerItem);
     page->borderCheck->click();
-    this->platform.borderStyleAnswers.push_back(BorderStyle{2, 6, 3});
+    AnswerBorderStyle(this->platform, BorderStyle{2, 6, 3});
     page->borderStyleButton->click();
     QCoreApplication::processEvents();
     const auto end = page->design();
@@ -277,8 +289,9 @@ TYPED_TEST(StyledPage, CustomCornersAndBorderStyleAreUndoneAndRedoneStepByStep)
     EXPECT_EQ(page->design(), end);
     EXPECT_EQ(view->text(), documentOf(end));
     // Undo and redo show designs; they ask nothing.
-    EXPECT_EQ(this->platform.cornerRadiiAsked.size(), 1u);
-    EXPECT_EQ(this->platform.borderStylesAsked.size(), 1u);
+    const std::vector<QString>& shown = this->platform.dialogsShown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), QStringLiteral("对话框_自定义圆角")), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), QStringLiteral("对话框_边框样式")), 1);
 }
 
 class BackgroundOptions : public PreviewTest {};
@@ -380,7 +393,7 @@ TEST_F(BackgroundOptions, CustomCornersOfferTheShadowOnlyWhenAllFourAreEqual)
         {{30, 0, 30, 0}, false},  {{500, 500, 500, 500}, true},
     };
     for (const auto& test : cases) {
-        platform.cornerRadiiAnswers.push_back(test.radii);
+        AnswerCornerRadii(platform, test.radii);
         choose(page.cornerSetList, CustomCornerItem);
         EXPECT_EQ(page.shadowCheck->isEnabled(), test.offered) << test.radii.topLeft << "," << test.radii.bottomLeft;
         // And the same when shown from a design.
@@ -396,10 +409,10 @@ TEST_F(BackgroundOptions, CustomCornersOfferTheShadowOnlyWhenAllFourAreEqual)
 TEST_F(BackgroundOptions, ANewDesignShowsTheClassicChoices)
 {
     BackgroundPage& page = *c().background;
-    platform.cornerRadiiAnswers.push_back(CornerRadii{1, 2, 3, 4});
+    AnswerCornerRadii(platform, CornerRadii{1, 2, 3, 4});
     choose(page.cornerSetList, CustomCornerItem);
     page.borderCheck->click();
-    platform.borderStyleAnswers.push_back(BorderStyle{5, 6, 7});
+    AnswerBorderStyle(platform, BorderStyle{5, 6, 7});
     page.borderStyleButton->click();
     choose(page.gradientTypeList, 2);
     page.setDesign(BackgroundDesign{});

@@ -1,8 +1,10 @@
 #include "app/project_folders.h"
+#include "desktop/qt_platform.h"
+#include "desktop/qt_platform.h"
 #include "support/window_actions.h"
-#include "platform/colour_picker.h"
-#include "platform/qt_platform.h"
 #include "support/window_fixture.h"
+#include "widgets/colour_picker.h"
+#include "widgets/colour_picker.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "app/product_info.h"
 #include "app/projects_window.h"
 #include "app/toolbar_dispatch.h"
-#include "platform/tab_control.h"
 #include "support/window_fixture.h"
+#include "widgets/tab_control.h"
 
 #include <QAction>
 #include <QFile>

@@ -3,13 +3,13 @@
 #include "app/new_project_dialog.h"
 #include "app/projects_window.h"
 #include "app/toolbar_dispatch.h"
-#include "platform/canvas_widget.h"
-#include "platform/colour_picker.h"
-#include "platform/common_file_dialog.h"
-#include "platform/status_bar.h"
-#include "platform/tab_control.h"
-#include "support/window_fixture.h"
 #include "app/toolbar_layout.h"
+#include "desktop/common_file_dialog.h"
+#include "support/window_fixture.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/colour_picker.h"
+#include "widgets/status_bar.h"
+#include "widgets/tab_control.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,11 @@
-#include "support/window_actions.h"
 #include "app/project_folders.h"
-#include "platform/canvas_widget.h"
 #include "support/file_size_limit.h"
-#include "support/program.h"
 #include "support/non_regular_files.h"
+#include "support/program.h"
+#include "support/window_actions.h"
 #include "support/window_fixture.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/canvas_widget.h"
 
 #include <QFile>
 #include <QFileInfo>

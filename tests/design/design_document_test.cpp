@@ -1,6 +1,5 @@
 #include "design/design_document.h"
 
-#include <QSignalSpy>
 #include <QUndoStack>
 #include <gtest/gtest.h>
 #include <vector>
@@ -111,7 +110,8 @@ TEST_F(DesignDocumentTest, EachStepSaysWhatItChanged)
 
 TEST_F(DesignDocumentTest, UndoingBackToTheSavedStateIsUnmodified)
 {
-    QSignalSpy changed(&document, &DesignDocument::documentChanged);
+    int changed = 0;
+    QObject::connect(&document, &DesignDocument::documentChanged, [&changed] { ++changed; });
     click(0x112233);
     EXPECT_TRUE(document.isModified());
     document.markSaved(DesignKind::Background, QStringLiteral("/p/a.ini"));
@@ -125,7 +125,7 @@ TEST_F(DesignDocumentTest, UndoingBackToTheSavedStateIsUnmodified)
     EXPECT_TRUE(document.isModified());
     history().redo();
     EXPECT_FALSE(document.isModified());
-    EXPECT_GE(changed.count(), 5);
+    EXPECT_GE(changed, 5);
 }
 
 TEST_F(DesignDocumentTest, OpeningStartsAFreshUnmodifiedHistory)

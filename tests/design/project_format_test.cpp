@@ -1,5 +1,5 @@
+#include "core/profile_file.h"
 #include "design/project_format.h"
-#include "platform/profile_file.h"
 
 #include <QDir>
 #include <QFile>

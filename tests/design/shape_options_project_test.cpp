@@ -1,7 +1,7 @@
 // The richer shape options in project files: their own sections, written only
 // when a design uses them, read back clamped, with bad text as the classic value.
+#include "core/profile_file.h"
 #include "design/project_format.h"
-#include "platform/profile_file.h"
 
 #include <QStringDecoder>
 #include <gtest/gtest.h>

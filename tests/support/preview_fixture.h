@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/canvas_widget.h"
-#include "platform/colour_picker.h"
-#include "platform/tab_control.h"
 #include "preview/preview_shapes.h"
 #include "support/window_fixture.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/colour_picker.h"
+#include "widgets/tab_control.h"
 
 #include <QCheckBox>
 #include <QComboBox>

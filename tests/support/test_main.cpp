@@ -1,9 +1,18 @@
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// The layers below the widgets are tested without Qt Widgets: their tests get
+// a QGuiApplication, the others a QApplication.
+#ifdef TINTERRA_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 
 int main(int argc, char** argv)
 {
@@ -15,7 +24,7 @@ int main(int argc, char** argv)
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     }
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     // The window keeps user settings; a test run keeps them in its own folder.
     QTemporaryDir settings;
     if (!settings.isValid())

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "app/background_page.h"
+#include "app/click_page.h"
 #include "app/live_feedback.h"
 #include "app/main_window.h"
 #include "app/project_actions.h"
-#include "app/background_page.h"
-#include "app/click_page.h"
 #include "app/ripple_page.h"
+#include "core/profile_file.h"
 #include "design/design_document.h"
 #include "design/project_format.h"
-#include "platform/profile_file.h"
-#include "platform/tab_control.h"
+#include "widgets/tab_control.h"
 
 #include <QString>
 

@@ -6,9 +6,10 @@
 #include "app/main_window.h"
 #include "app/ripple_page.h"
 #include "colour/palette_fill.h"
-#include "support/window_actions.h"
-#include "platform/scripted_platform.h"
+#include "desktop/scripted_platform.h"
+#include "desktop/scripted_platform.h"
 #include "support/untranslated.h"
+#include "support/window_actions.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,0 +1,387 @@
+#include "cli/command_line.h"
+
+#include "app/interface_language.h"
+#include "app/main_window.h"
+#include "app/product_info.h"
+#include "colour/palette_fill.h"
+#include "core/file_writer.h"
+#include "core/profile_file.h"
+#include "design/drawable_files.h"
+#include "design/drawable_import_file.h"
+#include "design/painter_input.h"
+#include "design/project_format.h"
+#include "design/resource_name.h"
+#include "desktop/native_window_watch.h"
+#include "desktop/qt_platform.h"
+#include "preview/preview_shapes.h"
+#include "widgets/tab_control.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPixmap>
+#include <QStringList>
+#include <QTimer>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// The preview canvas of a fresh window, before any preview shape is chosen.
+constexpr QSize PreviewCanvasSize(160, 232);
+
+constexpr char Usage[] =
+    "Usage: tinterra [COMMAND]\n"
+    "  (no command)                          open the design window\n"
+    "  export PROJECT.ini OUTPUT             write the project's drawable XML to OUTPUT; a ripple project\n"
+    "                                        writes NAME.xml and NAME2.xml beside it (NAME: OUTPUT without .xml)\n"
+    "  import DRAWABLE.xml PROJECT.ini       write the project of the drawable's design; what had to change\n"
+    "                                        to fit the designer is listed on stderr\n"
+    "  render PROJECT.ini OUTPUT.png [--shape N] [--pressed]\n"
+    "                                        save the project's preview: preview shape N (0-3), the pressed\n"
+    "                                        state of a click project\n"
+    "  screenshot OUTPUT.png [--tab N]       save a picture of the main window showing design tab N\n"
+    "  --quit-when-ready                     open the window and quit once the palette is filled\n"
+    "  --lang zh|en                          the interface language, with any of the above; without it,\n"
+    "                                        Chinese under a Chinese locale and English under any other\n"
+    "  --help                                show this text\n"
+    "  --version                             show the version\n";
+
+int Fail(const QString& message)
+{
+    std::fprintf(stderr, "tinterra: %s\n", qPrintable(message));
+    return 1;
+}
+
+// Wrong use of an option, as opposed to a failure of the work.
+constexpr int UsageError = 2;
+
+// The language the texts are to be in; wanted when a QCoreApplication exists.
+// A missing translation is no error: the Chinese texts serve.
+void UseLanguage(InterfaceLanguage language)
+{
+    if (!UseInterfaceLanguage(language))
+        std::fprintf(stderr, "tinterra: the English translation is missing; the interface stays Chinese\n");
+}
+
+void UseOffscreenUnlessChosen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void WaitForPalette(MainWindow& window)
+{
+    QEventLoop loop;
+    QObject::connect(&window, &MainWindow::paletteFilled, &loop, &QEventLoop::quit);
+    if (!window.paletteFill->finished())
+        loop.exec();
+}
+
+int Screenshot(int argc, char** argv, const QString& output, int tab, InterfaceLanguage language)
+{
+    UseOffscreenUnlessChosen();
+    QApplication app(argc, argv);
+    UseLanguage(language);
+    QtPlatform platform;
+    MainWindow window(platform);
+    window.show();
+    WaitForPalette(window);
+    window.c.designTabs->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    if (const FileWriteResult saved = ReplaceFileWithPng(output, window.grab().toImage()); !saved)
+        return Fail(QStringLiteral("cannot write %1: %2").arg(output, saved.reason));
+    return 0;
+}
+
+int Window(int argc, char** argv, bool quitWhenReady, InterfaceLanguage language)
+{
+    QApplication app(argc, argv);
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(DesktopEntryId))));
+    UseLanguage(language);
+    QtPlatform platform;
+    MainWindow window(platform);
+    window.show();
+    // A window the window system destroys without a close request would leave
+    // the process running with nothing on screen: end as a close does.
+    const NativeWindowWatch watch(window, [&window] {
+        window.close();
+        QCoreApplication::quit();
+    });
+    if (quitWhenReady)
+        QObject::connect(&window, &MainWindow::paletteFilled, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    return app.exec() == 0 ? 0 : 1;
+}
+
+// Scripts read one line from a failed command; Qt's notes about the display
+// (none here by design) would only bury it.
+void KeepQtNotesOffStderr()
+{
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "tinterra: %s\n", qPrintable(message));
+    });
+}
+
+// The project file, read once as the open command reads it; nothing, and why
+// in `problem`, when it cannot serve.
+std::optional<ProfileFile> LoadProject(const QString& project, QString& problem)
+{
+    const QFileInfo info(project);
+    if (!info.exists()) {
+        problem = QStringLiteral("cannot read %1: no such file").arg(project);
+        return std::nullopt;
+    }
+    ProfileRead read = ProfileFile::readFile(project);
+    if (!read.file)
+        problem = QStringLiteral("cannot read %1: %2").arg(project, read.reason);
+    return std::move(read.file);
+}
+
+// A missing folder is named as such, rather than as a write that failed.
+std::optional<QString> OutputProblem(const QString& output)
+{
+    if (!QFileInfo(QFileInfo(output).absolutePath()).isDir())
+        return QStringLiteral("cannot write %1: no such folder").arg(output);
+    return std::nullopt;
+}
+
+QString UnknownKind(const QString& project, long long kind)
+{
+    return QStringLiteral("%1 has kind %2; a project is 0 (background), 1 (click) or 2 (ripple)")
+        .arg(project)
+        .arg(kind);
+}
+
+// A project file and the kind it names.
+struct Project {
+    explicit Project(ProfileFile loaded) : file(std::move(loaded)) {}
+
+    ProfileFile file;
+    long long kindNumber = ReadProjectKind(file);
+    std::optional<DesignKind> kind = DesignKindFromNumber(kindNumber);
+};
+
+// The project a command works from, with the output it is to write checked
+// first; nothing, with the reason printed, when either cannot serve.
+std::optional<Project> OpenProjectForCommand(const QString& projectPath, const QString& output)
+{
+    QString problem;
+    std::optional<ProfileFile> loaded = LoadProject(projectPath, problem);
+    if (!loaded) {
+        Fail(problem);
+        return std::nullopt;
+    }
+    if (const std::optional<QString> outputProblem = OutputProblem(output)) {
+        Fail(*outputProblem);
+        return std::nullopt;
+    }
+    Project project(std::move(*loaded));
+    if (!project.kind) {
+        Fail(UnknownKind(projectPath, project.kindNumber));
+        return std::nullopt;
+    }
+    return project;
+}
+
+// Export and import run under the application their caller makes for their
+// texts' language, with Qt's notes kept off stderr from before it is made.
+int ExportProject(const QString& projectPath, const QString& output)
+{
+    const std::optional<Project> project = OpenProjectForCommand(projectPath, output);
+    if (!project)
+        return 1;
+    const QFileInfo target(output);
+    const AnyDesign design = ReadProject(*project->kind, project->file);
+    const std::optional<std::vector<ExportFile>> files = ExportFilesFor(design, target.absoluteFilePath());
+    if (!files)
+        return Fail(QStringLiteral("cannot write %1: not a name a ripple can take").arg(output));
+    // Every file is attempted, so the failure named is the first file to look at.
+    if (const FileWriteResult result = WriteExportFiles(*files); !result)
+        return Fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(result.path), result.reason));
+    QStringList written;
+    for (const ExportFile& file : *files)
+        written << file.path;
+    for (const QString& path : written)
+        std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
+    // Notes only: the files are written as designed.
+    for (const QString& note : ExportNotes(QFileInfo(written.first()).fileName(), *project->kind == DesignKind::Ripple))
+        std::fprintf(stderr, "tinterra: note: %s\n", qPrintable(note));
+    return 0;
+}
+
+int ImportProject(const QString& drawablePath, const QString& projectPath)
+{
+    const ImportResult result = ImportDrawableFile(drawablePath);
+    if (result.refused)
+        return Fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(drawablePath), result.refusal));
+    if (const std::optional<QString> problem = OutputProblem(projectPath))
+        return Fail(*problem);
+    ProfileRead read = ProfileFile::readFile(projectPath);
+    if (!read.file)
+        return Fail(QStringLiteral("cannot read %1: %2").arg(projectPath, read.reason));
+    if (!WriteProject(*read.file, result.imported.design))
+        return Fail(QStringLiteral("cannot write %1: the design holds a value a project cannot").arg(projectPath));
+    if (const FileWriteResult saved = read.file->save(projectPath); !saved)
+        return Fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(projectPath), saved.reason));
+    if (!result.imported.changes.empty())
+        std::fprintf(stderr, "%s\n", qPrintable(DescribeChanges(result.imported.changes)));
+    return 0;
+}
+
+int RenderProject(const QString& projectPath, const QString& output, std::optional<int> shape, bool pressed)
+{
+    KeepQtNotesOffStderr();
+    const std::optional<Project> project = OpenProjectForCommand(projectPath, output);
+    if (!project)
+        return 1;
+    if (pressed && project->kind != DesignKind::Click)
+        return Fail(QStringLiteral("--pressed needs a click project; %1 has kind %2")
+                        .arg(projectPath)
+                        .arg(project->kindNumber));
+    // The canvas as the window has it, or as the chosen preview shape sizes it.
+    const QSize size = shape ? PreviewShapeGeometry(*shape).size() : PreviewCanvasSize;
+    Canvas canvas(size.width(), size.height());
+    switch (*project->kind) {
+    case DesignKind::Background:
+        PaintPreview(canvas, BackgroundShape(ReadBackgroundProject(project->file), size));
+        break;
+    case DesignKind::Click:
+        PaintPreview(canvas, ClickShape(ReadClickProject(project->file), size, pressed));
+        break;
+    case DesignKind::Ripple:
+        PaintPreview(canvas, RippleShape(ReadRippleProject(project->file), size));
+        break;
+    }
+    if (const FileWriteResult saved = canvas.savePng(output); !saved)
+        return Fail(QStringLiteral("cannot write %1: %2").arg(output, saved.reason));
+    return 0;
+}
+
+// "--lang VALUE" or "--lang=VALUE", wherever it stands, taken out of the
+// arguments; nothing when absent, an empty value when VALUE is missing.
+std::optional<QString> TakeLanguageOption(QStringList& args)
+{
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--lang")) {
+            const QString value = i + 1 < args.size() ? args[i + 1] : QString();
+            args.remove(i, i + 1 < args.size() ? 2 : 1);
+            return value;
+        }
+        if (args[i].startsWith(QLatin1String("--lang="))) {
+            const QString value = args[i].mid(7);
+            args.remove(i);
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> IntegerArgument(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
+int RunTinterra(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName(QLatin1String(ProductName));
+    QCoreApplication::setApplicationVersion(QLatin1String(ProductVersion));
+    // Desktops match the windows to the menu entry by it; the run directory finds the installed copy by it.
+    QGuiApplication::setDesktopFileName(QLatin1String(DesktopEntryId));
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+
+    InterfaceLanguage language = SystemInterfaceLanguage();
+    const std::optional<QString> languageName = TakeLanguageOption(args);
+    if (languageName) {
+        const QString command = args.value(0);
+        const bool isCommand = command == QLatin1String("export") || command == QLatin1String("import") ||
+                               command == QLatin1String("render") || command == QLatin1String("screenshot");
+        if (const std::optional<InterfaceLanguage> named = InterfaceLanguageNamed(*languageName)) {
+            language = *named;
+        } else if (isCommand) {
+            // A script asked for something this program cannot give: it is told so before any work.
+            std::fprintf(stderr, "tinterra: --lang takes zh or en, not \"%s\"\n", qPrintable(*languageName));
+            return UsageError;
+        } else {
+            // A person starting the window is better served by the window than by an error.
+            std::fprintf(stderr, "tinterra: ignoring --lang \"%s\" (zh or en)\n", qPrintable(*languageName));
+        }
+    }
+
+    if (args.isEmpty())
+        return Window(argc, argv, false, language);
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    if (command == QLatin1String("--version")) {
+        std::printf("%s %s\n", ProductName, ProductVersion);
+        return 0;
+    }
+    if (command == QLatin1String("--quit-when-ready") && args.isEmpty())
+        return Window(argc, argv, true, language);
+    if (command == QLatin1String("screenshot")) {
+        if (args.isEmpty())
+            return Fail(QStringLiteral("screenshot needs an output file"));
+        const QString output = args.takeFirst();
+        int tab = 0;
+        if (!args.isEmpty()) {
+            const std::optional<int> value =
+                args.size() == 2 && args[0] == QLatin1String("--tab") ? IntegerArgument(args[1]) : std::nullopt;
+            if (!value || *value < 0 || *value > 2)
+                return Fail(QStringLiteral("screenshot takes --tab 0, 1 or 2"));
+            tab = *value;
+        }
+        return Screenshot(argc, argv, output, tab, language);
+    }
+    if (command == QLatin1String("export")) {
+        if (args.size() != 2)
+            return Fail(QStringLiteral("export takes PROJECT.ini and OUTPUT"));
+        // Its notes are for people, in their language.
+        KeepQtNotesOffStderr();
+        const QCoreApplication app(argc, argv);
+        UseLanguage(language);
+        return ExportProject(args[0], args[1]);
+    }
+    if (command == QLatin1String("import")) {
+        if (args.size() != 2)
+            return Fail(QStringLiteral("import takes DRAWABLE.xml and PROJECT.ini"));
+        // What had to change is told to people, in their language.
+        KeepQtNotesOffStderr();
+        const QCoreApplication app(argc, argv);
+        UseLanguage(language);
+        return ImportProject(args[0], args[1]);
+    }
+    if (command == QLatin1String("render")) {
+        if (args.size() < 2)
+            return Fail(QStringLiteral("render takes PROJECT.ini and OUTPUT.png"));
+        const QString project = args.takeFirst();
+        const QString output = args.takeFirst();
+        std::optional<int> shape;
+        bool pressed = false;
+        while (!args.isEmpty()) {
+            const QString option = args.takeFirst();
+            if (option == QLatin1String("--pressed") && !pressed) {
+                pressed = true;
+            } else if (option == QLatin1String("--shape") && !shape && !args.isEmpty()) {
+                shape = IntegerArgument(args.takeFirst());
+                if (!shape || *shape < 0 || *shape > 3)
+                    return Fail(QStringLiteral("render takes --shape 0, 1, 2 or 3"));
+            } else {
+                return Fail(QStringLiteral("render takes [--shape N] [--pressed], not %1").arg(option));
+            }
+        }
+        return RenderProject(project, output, shape, pressed);
+    }
+    return Fail(QStringLiteral("unknown command %1 (see --help)").arg(command));
+}

@@ -1,0 +1,79 @@
+#include "widgets/colour_picker.h"
+
+#include "desktop/platform.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+ColourPicker::ColourPicker(Platform& platform, QWidget* parent) : QAbstractButton(parent), platform_(platform)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractButton::clicked, this, &ColourPicker::chooseByUser);
+}
+
+void ColourPicker::setColour(ColourValue colour)
+{
+    colour_ = colour & 0xFFFFFF;
+    update();
+}
+
+QSize ColourPicker::sizeHint() const
+{
+    return {58, 24};
+}
+
+void ColourPicker::chooseByUser()
+{
+    if (const std::optional<ColourValue> chosen = platform_.chooseColour(window(), colour_))
+        chooseColour(*chosen);
+}
+
+void ColourPicker::chooseColour(ColourValue colour)
+{
+    if ((colour & 0xFFFFFF) == colour_)
+        return;
+    setColour(colour);
+    emit colourChosen(colour_);
+}
+
+void ColourPicker::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    option.initFrom(this);
+    if (isDown())
+        option.state |= QStyle::State_Sunken;
+    else
+        option.state |= QStyle::State_Raised;
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    // Swatch on the left, a small drop-down arrow on the right.
+    const int arrowWidth = width() >= 40 ? 12 : 0;
+    const QRectF swatch = QRectF(rect()).adjusted(4.5, 4.5, -4.5 - arrowWidth, -4.5);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = ToQColor(colour_);
+    QColor edge = palette().color(QPalette::Mid);
+    if (!isEnabled()) {
+        fill.setAlpha(90);
+        edge.setAlpha(90);
+    }
+    QPainterPath path;
+    path.addRoundedRect(swatch, 2.5, 2.5);
+    painter.fillPath(path, fill);
+    painter.setPen(QPen(edge, 1));
+    painter.drawPath(path);
+
+    if (arrowWidth > 0) {
+        const QPointF centre(width() - 4.0 - arrowWidth / 2.0, height() / 2.0 + 1.0);
+        QPainterPath arrow;
+        arrow.moveTo(centre + QPointF(-3.5, -2));
+        arrow.lineTo(centre + QPointF(3.5, -2));
+        arrow.lineTo(centre + QPointF(0, 2));
+        arrow.closeSubpath();
+        painter.fillPath(arrow,
+                         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    }
+}

@@ -1,0 +1,358 @@
+#include "app/background_page.h"
+#include "app/click_page.h"
+#include "app/pick_targets.h"
+#include "app/ripple_page.h"
+#include "colour/colour_tools.h"
+#include "support/window_fixture.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/colour_picker.h"
+#include "widgets/status_bar.h"
+#include "widgets/tab_control.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+QStringList Items(const QComboBox& box)
+{
+    QStringList items;
+    for (int i = 0; i < box.count(); ++i)
+        items << box.itemText(i);
+    return items;
+}
+
+class ColourToolsWindow : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        settle();
+    }
+    // Every picker a pick may reach, so a test sees which one changed.
+    std::vector<ColourPicker*> designPickers() const
+    {
+        const MainControls& c = window->c;
+        return {c.background->startColour,  c.background->centreColour, c.background->endColour,
+                c.background->borderColour, c.background->shadowColour, c.click->normalStart,
+                c.click->normalCentre,      c.click->normalEnd,         c.click->pressedStart,
+                c.click->pressedCentre,     c.click->pressedEnd,        c.click->normalBorder,
+                c.click->pressedBorder,     c.ripple->backgroundColour, c.ripple->rippleColour};
+    }
+    std::vector<ColourValue> pickerColours() const
+    {
+        std::vector<ColourValue> colours;
+        for (ColourPicker* picker : designPickers())
+            colours.push_back(picker->colour());
+        return colours;
+    }
+    // Marks the preview canvas so that a repaint shows.
+    void dirtyPreview() { window->c.preview->canvas().setPixel(80, 100, 0x123456); }
+    // The preview follows within the pass of the event loop that made the change.
+    bool previewRepainted() const
+    {
+        QCoreApplication::processEvents();
+        return window->c.preview->canvas().pixel(80, 100) != 0x123456;
+    }
+};
+
+} // namespace
+
+TEST_F(ColourToolsWindow, PickTargetsFollowThePageInView)
+{
+    QComboBox& targets = *window->c.pickTargetList;
+    window->c.designTabs->setCurrentIndex(1);
+    EXPECT_EQ(Items(targets), QStringList({"通常-渐变颜色一", "通常-渐变颜色二", "通常-渐变颜色三", "-",
+                                           "点击-渐变颜色一", "点击-渐变颜色二", "点击-渐变颜色三"}));
+    EXPECT_EQ(targets.currentIndex(), 0);
+    targets.setCurrentIndex(5);
+    window->c.designTabs->setCurrentIndex(0);
+    EXPECT_EQ(Items(targets), QStringList({"渐变颜色一", "渐变颜色二", "渐变颜色三"}));
+    EXPECT_EQ(targets.currentIndex(), 0);
+    window->c.designTabs->setCurrentIndex(1);
+    EXPECT_EQ(targets.currentIndex(), 0); // the earlier choice of index 5 is not remembered
+    window->c.designTabs->setCurrentIndex(2);
+    EXPECT_EQ(targets.count(), 0);
+    EXPECT_EQ(targets.currentIndex(), -1);
+}
+
+TEST_F(ColourToolsWindow, RoutingTable)
+{
+    MainControls& c = window->c;
+    const struct {
+        int page;
+        int index; // -1 for no selection
+        ColourPicker* target;
+        bool repaints; // only a colour that changes the design repaints
+    } table[] = {
+        {0, 0, c.background->startColour, true},
+        {0, 1, c.background->centreColour, true},
+        {0, 2, c.background->endColour, true},
+        {0, -1, nullptr, false},
+        {1, 0, c.click->normalStart, true},
+        {1, 1, c.click->normalCentre, true},
+        {1, 2, c.click->normalEnd, true},
+        {1, 3, nullptr, false},
+        {1, 4, c.click->pressedStart, true},
+        {1, 5, c.click->pressedCentre, true},
+        {1, 6, c.click->pressedEnd, true},
+        {1, -1, nullptr, false},
+        {2, -1, nullptr, false},
+    };
+    const ColourValue picked = 0x3366CC;
+    for (const auto& row : table) {
+        SCOPED_TRACE(testing::Message() << "page " << row.page << " index " << row.index);
+        c.designTabs->setCurrentIndex(row.page);
+        RebuildPickTargets(*window->c.pickTargetList, static_cast<DesignKind>(row.page));
+        c.pickTargetList->setCurrentIndex(row.index);
+        QCoreApplication::processEvents(); // the page switch's own repaint
+        const std::vector<ColourValue> before = pickerColours();
+        dirtyPreview();
+        window->pickColour(picked);
+        const std::vector<ColourValue> after = pickerColours();
+        const std::vector<ColourPicker*> pickers = designPickers();
+        for (std::size_t i = 0; i < pickers.size(); ++i)
+            EXPECT_EQ(after[i], pickers[i] == row.target ? picked : before[i])
+                << pickers[i]->objectName().toStdString();
+        EXPECT_EQ(previewRepainted(), row.repaints);
+        // Each pick is one step of the page's history, so undoing it puts the colour back.
+        if (row.target)
+            window->live->undoAction->trigger();
+        EXPECT_EQ(pickerColours(), before);
+    }
+}
+
+TEST_F(ColourToolsWindow, TheStartTargetsRouteLikePageZero)
+{
+    // Before any page change the layout's "选中-" items are in the list.
+    QComboBox& targets = *window->c.pickTargetList;
+    ASSERT_EQ(targets.itemText(1), QStringLiteral("选中-渐变颜色二"));
+    targets.setCurrentIndex(1);
+    window->pickColour(0x010203);
+    EXPECT_EQ(window->c.background->centreColour->colour(), 0x010203);
+}
+
+TEST_F(ColourToolsWindow, ShowSampleShadesTheStripAndColoursTheSwatch)
+{
+    const ColourValue sample = 0x2080E0; // red E0, green 80, blue 20
+    window->colourTools->ShowSample(sample);
+    const Canvas& strip = window->c.shadeStrip->canvas();
+    ASSERT_EQ(strip.width(), 312);
+    EXPECT_EQ(strip.pixel(0, 20), 0xFFFFFF);
+    const ColourValue middle = strip.pixel(156, 20);
+    for (int shift : {0, 8, 16})
+        EXPECT_NEAR((middle >> shift) & 0xFF, (sample >> shift) & 0xFF, 3);
+    const ColourValue right = strip.pixel(311, 20);
+    for (int shift : {0, 8, 16})
+        EXPECT_LE((right >> shift) & 0xFF, 3);
+    EXPECT_EQ(window->c.sampleSwatch->canvas().pixel(28, 21), sample);
+    EXPECT_EQ(window->c.sampleSwatch->canvas().background(), sample);
+}
+
+TEST_F(ColourToolsWindow, ChoosingAPaletteCellShowsAndRoutesItsColour)
+{
+    QTableWidget& grid = *window->c.paletteGrid;
+    ASSERT_EQ(grid.item(1, 5)->text(), QStringLiteral("0000FF"));
+    dirtyPreview();
+    grid.setCurrentCell(1, 5);
+    EXPECT_EQ(window->c.background->startColour->colour(), 0xFF0000);
+    EXPECT_TRUE(previewRepainted());
+    EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0xFF0000);
+    EXPECT_EQ(window->c.shadeStrip->canvas().pixel(0, 0), 0xFFFFFF);
+    EXPECT_EQ(window->c.shadeStrip->canvas().pixel(311, 0) & 0xFF0000,
+              window->c.shadeStrip->canvas().pixel(311, 0) & 0x030000);
+
+    // A click sends the cell's colour to the target now chosen; the sample stays.
+    window->c.pickTargetList->setCurrentIndex(2);
+    window->colourTools->ShowSample(0x00FF00);
+    window->colourTools->OnPaletteCellClicked(1, 5);
+    EXPECT_EQ(window->c.background->endColour->colour(), 0xFF0000);
+    EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0x00FF00);
+}
+
+TEST_F(ColourToolsWindow, RowZeroHoldsNoColour)
+{
+    const std::vector<ColourValue> before = pickerColours();
+    window->c.paletteGrid->setCurrentCell(0, 2);
+    window->colourTools->OnPaletteCellClicked(0, 2);
+    EXPECT_EQ(pickerColours(), before);
+    EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0xFFFFFF);
+}
+
+TEST_F(ColourToolsWindow, TheFilledGrid)
+{
+    QTableWidget& grid = *window->c.paletteGrid;
+    ASSERT_EQ(grid.rowCount(), 158);
+    EXPECT_EQ(grid.columnCount(), 6);
+    const struct {
+        int row;
+        const char* first;
+        const char* last;
+    } rows[] = {{1, "000000", "0000FF"},   {12, "00FF00", "00FFFF"}, {20, "888800", "8888FF"}, {52, "FFFF00", "FFFFFF"},
+                {53, "FF1000", "FF10FF"},  {70, "908090", "9090FF"}, {71, "f9f4dc", "fed71a"}, {72, "f7de98", "f6dead"},
+                {156, "e2d849", "f8f4ed"}, {157, "fffef9", "bbb5ac"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(grid.item(r.row, 0)->text(), QString::fromLatin1(r.first));
+        EXPECT_EQ(grid.item(r.row, 5)->text(), QString::fromLatin1(r.last));
+        for (int column = 0; column < 6; ++column) {
+            const QTableWidgetItem* cell = grid.item(r.row, column);
+            ASSERT_NE(cell, nullptr);
+            const QString text = cell->text();
+            EXPECT_EQ(cell->background().color(), QColor(QStringLiteral("#") + text));
+            EXPECT_EQ(cell->foreground().color(), QColor(255, 255, 255));
+        }
+    }
+    EXPECT_EQ(grid.item(0, 0), nullptr);
+    EXPECT_EQ(window->c.statusBar->paneText(1), QStringLiteral("完毕！"));
+}
+
+TEST_F(WindowTest, DoneAppearsOnlyAfterTheLastRow)
+{
+    // Rows arrive only through the event loop, so none has arrived yet.
+    QTableWidget& grid = *window->c.paletteGrid;
+    std::vector<int> rowsWhenDone;
+    int rowsSeen = 0;
+    QObject::connect(grid.model(), &QAbstractItemModel::rowsInserted, [&] {
+        ++rowsSeen;
+        EXPECT_EQ(window->c.statusBar->paneText(1), QString()) << "row " << rowsSeen;
+    });
+    QObject::connect(window.get(), &MainWindow::paletteFilled, [&] { rowsWhenDone.push_back(grid.rowCount()); });
+    settle();
+    EXPECT_EQ(rowsSeen, 157);
+    EXPECT_EQ(window->c.statusBar->paneText(1), QStringLiteral("完毕！"));
+    EXPECT_EQ(rowsWhenDone, std::vector<int>{158});
+}
+
+TEST_F(WindowTest, ClosingDuringTheFillEndsCleanly)
+{
+    for (int run = 0; run < 20; ++run) {
+        auto other = std::make_unique<MainWindow>(platform);
+        for (int i = 0; i < run; ++i)
+            QCoreApplication::processEvents();
+        const int rowsIn = other->c.paletteGrid->rowCount();
+        other->close();
+        EXPECT_TRUE(other->paletteFill->finished());
+        // Closing stopped the fill where it was.
+        EXPECT_LE(other->c.paletteGrid->rowCount(), rowsIn + 1);
+        other.reset();
+    }
+}
+
+TEST_F(ColourToolsWindow, EyedropperDragSamplesTheScreen)
+{
+    CanvasWidget& dropper = *window->c.eyedropper;
+    const std::vector<ColourValue> before = pickerColours();
+    const QImage idle = dropper.picture();
+    ColourValue screen = 0x112233;
+    platform.screen = [&screen] { return screen; };
+
+    QTest::mousePress(&dropper, Qt::LeftButton, {}, {5, 5});
+    EXPECT_TRUE(window->colourTools->eyedropperActive());
+    EXPECT_NE(dropper.picture(), idle);
+    EXPECT_EQ(dropper.cursor().hotSpot(), QPoint(8, 22));
+    EXPECT_EQ(QWidget::mouseGrabber(), &dropper);
+
+    QTest::mouseMove(&dropper, {40, 40});
+    EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0x112233);
+    screen = 0x445566;
+    QTest::mouseMove(&dropper, {300, 60});
+    EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0x445566);
+
+    // A second press while dragging changes nothing.
+    window->colourTools->OnEyedropperPressed();
+    EXPECT_TRUE(window->colourTools->eyedropperActive());
+
+    QTest::mouseRelease(&dropper, Qt::LeftButton, {}, {300, 60});
+    EXPECT_FALSE(window->colourTools->eyedropperActive());
+    EXPECT_EQ(dropper.picture(), idle);
+    EXPECT_EQ(dropper.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    // The release routes nothing; the last sample stays in the swatch.
+    EXPECT_EQ(pickerColours(), before);
+    EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0x445566);
+
+    // Moves and releases while idle are ignored.
+    screen = 0x778899;
+    window->colourTools->OnEyedropperMoved();
+    window->colourTools->OnEyedropperReleased();
+    EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0x445566);
+}
+
+TEST_F(ColourToolsWindow, ALostGrabEndsTheDrag)
+{
+    CanvasWidget& dropper = *window->c.eyedropper;
+    for (QEvent::Type lost : {QEvent::UngrabMouse, QEvent::KeyPress}) {
+        window->colourTools->OnEyedropperPressed();
+        ASSERT_TRUE(window->colourTools->eyedropperActive());
+        if (lost == QEvent::KeyPress)
+            QTest::keyClick(&dropper, Qt::Key_Escape);
+        else {
+            QEvent ungrab(QEvent::UngrabMouse);
+            QCoreApplication::sendEvent(&dropper, &ungrab);
+        }
+        EXPECT_FALSE(window->colourTools->eyedropperActive()) << lost;
+        EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+        // The next press starts a new drag.
+        window->colourTools->OnEyedropperPressed();
+        EXPECT_TRUE(window->colourTools->eyedropperActive());
+        window->colourTools->OnEyedropperReleased();
+    }
+}
+
+TEST_F(ColourToolsWindow, AShadePickMovesTheMarkerAndRoutesTheShade)
+{
+    // The shade comes from the strip as painted, not from a fresh screen read.
+    platform.screen = [] { return ColourValue{0x0A0B0C}; };
+    window->colourTools->ShowSample(ColourFromRgb(0x20, 0x80, 0xC0));
+    const Canvas& strip = window->c.shadeStrip->canvas();
+    dirtyPreview();
+    QTest::mouseClick(window->c.shadeStrip, Qt::LeftButton, {}, {0, 20});
+    EXPECT_EQ(window->c.shadeMarker->geometry(), QRect(382 - 4, 74, 10, 10));
+    EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0xFFFFFF);
+    EXPECT_EQ(window->c.background->startColour->colour(), 0xFFFFFF);
+    EXPECT_TRUE(previewRepainted());
+
+    // With the "-" target on the click page: marker and swatch move, no picker changes.
+    window->c.designTabs->setCurrentIndex(1);
+    window->c.pickTargetList->setCurrentIndex(3);
+    const std::vector<ColourValue> before = pickerColours();
+    const ColourValue shade = strip.pixel(100, 20);
+    ASSERT_NE(shade, 0xFFFFFF);
+    QTest::mouseClick(window->c.shadeStrip, Qt::LeftButton, {}, {100, 20});
+    EXPECT_EQ(window->c.shadeMarker->x(), 382 + 100 - 4);
+    EXPECT_EQ(window->c.sampleSwatch->canvas().background(), shade);
+    EXPECT_EQ(pickerColours(), before);
+}
+
+TEST_F(ColourToolsWindow, APressOnTheStripReleasedElsewherePicksNothing)
+{
+    window->colourTools->ShowSample(ColourFromRgb(0x20, 0x80, 0xC0));
+    QTest::mouseClick(window->c.shadeStrip, Qt::LeftButton, {}, {50, 20});
+    const QRect marker = window->c.shadeMarker->geometry();
+    const ColourValue swatch = window->c.sampleSwatch->canvas().background();
+    const std::vector<ColourValue> before = pickerColours();
+    // Qt delivers the release to the strip that got the press, wherever the pointer is.
+    for (const QPoint outside : {QPoint(-30, 20), QPoint(400, 20), QPoint(50, -5), QPoint(50, 42), QPoint(312, 41)}) {
+        QTest::mousePress(window->c.shadeStrip, Qt::LeftButton, {}, {50, 20});
+        QTest::mouseRelease(window->c.shadeStrip, Qt::LeftButton, {}, outside);
+        EXPECT_EQ(window->c.shadeMarker->geometry(), marker) << outside.x() << "," << outside.y();
+        EXPECT_EQ(window->c.sampleSwatch->canvas().background(), swatch);
+        EXPECT_EQ(pickerColours(), before);
+    }
+    // The last pixel of the strip is still on it.
+    QTest::mouseClick(window->c.shadeStrip, Qt::LeftButton, {}, {311, 41});
+    EXPECT_EQ(window->c.shadeMarker->x(), 382 + 311 - 4);
+}
+
+TEST_F(ColourToolsWindow, TheWindowColourPickerRecoloursTheWindow)
+{
+    for (int page = 0; page < 3; ++page) {
+        window->c.designTabs->setCurrentIndex(page);
+        platform.colourAnswers.push_back(ColourValue{0x204060 + page});
+        QTest::mouseClick(window->c.windowColour, Qt::LeftButton);
+        EXPECT_EQ(window->palette().color(QPalette::Window), ToQColor(0x204060 + page));
+    }
+}

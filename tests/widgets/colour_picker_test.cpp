@@ -1,0 +1,60 @@
+#include "desktop/scripted_platform.h"
+#include "widgets/colour_picker.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+class ColourPickerTest : public ::testing::Test {
+protected:
+    ScriptedPlatform platform;
+    QWidget parent;
+    ColourPicker picker{platform, &parent};
+};
+
+TEST_F(ColourPickerTest, ProgramChangesAreSilent)
+{
+    QSignalSpy changes(&picker, &ColourPicker::colourChosen);
+    picker.setColour(0x123456);
+    EXPECT_EQ(picker.colour(), 0x123456);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(platform.colourChoosersShown, 0);
+}
+
+TEST_F(ColourPickerTest, TheTopByteIsDropped)
+{
+    picker.setColour(-1);
+    EXPECT_EQ(picker.colour(), 0xFFFFFF);
+}
+
+TEST_F(ColourPickerTest, AClickOpensTheChooserAndSignalsTheUsersColour)
+{
+    QSignalSpy changes(&picker, &ColourPicker::colourChosen);
+    platform.colourAnswers.push_back(0x0000FF);
+    QTest::mouseClick(&picker, Qt::LeftButton);
+    EXPECT_EQ(platform.colourChoosersShown, 1);
+    EXPECT_EQ(picker.colour(), 0x0000FF);
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes[0][0].value<ColourValue>(), 0x0000FF);
+}
+
+TEST_F(ColourPickerTest, CancelOrTheSameColourChangesNothing)
+{
+    picker.setColour(0x00FF00);
+    QSignalSpy changes(&picker, &ColourPicker::colourChosen);
+    platform.colourAnswers.push_back(std::nullopt);
+    platform.colourAnswers.push_back(0x00FF00);
+    QTest::mouseClick(&picker, Qt::LeftButton);
+    QTest::mouseClick(&picker, Qt::LeftButton);
+    EXPECT_EQ(platform.colourChoosersShown, 2);
+    EXPECT_EQ(picker.colour(), 0x00FF00);
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(ColourPickerTest, ADisabledPickerOpensNothing)
+{
+    picker.setEnabled(false);
+    QTest::mouseClick(&picker, Qt::LeftButton);
+    EXPECT_EQ(platform.colourChoosersShown, 0);
+}
