@@ -115,7 +115,7 @@ void LiveFeedback::refresh()
 void LiveFeedback::pageShown()
 {
     document_.histories()->setActiveStack(history(views_.kindOnShow()));
-    refresh();
+    refreshNow();
 }
 
 void LiveFeedback::refreshNow()

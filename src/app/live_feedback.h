@@ -38,7 +38,7 @@ public:
     void refresh();
     // Repaints now; what a queued ask runs.
     void refreshNow();
-    // Another page is on show: undo and redo act on its history at once, and it is painted.
+    // Another page is on show: undo and redo act on its history, and it is painted, at once.
     void pageShown();
     // How many repaints were made, for measuring the coalescing.
     long long refreshCount() const { return refreshes_; }

@@ -280,7 +280,6 @@ void MainWindow::showDesignTab(DesignKind kind)
     }
     RebuildPickTargets(*c.pickTargetList, kind);
     live->pageShown();
-    live->refreshNow();
 }
 
 void MainWindow::projectOpened(std::optional<DesignKind> kind)
