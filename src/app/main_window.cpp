@@ -90,13 +90,19 @@ private:
 template <typename Page> void ConnectPage(Page& page, DesignDocument& document)
 {
     using Design = std::decay_t<decltype(page.design())>;
-    QObject::connect(&page, &Page::changed, &document, [&page, &document] { document.edit(page.design()); });
-    QObject::connect(&document, &DesignDocument::designChanged, &page, [&page, &document](DesignKind kind) {
+    // A page shows no colour names; what it hands over keeps the document's.
+    const auto edited = [&page, &document] {
+        Design design = page.design();
+        design.names = document.get<Design>().names;
+        return design;
+    };
+    QObject::connect(&page, &Page::changed, &document, [&document, edited] { document.edit(edited()); });
+    QObject::connect(&document, &DesignDocument::designChanged, &page, [&page, &document, edited](DesignKind kind) {
         if (kind != KindOfDesign<Design>)
             return;
         const Design& shown = document.get<Design>();
         // The page already shows what the user just did there.
-        if (page.design() != shown)
+        if (edited() != shown)
             page.setDesign(shown);
     });
 }

@@ -1,5 +1,7 @@
 #include "design/design_document.h"
 
+#include "design/colour_names.h"
+
 #include "design/edit_description.h"
 
 #include <QFileInfo>
@@ -78,9 +80,11 @@ QUndoStack* DesignDocument::history(DesignKind kind) const
     return stacks_[static_cast<std::size_t>(DesignKindNumber(kind))];
 }
 
-void DesignDocument::edit(const AnyDesign& changed)
+void DesignDocument::edit(const AnyDesign& edited)
 {
-    const AnyDesign& now = design(KindOf(changed));
+    const AnyDesign& now = design(KindOf(edited));
+    // A colour changed on its own changes every colour bound to its name.
+    const AnyDesign changed = WithNamedColoursAlike(now, edited);
     if (changed == now)
         return;
     history(KindOf(changed))->push(new DesignEdit(*this, now, changed, dragging_ ? drag_ : -1));

@@ -27,9 +27,10 @@ public:
     }
 
     // The user's edit of one design: a step of that design's history, unless it
-    // changes nothing. While a drag lasts its edits make one step, and a drag
+    // changes nothing. A colour the edit changed brings every colour bound to
+    // the same name with it. While a drag lasts its edits make one step, and a drag
     // that ends where it began leaves none.
-    void edit(const AnyDesign& changed);
+    void edit(const AnyDesign& edited);
     // A drag through the colour tools: the edits between these two are one step.
     void beginDrag();
     void endDrag();

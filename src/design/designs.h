@@ -1,15 +1,31 @@
 #pragma once
 
 #include "core/colour_value.h"
-#include "core/colour_value.h"
 #include "design/design_choices.h"
 #include "design/design_kind.h"
 
+#include <QString>
+#include <map>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
 // What the user chose for each design, as values. The defaults are the
 // choices a fresh window shows.
+
+// A colour of a design bound to a colour resource: the drawable refers to it
+// as @color/name and the export writes its value to the app's colors files.
+// The design's colour is the day value; night is the value under the night
+// theme where it differs. Colours bound to one name hold one value.
+struct ColourName {
+    QString name;
+    std::optional<ColourValue> night;
+
+    bool operator==(const ColourName&) const = default;
+};
+// A design's bound colours by their slot, the colour's position in its kind's
+// colour table (ColourSlotsOf). Empty for a design with no names.
+using ColourNames = std::map<int, ColourName>;
 
 struct BackgroundDesign {
     int radiusDp = 0;
@@ -28,6 +44,7 @@ struct BackgroundDesign {
     int gradientRadiusDp = DefaultGradientRadiusDp; // radial only
     CornerRadii customRadii{};                      // corners == CornerSet::Custom only
     BorderStyle borderStyle{};                      // border only
+    ColourNames names;
 
     bool operator==(const BackgroundDesign&) const = default;
 };
@@ -54,6 +71,7 @@ struct ClickDesign {
     // Shared by both states; their defaults export as the classic design does.
     CornerRadii customRadii{}; // corners == CornerSet::Custom only
     BorderStyle borderStyle{}; // border only
+    ColourNames names;
 
     bool operator==(const ClickDesign&) const = default;
 };
@@ -62,6 +80,7 @@ struct RippleDesign {
     int radiusDp = 0;
     ColourValue backgroundColour = ColourFromRgb(0x00, 0x00, 0x00); // the shape under the ripple
     ColourValue rippleColour = ColourFromRgb(0xC0, 0xC0, 0xC0);
+    ColourNames names;
 
     bool operator==(const RippleDesign&) const = default;
 };

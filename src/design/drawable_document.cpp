@@ -1,6 +1,6 @@
 #include "design/drawable_document.h"
 
-#include "xmlgen/colour_text.h"
+#include "design/colour_names.h"
 #include "xmlgen/element_attributes.h"
 #include "xmlgen/placeholders.h"
 
@@ -143,12 +143,14 @@ QString BackgroundDocument(const BackgroundDesign& design)
     const QString radius = RadiusText(QString::number(design.radiusDp));
     QString document = TemplateText(ChooseBackgroundTemplate(design));
     // Every fill is made whatever the template; one it does not hold is simply not found.
-    document = FillPlaceholder(document, QStringLiteral("颜色值1"), ColourToText(design.startColour));
-    document = FillPlaceholder(document, QStringLiteral("颜色值2"), ColourToText(design.centreColour));
-    document = FillPlaceholder(document, QStringLiteral("颜色值3"), ColourToText(design.endColour));
-    document = FillPlaceholder(document, QStringLiteral("颜色值4"), ColourToText(design.borderColour));
+    const AnyDesign any = design;
+    // Colours in slot order: start, centre, end, border, shadow.
+    document = FillPlaceholder(document, QStringLiteral("颜色值1"), ColourAttribute(any, 0));
+    document = FillPlaceholder(document, QStringLiteral("颜色值2"), ColourAttribute(any, 1));
+    document = FillPlaceholder(document, QStringLiteral("颜色值3"), ColourAttribute(any, 2));
+    document = FillPlaceholder(document, QStringLiteral("颜色值4"), ColourAttribute(any, 3));
     document = FillPlaceholder(document, QStringLiteral("4dp"), radius);
-    document = FillPlaceholder(document, QStringLiteral("阴影色"), ColourToText(design.shadowColour));
+    document = FillPlaceholder(document, QStringLiteral("阴影色"), ColourAttribute(any, 4));
     document = FillPlaceholder(document, QStringLiteral("渐变角度"), QString::number(GradientAngle(design.direction)));
     // The richer options rewrite elements after every placeholder is filled,
     // so that no value they write can be taken for a placeholder ("4dp").
@@ -162,20 +164,22 @@ QString ClickDocument(const ClickDesign& design)
 {
     const QString radius = RadiusText(QString::number(design.radiusDp));
     QString document = TemplateText(ChooseClickTemplate(design.corners, design.border));
-    document = FillPlaceholder(document, QStringLiteral("颜色值1"), ColourToText(design.pressed.start));
-    document = FillPlaceholder(document, QStringLiteral("颜色值2"), ColourToText(design.pressed.centre));
-    document = FillPlaceholder(document, QStringLiteral("颜色值3"), ColourToText(design.pressed.end));
+    const AnyDesign any = design;
+    // Slots: normal start, centre, end 0-2, pressed 3-5, normal border 6, pressed border 7.
+    document = FillPlaceholder(document, QStringLiteral("颜色值1"), ColourAttribute(any, 3));
+    document = FillPlaceholder(document, QStringLiteral("颜色值2"), ColourAttribute(any, 4));
+    document = FillPlaceholder(document, QStringLiteral("颜色值3"), ColourAttribute(any, 5));
     if (design.border) {
         // The bordered templates number the normal colours from 5.
-        document = FillPlaceholder(document, QStringLiteral("边框颜色2"), ColourToText(design.normal.border));
-        document = FillPlaceholder(document, QStringLiteral("颜色值5"), ColourToText(design.normal.start));
-        document = FillPlaceholder(document, QStringLiteral("颜色值6"), ColourToText(design.normal.centre));
-        document = FillPlaceholder(document, QStringLiteral("颜色值7"), ColourToText(design.normal.end));
-        document = FillPlaceholder(document, QStringLiteral("边框颜色1"), ColourToText(design.pressed.border));
+        document = FillPlaceholder(document, QStringLiteral("边框颜色2"), ColourAttribute(any, 6));
+        document = FillPlaceholder(document, QStringLiteral("颜色值5"), ColourAttribute(any, 0));
+        document = FillPlaceholder(document, QStringLiteral("颜色值6"), ColourAttribute(any, 1));
+        document = FillPlaceholder(document, QStringLiteral("颜色值7"), ColourAttribute(any, 2));
+        document = FillPlaceholder(document, QStringLiteral("边框颜色1"), ColourAttribute(any, 7));
     } else {
-        document = FillPlaceholder(document, QStringLiteral("颜色值4"), ColourToText(design.normal.start));
-        document = FillPlaceholder(document, QStringLiteral("颜色值5"), ColourToText(design.normal.centre));
-        document = FillPlaceholder(document, QStringLiteral("颜色值6"), ColourToText(design.normal.end));
+        document = FillPlaceholder(document, QStringLiteral("颜色值4"), ColourAttribute(any, 0));
+        document = FillPlaceholder(document, QStringLiteral("颜色值5"), ColourAttribute(any, 1));
+        document = FillPlaceholder(document, QStringLiteral("颜色值6"), ColourAttribute(any, 2));
     }
     document = FillPlaceholder(document, QStringLiteral("4dp"), radius);
     document = FillPlaceholder(document, QStringLiteral("渐变角度"), QString::number(GradientAngle(design.direction)));
@@ -186,13 +190,14 @@ QString ClickDocument(const ClickDesign& design)
 RippleDocuments RippleDocumentsFor(const RippleDesign& design, const QString& name)
 {
     const QString radius = RadiusText(QString::number(design.radiusDp));
-    const QString background = ColourToText(design.backgroundColour);
+    const AnyDesign any = design;
+    const QString background = ColourAttribute(any, 1);
     // The placeholder names run crosswise to their meaning: "背景色" sits on
     // the ripple element and takes the ripple colour, "水波色" sits in the
     // solid and takes the background colour.
     QString ripple = TemplateText(DrawableTemplate::RippleDrawable);
     ripple = FillPlaceholder(ripple, QStringLiteral("水波色"), background);
-    ripple = FillPlaceholder(ripple, QStringLiteral("背景色"), ColourToText(design.rippleColour));
+    ripple = FillPlaceholder(ripple, QStringLiteral("背景色"), ColourAttribute(any, 0));
     ripple = FillPlaceholder(ripple, QStringLiteral("角度"), radius);
     ripple = FillPlaceholder(ripple, QStringLiteral("文件名"), XmlEscaped(name + QLatin1Char('2')));
 

@@ -16,7 +16,7 @@ ColourPicker::ColourPicker(Platform& platform, QWidget* parent) : QAbstractButto
 
 void ColourPicker::setColour(ColourValue colour)
 {
-    colour_ = colour & 0xFFFFFF;
+    colour_ = colour;
     update();
 }
 
@@ -33,7 +33,7 @@ void ColourPicker::chooseByUser()
 
 void ColourPicker::chooseColour(ColourValue colour)
 {
-    if ((colour & 0xFFFFFF) == colour_)
+    if (colour == colour_)
         return;
     setColour(colour);
     emit colourChosen(colour_);

@@ -13,5 +13,7 @@ static QString TwoHexDigits(int component)
 QString ColourToText(ColourValue value)
 {
     const ColourComponents parts = SplitColour(value);
-    return QLatin1Char('#') + TwoHexDigits(parts.red) + TwoHexDigits(parts.green) + TwoHexDigits(parts.blue);
+    const int alpha = ColourAlpha(value);
+    const QString prefix = alpha == 255 ? QStringLiteral("#") : QLatin1Char('#') + TwoHexDigits(alpha);
+    return prefix + TwoHexDigits(parts.red) + TwoHexDigits(parts.green) + TwoHexDigits(parts.blue);
 }

@@ -11,5 +11,5 @@ struct ColourComponents {
 };
 
 ColourComponents SplitColour(ColourValue value);
-// "#RRGGBB", upper-case hex, no alpha; the top byte of the value is dropped.
+// "#RRGGBB" for an opaque colour, "#AARRGGBB" for a translucent one, upper-case hex.
 QString ColourToText(ColourValue value);

@@ -97,7 +97,7 @@ TEST_F(DesignDocumentTest, EachStepSaysWhatItChanged)
              return AnyDesign(d);
          }(),
          "按下边框颜色 #0000FF → #FF0000"},
-        {RippleDesign{10, ColourFromRgb(0, 0, 0), ColourFromRgb(0xC0, 0xC0, 0xC0)}, "半径 0 → 10"},
+        {RippleDesign{10, ColourFromRgb(0, 0, 0), ColourFromRgb(0xC0, 0xC0, 0xC0), {}}, "半径 0 → 10"},
     };
     for (const auto& c : cases) {
         DesignDocument fresh;

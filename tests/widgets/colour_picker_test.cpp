@@ -22,10 +22,11 @@ TEST_F(ColourPickerTest, ProgramChangesAreSilent)
     EXPECT_EQ(platform.colourChoosersShown, 0);
 }
 
-TEST_F(ColourPickerTest, TheTopByteIsDropped)
+TEST_F(ColourPickerTest, KeepsTheColoursAlpha)
 {
-    picker.setColour(-1);
-    EXPECT_EQ(picker.colour(), 0xFFFFFF);
+    picker.setColour(WithColourAlpha(0xFFFFFF, 0x40));
+    EXPECT_EQ(ColourAlpha(picker.colour()), 0x40);
+    EXPECT_EQ(OpaqueColour(picker.colour()), 0xFFFFFF);
 }
 
 TEST_F(ColourPickerTest, AClickOpensTheChooserAndSignalsTheUsersColour)

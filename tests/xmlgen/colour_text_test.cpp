@@ -9,7 +9,10 @@ TEST(ColourToText, WorkedValues)
         const char* text;
     } cases[] = {
         {0, "#000000"},        {255, "#FF0000"}, {16711680, "#0000FF"}, {66058, "#0A0201"},
-        {13434624, "#00FFCC"}, {-1, "#FFFFFF"},  {16777215, "#FFFFFF"}, {0x7F0A0B0C, "#0C0B0A"},
+        {13434624, "#00FFCC"}, {16777215, "#FFFFFF"},
+        // The top byte is the transparency: a translucent colour carries its alpha first.
+        {-1, "#00FFFFFF"}, {0x7F0A0B0C, "#800C0B0A"}, {WithColourAlpha(0x0000FF, 0x80), "#80FF0000"},
+        {WithColourAlpha(0x0000FF, 255), "#FF0000"}, {WithColourAlpha(0x0000FF, 1), "#01FF0000"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ColourToText(c.value).toStdString(), c.text) << c.value;
