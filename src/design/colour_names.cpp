@@ -215,6 +215,19 @@ AnyDesign WithNightColour(AnyDesign design, const QString& name, std::optional<C
     return design;
 }
 
+AnyDesign WithNamesConsistent(AnyDesign design)
+{
+    std::erase_if(NamesOf(design), [&design](const auto& entry) { return !HasSlot(design, entry.first); });
+    const ColourNames names = NamesOf(design);
+    for (const auto& [slot, bound] : names) {
+        const int first = FirstSlotNamed(design, bound.name);
+        SlotRef(design, slot) = SlotColour(design, first);
+        const std::optional<ColourValue> night = names.at(first).night;
+        NamesOf(design)[slot].night = night && *night != SlotColour(design, slot) ? night : std::nullopt;
+    }
+    return design;
+}
+
 std::vector<ColourResource> ColourResourcesOf(const AnyDesign& design)
 {
     std::vector<ColourResource> resources;

@@ -51,6 +51,11 @@ AnyDesign WithNameRenamed(AnyDesign design, const QString& from, const QString& 
 // value, or none, means the colour does not change at night.
 AnyDesign WithNightColour(AnyDesign design, const QString& name, std::optional<ColourValue> night);
 
+// Every colour bound to a name at the day and night values of the first
+// colour bound to it, and a night value equal to the day value dropped: what
+// a design read from outside (a hand-edited project file) is made into.
+AnyDesign WithNamesConsistent(AnyDesign design);
+
 // A named colour as the colors files hold it.
 struct ColourResource {
     QString name;

@@ -44,7 +44,7 @@ struct BackgroundDesign {
     int gradientRadiusDp = DefaultGradientRadiusDp; // radial only
     CornerRadii customRadii{};                      // corners == CornerSet::Custom only
     BorderStyle borderStyle{};                      // border only
-    ColourNames names;
+    ColourNames names{};
 
     bool operator==(const BackgroundDesign&) const = default;
 };
@@ -71,7 +71,7 @@ struct ClickDesign {
     // Shared by both states; their defaults export as the classic design does.
     CornerRadii customRadii{}; // corners == CornerSet::Custom only
     BorderStyle borderStyle{}; // border only
-    ColourNames names;
+    ColourNames names{};
 
     bool operator==(const ClickDesign&) const = default;
 };
@@ -80,7 +80,7 @@ struct RippleDesign {
     int radiusDp = 0;
     ColourValue backgroundColour = ColourFromRgb(0x00, 0x00, 0x00); // the shape under the ripple
     ColourValue rippleColour = ColourFromRgb(0xC0, 0xC0, 0xC0);
-    ColourNames names;
+    ColourNames names{};
 
     bool operator==(const RippleDesign&) const = default;
 };

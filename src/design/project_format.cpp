@@ -1,6 +1,7 @@
 #include "design/project_format.h"
 
 #include "core/profile_file.h"
+#include "design/colour_names.h"
 
 #include <algorithm>
 #include <climits>
@@ -38,9 +39,38 @@ template <typename Type> struct OptionType {
 };
 template <typename Type> OptionType(Type&, bool) -> OptionType<Type>;
 
+// A colour's alpha, 0 to 255, read after the colour itself; a missing or
+// non-numeric entry is opaque.
+template <typename Colour> struct OptionAlpha {
+    Colour& colour;
+    bool wanted;
+};
+template <typename Colour> OptionAlpha(Colour&, bool) -> OptionAlpha<Colour>;
+
+// The colour resource name a slot is bound to; an empty text binds none.
+template <typename Names> struct OptionName {
+    Names& names;
+    int slot;
+    bool wanted;
+};
+template <typename Names> OptionName(Names&, int, bool) -> OptionName<Names>;
+
+// A bound slot's night value, as decimal 0x00BBGGRR and then its alpha; an
+// empty text is no night value.
+template <typename Names> struct OptionNight {
+    Names& names;
+    int slot;
+    bool alpha; // the alpha entry, read after the colour entry
+    bool wanted;
+};
+template <typename Names> OptionNight(Names&, int, bool, bool) -> OptionNight<Names>;
+
 template <typename T> inline constexpr bool IsOption = false;
 template <typename Int> inline constexpr bool IsOption<OptionNumber<Int>> = true;
 template <typename Type> inline constexpr bool IsOption<OptionType<Type>> = true;
+template <typename Colour> inline constexpr bool IsOption<OptionAlpha<Colour>> = true;
+template <typename Names> inline constexpr bool IsOption<OptionName<Names>> = true;
+template <typename Names> inline constexpr bool IsOption<OptionNight<Names>> = true;
 
 // Shared by both kinds that have corners and a border; after the classic
 // entries, in this order.
@@ -64,7 +94,7 @@ concept DesignOf = std::same_as<std::remove_const_t<D>, Plain>;
 
 // The project format's tables: a kind's entries after the kind entry, in the
 // order they are written. Reading, writing and listing all walk them.
-template <DesignOf<BackgroundDesign> D, typename Visit> void WalkEntries(D& d, Visit&& entry)
+template <DesignOf<BackgroundDesign> D, typename Visit> void WalkDesignEntries(D& d, Visit&& entry)
 {
     entry("角度", "1", RadiusEntry{d.radiusDp});
     entry("角度", "2", d.corners);
@@ -84,7 +114,7 @@ template <DesignOf<BackgroundDesign> D, typename Visit> void WalkEntries(D& d, V
     WalkShapeOptions(d, entry);
 }
 
-template <DesignOf<ClickDesign> D, typename Visit> void WalkEntries(D& d, Visit&& entry)
+template <DesignOf<ClickDesign> D, typename Visit> void WalkDesignEntries(D& d, Visit&& entry)
 {
     entry("角度", "1", RadiusEntry{d.radiusDp});
     entry("角度", "2", d.corners);
@@ -101,11 +131,40 @@ template <DesignOf<ClickDesign> D, typename Visit> void WalkEntries(D& d, Visit&
     WalkShapeOptions(d, entry);
 }
 
-template <DesignOf<RippleDesign> D, typename Visit> void WalkEntries(D& d, Visit&& entry)
+template <DesignOf<RippleDesign> D, typename Visit> void WalkDesignEntries(D& d, Visit&& entry)
 {
     entry("角度", "1", RadiusEntry{d.radiusDp});
     entry("xml_1", "1", d.rippleColour);
     entry("xml_1", "2", d.backgroundColour);
+}
+
+// Alpha, names and night values follow every other entry, one section each,
+// keyed by the colour's own entry ("xml_1.2"); colours in the order of their
+// entries, which is their slot order.
+template <typename D, typename Visit> void WalkColourOptions(D& d, Visit&& entry)
+{
+    using Colour = std::conditional_t<std::is_const_v<D>, const ColourValue, ColourValue>;
+    std::vector<std::pair<QByteArray, Colour*>> colours;
+    WalkDesignEntries(d, [&colours](const char* section, const char* key, auto&& value) {
+        if constexpr (std::same_as<std::remove_cvref_t<decltype(value)>, ColourValue>)
+            colours.push_back({QByteArray(section) + '.' + key, &value});
+    });
+    const auto bound = [&d](int slot) { return d.names.count(slot) > 0; };
+    const auto night = [&d](int slot) { return d.names.count(slot) > 0 && d.names.at(slot).night.has_value(); };
+    for (const auto& [key, colour] : colours)
+        entry("颜色透明度", key.constData(), OptionAlpha{*colour, ColourAlpha(*colour) != 255});
+    for (int slot = 0; slot < static_cast<int>(colours.size()); ++slot)
+        entry("颜色名", colours[slot].first.constData(), OptionName{d.names, slot, bound(slot)});
+    for (int slot = 0; slot < static_cast<int>(colours.size()); ++slot)
+        entry("夜间颜色", colours[slot].first.constData(), OptionNight{d.names, slot, false, night(slot)});
+    for (int slot = 0; slot < static_cast<int>(colours.size()); ++slot)
+        entry("夜间透明度", colours[slot].first.constData(), OptionNight{d.names, slot, true, night(slot)});
+}
+
+template <typename D, typename Visit> void WalkEntries(D& d, Visit&& entry)
+{
+    WalkDesignEntries(d, entry);
+    WalkColourOptions(d, entry);
 }
 
 template <typename Design> constexpr DesignKind KindOf()
@@ -163,10 +222,29 @@ template <typename Design> Design ReadEntries(const ProfileFile& file)
             value.value = HoldsNumber(text)
                               ? static_cast<int>(std::clamp<long long>(ProjectNumber(text), value.min, value.max))
                               : value.classic;
+        } else if constexpr (std::same_as<T, OptionAlpha<ColourValue>>) {
+            const QString text = file.read(s, k, QString());
+            if (HoldsNumber(text))
+                value.colour = WithColourAlpha(value.colour, int(std::clamp<long long>(ProjectNumber(text), 0, 255)));
+        } else if constexpr (std::same_as<T, OptionName<ColourNames>>) {
+            const QString name = file.read(s, k, QString());
+            if (IsColourName(name))
+                value.names[value.slot] = ColourName{name, std::nullopt};
+        } else if constexpr (std::same_as<T, OptionNight<ColourNames>>) {
+            const QString text = file.read(s, k, QString());
+            const auto found = value.names.find(value.slot);
+            if (found == value.names.end() || !HoldsNumber(text))
+                return;
+            if (!value.alpha)
+                found->second.night = ColourValue(static_cast<unsigned long long>(ProjectNumber(text)) & 0xFFFFFF);
+            else if (found->second.night)
+                found->second.night =
+                    WithColourAlpha(*found->second.night, int(std::clamp<long long>(ProjectNumber(text), 0, 255)));
         } else
             static_assert(std::same_as<T, void>, "an entry of a type the format does not store");
     });
-    return design;
+    // Colours bound to one name hold one value, whatever a hand-edited file says.
+    return std::get<Design>(WithNamesConsistent(AnyDesign(design)));
 }
 
 // Whether the value has a place in its list.
@@ -182,6 +260,8 @@ template <typename T> bool Storable(const T& value)
         return GradientTypeFromIndex(GradientTypeIndex(value.value)).has_value();
     else if constexpr (std::same_as<T, OptionNumber<const int>>)
         return value.value >= value.min && value.value <= value.max;
+    else if constexpr (std::same_as<T, OptionName<const ColourNames>>)
+        return !value.names.count(value.slot) || IsColourName(value.names.at(value.slot).name);
     else
         return true;
 }
@@ -211,7 +291,17 @@ template <typename T> QString EntryText(const T& value)
         return QString::number(GradientTypeIndex(value.value));
     else if constexpr (std::same_as<T, OptionNumber<const int>>)
         return QString::number(value.value);
-    else
+    else if constexpr (std::same_as<T, OptionAlpha<const ColourValue>>)
+        return QString::number(ColourAlpha(value.colour));
+    else if constexpr (std::same_as<T, OptionName<const ColourNames>>)
+        return value.names.count(value.slot) ? value.names.at(value.slot).name : QString();
+    else if constexpr (std::same_as<T, OptionNight<const ColourNames>>) {
+        const auto found = value.names.find(value.slot);
+        if (found == value.names.end() || !found->second.night)
+            return QString();
+        const ColourValue night = *found->second.night;
+        return QString::number(value.alpha ? ColourAlpha(night) : night & 0xFFFFFF);
+    } else
         static_assert(std::same_as<T, void>, "an entry of a type the format does not store");
 }
 

@@ -283,12 +283,20 @@ TEST(ProjectFormat, EntriesOfEachKindInWriteOrder)
             result.push_back({QString::fromUtf8(section), QString::fromUtf8(key)});
         return result;
     };
+    // Each colour's alpha, name and night value, keyed by the colour's entry, one section each.
+    const auto withColourOptions = [](std::vector<ProjectEntryName> entries, std::initializer_list<const char*> colours) {
+        for (const char* section : {"颜色透明度", "颜色名", "夜间颜色", "夜间透明度"})
+            for (const char* colour : colours)
+                entries.push_back({QString::fromUtf8(section), QString::fromUtf8(colour)});
+        return entries;
+    };
     EXPECT_EQ(ProjectEntries(0),
-              names({{"角度", "1"},  {"角度", "2"},     {"渐变角度", "1"}, {"边框", "1"},     {"阴影", "1"},
+              withColourOptions(names({{"角度", "1"},  {"角度", "2"},     {"渐变角度", "1"}, {"边框", "1"},     {"阴影", "1"},
                      {"中色", "1"},  {"xml_1", "1"},    {"xml_2", "1"},    {"xml_3", "1"},    {"xml_4", "1"},
                      {"xml_5", "1"}, {"渐变类型", "1"}, {"渐变半径", "1"}, {"圆角", "1"},     {"圆角", "2"},
-                     {"圆角", "3"},  {"圆角", "4"},     {"边框样式", "1"}, {"边框样式", "2"}, {"边框样式", "3"}}));
-    EXPECT_EQ(ProjectEntries(1), names({{"角度", "1"},
+                     {"圆角", "3"},  {"圆角", "4"},     {"边框样式", "1"}, {"边框样式", "2"}, {"边框样式", "3"}}),
+                                {"xml_1.1", "xml_2.1", "xml_3.1", "xml_4.1", "xml_5.1"}));
+    EXPECT_EQ(ProjectEntries(1), withColourOptions(names({{"角度", "1"},
                                         {"角度", "2"},
                                         {"渐变角度", "1"},
                                         {"边框", "1"},
@@ -306,8 +314,11 @@ TEST(ProjectFormat, EntriesOfEachKindInWriteOrder)
                                         {"圆角", "4"},
                                         {"边框样式", "1"},
                                         {"边框样式", "2"},
-                                        {"边框样式", "3"}}));
-    EXPECT_EQ(ProjectEntries(2), names({{"角度", "1"}, {"xml_1", "1"}, {"xml_1", "2"}}));
+                                        {"边框样式", "3"}}),
+                                                   {"xml_1.1", "xml_1.2", "xml_1.3", "xml_2.1", "xml_2.2", "xml_2.3",
+                                                    "xml_3.1", "xml_3.2"}));
+    EXPECT_EQ(ProjectEntries(2),
+              withColourOptions(names({{"角度", "1"}, {"xml_1", "1"}, {"xml_1", "2"}}), {"xml_1.1", "xml_1.2"}));
     for (long long kind : {-1LL, 3LL, 7LL}) {
         EXPECT_TRUE(ProjectEntries(kind).empty()) << kind;
         EXPECT_TRUE(ClassicProjectEntries(kind).empty()) << kind;
