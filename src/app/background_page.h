@@ -26,6 +26,9 @@ public:
     // Shows the design and brings the enable rules in line; raises no signal.
     void setDesign(const BackgroundDesign& design);
 
+    // The design's colours in their slot order (ColourSlotsOf).
+    std::vector<ColourPicker*> colourPickers() const { return {startColour, centreColour, endColour, borderColour, shadowColour}; }
+
     QLabel* radiusCaption;
     QComboBox* radiusList;    // its last item, "自定义", shows a custom corner set
     QComboBox* cornerSetList; // "自定义" asks for each corner's radius

@@ -20,6 +20,9 @@ public:
     // Shows the design and brings the enable rules in line; raises no signal.
     void setDesign(const ClickDesign& design);
 
+    // The design's colours in their slot order (ColourSlotsOf).
+    std::vector<ColourPicker*> colourPickers() const { return {normalStart, normalCentre, normalEnd, pressedStart, pressedCentre, pressedEnd, normalBorder, pressedBorder}; }
+
     QLabel* normalCaption;
     ColourPicker* normalStart;
     ColourPicker* normalCentre;

@@ -1,5 +1,7 @@
 #include "app/live_feedback.h"
 
+#include "app/tool_window_memory.h"
+
 #include "app/project_actions.h"
 #include "app/xml_view.h"
 #include "design/design_document.h"
@@ -8,7 +10,6 @@
 #include "design/painter_input.h"
 #include "preview/preview_shapes.h"
 #include "widgets/canvas_widget.h"
-#include "widgets/status_bar.h"
 #include "widgets/status_bar.h"
 #include "widgets/tab_control.h"
 
@@ -23,16 +24,6 @@
 #include <QUndoStack>
 
 namespace {
-
-// Settings live in the user's configuration folder, never beside the projects.
-QSettings UserSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tinterra"),
-                     QStringLiteral("tinterra"));
-}
-
-const QString ViewOpenKey = QStringLiteral("xmlView/open");
-const QString ViewGeometryKey = QStringLiteral("xmlView/geometry");
 
 QString KindName(DesignKind kind)
 {
@@ -67,7 +58,8 @@ QString ProjectText(const std::optional<DesignKind>& projectKind, const QString&
 }
 
 LiveFeedback::LiveFeedback(DesignDocument& document, Views views)
-    : QObject(views.window), document_(document), views_(std::move(views))
+    : QObject(views.window), document_(document), views_(std::move(views)),
+      viewMemory_(QStringLiteral("xmlView"), views_.window)
 {
     QUndoGroup* histories = document_.histories();
     histories->setActiveStack(history(views_.kindOnShow()));
@@ -165,49 +157,34 @@ void LiveFeedback::showXmlView()
 {
     if (!view_) {
         view_ = new XmlView(views_.window);
-        const QByteArray geometry = UserSettings().value(ViewGeometryKey).toByteArray();
-        if (geometry.isEmpty() || !view_->restoreGeometry(geometry)) {
-            // Beside the main window, its top edge level with the window's.
-            const QRect frame = views_.window->frameGeometry();
-            view_->move(frame.right() + 8, frame.top());
-        }
         connect(view_, &XmlView::visibilityChanged, this, [this](bool shown) {
             if (shown)
                 updateXmlView();
         });
-        connect(view_, &XmlView::closedByUser, this, [] { UserSettings().setValue(ViewOpenKey, false); });
+        connect(view_, &XmlView::closedByUser, this, [this] { viewMemory_.forget(); });
     }
-    view_->show();
-    view_->raise();
+    viewMemory_.show(view_);
     updateXmlView();
-    rememberXmlView();
 }
 
 void LiveFeedback::toggleXmlView()
 {
-    if (view_ && view_->isVisible()) {
-        // Stored while still open, so that its place is what is kept.
-        rememberXmlView();
-        view_->hide();
-        UserSettings().setValue(ViewOpenKey, false);
-        return;
-    }
-    showXmlView();
+    if (view_ && view_->isVisible())
+        viewMemory_.toggle(view_);
+    else
+        showXmlView();
 }
 
 void LiveFeedback::restoreXmlView()
 {
-    if (UserSettings().value(ViewOpenKey, false).toBool())
+    if (viewMemory_.wasOpen())
         showXmlView();
 }
 
 void LiveFeedback::rememberXmlView()
 {
-    if (!view_ || !view_->isVisible())
-        return;
-    QSettings settings = UserSettings();
-    settings.setValue(ViewOpenKey, true);
-    settings.setValue(ViewGeometryKey, view_->saveGeometry());
+    if (view_)
+        viewMemory_.remember(view_);
 }
 
 void LiveFeedback::showProject()

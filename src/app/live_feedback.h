@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tool_window_memory.h"
 #include "design/design_kind.h"
 
 #include <QObject>
@@ -72,6 +73,7 @@ private:
     DesignDocument& document_;
     Views views_;
     QPointer<XmlView> view_;
+    ToolWindowMemory viewMemory_;
     bool refreshQueued_ = false;
     long long refreshes_ = 0;
 };

@@ -15,6 +15,9 @@ public:
     RippleDesign design() const;
     void setDesign(const RippleDesign& design);
 
+    // The design's colours in their slot order (ColourSlotsOf).
+    std::vector<ColourPicker*> colourPickers() const { return {rippleColour, backgroundColour}; }
+
     QLabel* note;
     QLabel* radiusCaption;
     QComboBox* radiusList;

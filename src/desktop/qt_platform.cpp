@@ -104,7 +104,7 @@ Answer QtPlatform::askQuestion(QWidget* owner, const QString& title, const QStri
 
 std::optional<ColourValue> QtPlatform::chooseColour(QWidget* owner, ColourValue initial)
 {
-    const QColor chosen = QColorDialog::getColor(ToQColor(initial), owner);
+    const QColor chosen = QColorDialog::getColor(ToQColor(initial), owner, QString(), QColorDialog::ShowAlphaChannel);
     if (!chosen.isValid())
         return std::nullopt;
     return FromQColor(chosen);

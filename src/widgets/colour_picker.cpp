@@ -2,6 +2,7 @@
 
 #include "desktop/platform.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
@@ -18,6 +19,27 @@ void ColourPicker::setColour(ColourValue colour)
 {
     colour_ = colour;
     update();
+}
+
+void ColourPicker::setBoundName(const QString& name)
+{
+    if (name == boundName_)
+        return;
+    boundName_ = name;
+    settingToolTip_ = true;
+    setToolTip(name.isEmpty() ? ownToolTip_
+                              : (ownToolTip_.isEmpty() ? QString() : ownToolTip_ + QLatin1Char('\n')) +
+                                    QStringLiteral("@color/") + name);
+    settingToolTip_ = false;
+    update();
+}
+
+bool ColourPicker::event(QEvent* event)
+{
+    // A tooltip set from outside is the program's own; the name is added to it.
+    if (event->type() == QEvent::ToolTipChange && !settingToolTip_ && boundName_.isEmpty())
+        ownToolTip_ = toolTip();
+    return QAbstractButton::event(event);
 }
 
 QSize ColourPicker::sizeHint() const
@@ -62,9 +84,32 @@ void ColourPicker::paintEvent(QPaintEvent*)
     }
     QPainterPath path;
     path.addRoundedRect(swatch, 2.5, 2.5);
+    if (fill.alpha() < 255 && isEnabled()) {
+        // A translucent colour over a checkerboard, as colour dialogs show one.
+        painter.save();
+        painter.setClipPath(path);
+        painter.fillRect(swatch, Qt::white);
+        const int cell = 4;
+        for (int y = 0; y * cell < swatch.height(); ++y)
+            for (int x = (y % 2); x * cell < swatch.width(); x += 2)
+                painter.fillRect(QRectF(swatch.left() + x * cell, swatch.top() + y * cell, cell, cell),
+                                 QColor(0xCC, 0xCC, 0xCC));
+        painter.restore();
+    }
     painter.fillPath(path, fill);
     painter.setPen(QPen(edge, 1));
     painter.drawPath(path);
+    if (!boundName_.isEmpty()) {
+        // A bound colour: a tag in the swatch's top-left corner.
+        QPainterPath tag;
+        tag.moveTo(swatch.topLeft());
+        tag.lineTo(swatch.topLeft() + QPointF(9, 0));
+        tag.lineTo(swatch.topLeft() + QPointF(0, 9));
+        tag.closeSubpath();
+        painter.fillPath(tag, palette().color(QPalette::Highlight));
+        painter.setPen(QPen(palette().color(QPalette::HighlightedText), 1));
+        painter.drawPath(tag);
+    }
 
     if (arrowWidth > 0) {
         const QPointF centre(width() - 4.0 - arrowWidth / 2.0, height() / 2.0 + 1.0);

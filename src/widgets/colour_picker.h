@@ -20,6 +20,11 @@ public:
     // set like one from the chooser, raising colourChosen when it differs.
     void chooseColour(ColourValue colour);
 
+    // The colour resource name the colour is bound to, shown as a mark on the
+    // swatch and in the tooltip; empty for none.
+    QString boundName() const { return boundName_; }
+    void setBoundName(const QString& name);
+
     QSize sizeHint() const override;
 
 signals:
@@ -33,4 +38,10 @@ private:
 
     Platform& platform_;
     ColourValue colour_ = 0;
+    QString boundName_;
+    QString ownToolTip_; // the tooltip the program gave, shown without a name
+    bool settingToolTip_ = false;
+
+protected:
+    bool event(QEvent* event) override;
 };
