@@ -167,10 +167,155 @@
     </message>
 </context>
 <context>
+    <name>ColourBindings</name>
+    <message>
+        <source>绑定颜色名…</source>
+        <translation>Bind to color name…</translation>
+    </message>
+    <message>
+        <source>取消绑定颜色名</source>
+        <translation>Unbind color name</translation>
+    </message>
+    <message>
+        <source>“%1”不能用作颜色名：颜色名以小写英文字母开头，只含小写英文字母、数字和下划线，且不能是 Java 关键字。</source>
+        <translation>“%1” cannot be a color name: a color name starts with a lower-case letter, holds only lower-case letters, digits and underscores, and is not a Java keyword.</translation>
+    </message>
+    <message>
+        <source>颜色资源名（导出时写成 @color/名称）：</source>
+        <translation>Color resource name (exported as @color/name):</translation>
+    </message>
+    <message>
+        <source>绑定颜色名</source>
+        <translation>Bind to color name</translation>
+    </message>
+    <message>
+        <source>颜色名</source>
+        <translation>Color names</translation>
+    </message>
+</context>
+<context>
+    <name>ColourSlot</name>
+    <message>
+        <source>渐变颜色一</source>
+        <translation>First color</translation>
+    </message>
+    <message>
+        <source>渐变颜色二</source>
+        <translation>Mid color</translation>
+    </message>
+    <message>
+        <source>渐变颜色三</source>
+        <translation>Last color</translation>
+    </message>
+    <message>
+        <source>边框颜色</source>
+        <translation>Border color</translation>
+    </message>
+    <message>
+        <source>阴影颜色</source>
+        <translation>Shadow color</translation>
+    </message>
+    <message>
+        <source>通常-渐变颜色一</source>
+        <translation>Normal: first</translation>
+    </message>
+    <message>
+        <source>通常-渐变颜色二</source>
+        <translation>Normal: mid</translation>
+    </message>
+    <message>
+        <source>通常-渐变颜色三</source>
+        <translation>Normal: last</translation>
+    </message>
+    <message>
+        <source>点击-渐变颜色一</source>
+        <translation>Pressed: first</translation>
+    </message>
+    <message>
+        <source>点击-渐变颜色二</source>
+        <translation>Pressed: mid</translation>
+    </message>
+    <message>
+        <source>点击-渐变颜色三</source>
+        <translation>Pressed: last</translation>
+    </message>
+    <message>
+        <source>通常-边框颜色</source>
+        <translation>Normal: border</translation>
+    </message>
+    <message>
+        <source>点击-边框颜色</source>
+        <translation>Pressed: border</translation>
+    </message>
+    <message>
+        <source>水波颜色</source>
+        <translation>Ripple color</translation>
+    </message>
+    <message>
+        <source>背景颜色</source>
+        <translation>Background color</translation>
+    </message>
+</context>
+<context>
     <name>ColourTools</name>
     <message>
         <source>此桌面不允许读取屏幕颜色，也没有可用的取色服务</source>
         <translation>This desktop does not let programs read screen colors and offers no color picker</translation>
+    </message>
+</context>
+<context>
+    <name>ColoursView</name>
+    <message>
+        <source>颜色名</source>
+        <translation>Color names</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>日间</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>夜间</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>用于</source>
+        <translation>Used by</translation>
+    </message>
+    <message>
+        <source>在颜色按钮上点右键，选“绑定颜色名…”，导出时该颜色写成 @color/名称。</source>
+        <translation>Right-click a color button and choose “Bind to color name…”: the export then writes that color as @color/name.</translation>
+    </message>
+    <message>
+        <source>夜间颜色</source>
+        <translation>Night color</translation>
+    </message>
+    <message>
+        <source>夜间颜色：与日间相同</source>
+        <translation>Night color: same as day</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>双击改名；导出时写成 @color/%1</source>
+        <translation>Double-click to rename; exported as @color/%1</translation>
+    </message>
+    <message>
+        <source>日间颜色</source>
+        <translation>Day color</translation>
+    </message>
+    <message>
+        <source>夜间与日间相同</source>
+        <translation>Night same as day</translation>
+    </message>
+    <message>
+        <source>取消绑定</source>
+        <translation>Unbind</translation>
     </message>
 </context>
 <context>
@@ -792,6 +937,14 @@ Questions or problems? Find us here:<byte value="xd"/>
     <message>
         <source>选中-渐变颜色三</source>
         <translation>→ Last color</translation>
+    </message>
+    <message>
+        <source>夜间预览：绑定了颜色名的颜色显示夜间值</source>
+        <translation>Night preview: colors bound to a name show their night value</translation>
+    </message>
+    <message>
+        <source>颜色名：@color/ 资源与夜间颜色</source>
+        <translation>Color names: @color/ resources and night colors</translation>
     </message>
 </context>
 <context>

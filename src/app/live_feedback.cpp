@@ -4,6 +4,7 @@
 
 #include "app/project_actions.h"
 #include "app/xml_view.h"
+#include "design/colour_names.h"
 #include "design/design_document.h"
 #include "design/drawable_document.h"
 #include "design/drawable_files.h"
@@ -125,8 +126,16 @@ void LiveFeedback::paintPreview(bool pressed)
 void LiveFeedback::paintPreview(DesignKind kind, bool pressed)
 {
     Canvas& canvas = views_.preview->canvas();
-    PaintPreview(canvas, DesignShape(document_.design(kind), {canvas.width(), canvas.height()}, pressed));
+    const AnyDesign& design = document_.design(kind);
+    PaintPreview(canvas,
+                 DesignShape(night_ ? NightDesign(design) : design, {canvas.width(), canvas.height()}, pressed));
     views_.preview->update();
+}
+
+void LiveFeedback::setNightPreview(bool night)
+{
+    night_ = night;
+    refreshNow();
 }
 
 void LiveFeedback::updateXmlView()

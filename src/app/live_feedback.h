@@ -47,6 +47,9 @@ public:
     void paintPreview(bool pressed);
     // A page's own preview button paints its design, whichever page is on show.
     void paintPreview(DesignKind kind, bool pressed);
+    // The preview shows the designs' night values where colours have them.
+    void setNightPreview(bool night);
+    bool nightPreview() const { return night_; }
 
     // Ctrl+Z and Ctrl+Shift+Z / Ctrl+Y: the history of the design on show.
     QUndoStack* history(DesignKind kind) const;
@@ -75,6 +78,7 @@ private:
     QPointer<XmlView> view_;
     ToolWindowMemory viewMemory_;
     bool refreshQueued_ = false;
+    bool night_ = false;
     long long refreshes_ = 0;
 };
 

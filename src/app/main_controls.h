@@ -10,6 +10,7 @@ class QFrame;
 class QLabel;
 class QTableWidget;
 class QToolBar;
+class QToolButton;
 class RipplePage;
 class StatusBar;
 class TabControl;
@@ -21,6 +22,8 @@ struct MainControls {
     QToolBar* toolbar = nullptr;            // 工具条1
     ColourPicker* windowColour = nullptr;   // 颜色选择器_xml_6
     QComboBox* previewShapeList = nullptr;  // 组合框11
+    QToolButton* nightPreview = nullptr;    // 夜间预览: the previews show night values
+    QToolButton* colourNamesButton = nullptr; // 颜色名按钮: opens the colour names' window
     CanvasWidget* preview = nullptr;        // 画板_xml
     QFrame* palettePanel = nullptr;         // 外形框1
     CanvasWidget* shadeStrip = nullptr;     // 画板2

@@ -2,6 +2,7 @@
 
 #include "app/background_page.h"
 #include "app/click_page.h"
+#include "app/colour_bindings.h"
 #include "app/help.h"
 #include "app/live_feedback.h"
 #include "app/new_project_dialog.h"
@@ -19,7 +20,6 @@
 #include "desktop/platform.h"
 #include "preview/preview_shapes.h"
 #include "widgets/canvas_widget.h"
-#include "widgets/canvas_widget.h"
 #include "widgets/colour_picker.h"
 #include "widgets/colour_picker.h"
 #include "widgets/status_bar.h"
@@ -35,6 +35,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoGroup>
 #include <QUrl>
 
@@ -134,6 +135,9 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
     projectActions = new ProjectActions(*document, platform, state, *c.fileDialog, [this] { return pageOnShow(); }, this);
     live = new LiveFeedback(*document, {this, c.preview, c.statusBar, [this] { return pageOnShow(); },
                                         [this] { return projectActions->rippleName(); }});
+    colourBindings = new ColourBindings(*document, platform, this, [this] { return pageOnShow(); },
+                                        {c.background->colourPickers(), c.click->colourPickers(),
+                                         c.ripple->colourPickers()});
     connectPages();
     connectHandlers();
     setAcceptDrops(true);
@@ -221,7 +225,10 @@ void MainWindow::connectHandlers()
     connect(c.designTabs, &QTabWidget::currentChanged, this, [this] {
         RebuildPickTargets(*c.pickTargetList, pageOnShow());
         live->pageShown();
+        colourBindings->pageShown();
     });
+    connect(c.nightPreview, &QToolButton::toggled, live, &LiveFeedback::setNightPreview);
+    connect(c.colourNamesButton, &QToolButton::clicked, colourBindings, &ColourBindings::toggleView);
     connect(colourTools, &ColourTools::colourPicked, this, &MainWindow::pickColour);
     connect(colourTools, &ColourTools::dragStarted, document, &DesignDocument::beginDrag);
     connect(colourTools, &ColourTools::dragFinished, document, &DesignDocument::endDrag);
@@ -266,6 +273,7 @@ void MainWindow::runToolbarAction(ToolbarAction action)
     case ToolbarAction::XmlView:
         live->toggleXmlView();
         break;
+
     }
 }
 
@@ -286,6 +294,7 @@ void MainWindow::showDesignTab(DesignKind kind)
     }
     RebuildPickTargets(*c.pickTargetList, kind);
     live->pageShown();
+    colourBindings->pageShown();
 }
 
 void MainWindow::projectOpened(std::optional<DesignKind> kind)
@@ -350,8 +359,14 @@ void MainWindow::showEvent(QShowEvent* event)
     if (shownBefore_)
         return;
     shownBefore_ = true;
-    // The XML view comes back with the window that was left with it open.
-    QMetaObject::invokeMethod(live, [this] { live->restoreXmlView(); }, Qt::QueuedConnection);
+    // The tool windows come back with the window that was left with them open.
+    QMetaObject::invokeMethod(
+        live,
+        [this] {
+            live->restoreXmlView();
+            colourBindings->restoreView();
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -361,6 +376,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     live->rememberXmlView();
+    colourBindings->rememberView();
     paletteFill->stop();
     event->accept();
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <optional>
 
+class ColourBindings;
 class ColourTools;
 class DesignDocument;
 class LiveFeedback;
@@ -35,6 +36,7 @@ public:
     PaletteFill* paletteFill = nullptr;
     // The preview, XML view, undo actions and status texts that follow the document.
     LiveFeedback* live = nullptr;
+    ColourBindings* colourBindings = nullptr;
 
     // Owned windows, loaded on demand; each is gone when its action completes.
     QPointer<QWidget> projectsWindow;

@@ -99,6 +99,18 @@ void MainWindow::buildPreviewArea()
     c.previewShapeList =
         MakeComboBox(this, QStringLiteral("组合框11"), {72, 44, 128, 20},
                      {tr("预览-长方形演示"), tr("预览-矩形演示"), tr("预览-编辑框演示"), tr("预览-按钮演示")}, 0);
+    c.nightPreview = new QToolButton(this);
+    c.nightPreview->setObjectName(QStringLiteral("夜间预览"));
+    c.nightPreview->setGeometry(206, 43, 24, 22);
+    c.nightPreview->setCheckable(true);
+    c.nightPreview->setIcon(ArtIcon(QStringLiteral("night-preview")));
+    c.nightPreview->setToolTip(tr("夜间预览：绑定了颜色名的颜色显示夜间值"));
+    // The toolbar is full; the colour names' window opens from beside the night switch.
+    c.colourNamesButton = new QToolButton(this);
+    c.colourNamesButton->setObjectName(QStringLiteral("颜色名按钮"));
+    c.colourNamesButton->setGeometry(232, 43, 24, 22);
+    c.colourNamesButton->setIcon(ArtIcon(QStringLiteral("tool-colour-names")));
+    c.colourNamesButton->setToolTip(tr("颜色名：@color/ 资源与夜间颜色"));
     c.preview = new CanvasWidget(this);
     c.preview->setObjectName(QStringLiteral("画板_xml"));
     c.preview->setGeometry(73, 72, 160, 232);
