@@ -13,7 +13,7 @@ namespace {
 // Where a layer lies: all that decides which of its pixels are painted.
 struct LayerGeometry {
     bool fills = false;
-    bool opaque = false; // the fill hides what lies beneath
+    bool opaque = false;   // the fill hides what lies beneath
     RoundedRect fillShape; // also the stroke's centre line
 
     bool strokes = false;

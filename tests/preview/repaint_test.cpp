@@ -24,7 +24,8 @@ GradientShape Base()
     shadow.radii = {12, 12, 12, 12};
     shadow.insets = {2, 2, 0, 0};
     ShapeLayer shape;
-    shape.gradient = GradientFill{.kind = GradientKind::Linear, .angle = 0, .start = 0xFF0000, .centre = 0x00FF00, .end = 0x0000FF};
+    shape.gradient =
+        GradientFill{.kind = GradientKind::Linear, .angle = 0, .start = 0xFF0000, .centre = 0x00FF00, .end = 0x0000FF};
     shape.radii = {12, 12, 12, 12};
     shape.insets = {0, 0, 2, 2};
     shape.stroke = ShapeStroke{0x202020, 3, 5, 2};
@@ -92,20 +93,18 @@ Canvas Reference(const GradientShape& shape, const Canvas& before)
         const double half = layer.stroke ? layer.stroke->width / 2.0 : 0.0;
         const LayerInsets& in = layer.insets;
         const CornerRadiiPx& r = layer.radii;
-        const RoundedRect path =
-            FittedRoundedRect(in.left + half, in.top + half, shape.width - in.right - half,
-                              shape.height - in.bottom - half,
-                              {double(r.topLeft), double(r.topRight), double(r.bottomRight), double(r.bottomLeft)});
+        const RoundedRect path = FittedRoundedRect(
+            in.left + half, in.top + half, shape.width - in.right - half, shape.height - in.bottom - half,
+            {double(r.topLeft), double(r.topRight), double(r.bottomRight), double(r.bottomLeft)});
         const RoundedRect outer = StrokeOuter(path, half);
         const RoundedRect inner = StrokeInner(path, half);
         const bool dashed = layer.stroke && layer.stroke->dash > 0 && layer.stroke->gap > 0;
         const DashedOutline dashes(path, half, dashed ? layer.stroke->dash : 0, dashed ? layer.stroke->gap : 0);
         const std::optional<ColourValue> fill = layer.gradient ? std::optional(layer.gradient->start) : layer.solid;
         // A solid colour's alpha times the layer's, rounded.
-        const int alpha = !fill ? 0
-                          : layer.gradient
-                              ? ColourAlpha(*fill)
-                              : (ColourAlpha(*fill) * layer.solidAlpha + 127) / 255;
+        const int alpha = !fill            ? 0
+                          : layer.gradient ? ColourAlpha(*fill)
+                                           : (ColourAlpha(*fill) * layer.solidAlpha + 127) / 255;
         const auto blend = [&](int x, int y, ColourValue above, int share) {
             const ColourValue below = canvas.pixel(x, y);
             ColourValue blended = 0;
