@@ -11,9 +11,9 @@
 // How the gradient's colours spread, as android:type names them.
 enum class GradientKind { Linear, Radial, Sweep };
 
-// A <gradient> element. Its colours may be translucent: they are blended as
-// given, alpha included, not premultiplied (as Skia's gradients are by
-// default), and the blend is laid over what lies beneath.
+// A <gradient> element. Its colours may be translucent: as Skia's gradients
+// do by default, they are blended as given, alpha included, without
+// premultiplying them first, and the blend is laid over what lies beneath.
 struct GradientFill {
     GradientKind kind = GradientKind::Linear;
     int angle = 0;  // linear only: android:angle, a multiple of 45
