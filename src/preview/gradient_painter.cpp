@@ -1,32 +1,33 @@
 #include "preview/gradient_painter.h"
 
 #include "preview/gradient_rows.h"
+#include "preview/pixel_blend.h"
 #include "preview/rounded_rect.h"
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
 // Where a layer lies: all that decides which of its pixels are painted.
 struct LayerGeometry {
     bool fills = false;
-    bool opaque = false;
+    bool opaque = false;   // the fill hides what lies beneath
     RoundedRect fillShape; // also the stroke's centre line
 
     bool strokes = false;
+    bool strokeOpaque = false; // the stroke hides what lies beneath
     RoundedRect strokeOuter;
     RoundedRect strokeInner;
     std::optional<DashedOutline> dashes;
 };
 
-// How a layer's pixels are painted: its colours.
+// How a layer's pixels are painted: its colours, as paint words.
 struct LayerPaint {
-    bool opaque = false;
     std::uint32_t solid = 0;
-    int alpha = 255;
     std::optional<GradientRows> gradient;
-    std::uint32_t strokeColour = 0;
+    std::uint32_t stroke = 0;
 };
 
 RoundedRect FillShape(const ShapeLayer& layer, int width, int height)
@@ -39,19 +40,42 @@ RoundedRect FillShape(const ShapeLayer& layer, int width, int height)
                               static_cast<double>(r.bottomRight), static_cast<double>(r.bottomLeft)});
 }
 
+// The solid colour's own alpha times the layer's, rounded to nearest; an
+// opaque colour keeps the layer's alpha as it is.
+int SolidAlpha(const ShapeLayer& layer)
+{
+    if (!layer.solid)
+        return 0;
+    return (ColourAlpha(*layer.solid) * std::clamp(layer.solidAlpha, 0, 255) + 127) / 255;
+}
+
+// The fewest and most alpha a gradient's colours reach: its colours are
+// blended unpremultiplied, so its alpha lies between its colours' alphas.
+std::pair<int, int> GradientAlphas(const GradientFill& fill)
+{
+    const ColourValue centre = fill.centre.value_or(fill.end);
+    const auto [low, high] = std::minmax({ColourAlpha(fill.start), ColourAlpha(centre), ColourAlpha(fill.end)});
+    return {low, high};
+}
+
 bool Fills(const ShapeLayer& layer)
 {
-    return layer.gradient || (layer.solid && layer.solidAlpha > 0);
+    return layer.gradient ? GradientAlphas(*layer.gradient).second > 0 : SolidAlpha(layer) > 0;
 }
 
 bool Opaque(const ShapeLayer& layer)
 {
-    return layer.gradient || (layer.solid && layer.solidAlpha >= 255);
+    return layer.gradient ? GradientAlphas(*layer.gradient).first >= 255 : SolidAlpha(layer) >= 255;
 }
 
 bool Strokes(const ShapeLayer& layer)
 {
     return layer.stroke && layer.stroke->width > 0;
+}
+
+bool StrokeOpaque(const ShapeLayer& layer)
+{
+    return layer.stroke && ColourAlpha(layer.stroke->colour) >= 255;
 }
 
 bool Dashed(const ShapeStroke& stroke)
@@ -68,6 +92,7 @@ LayerGeometry GeometryOf(const ShapeLayer& layer, int width, int height)
     if (Strokes(layer)) {
         const double half = layer.stroke->width / 2.0;
         g.strokes = true;
+        g.strokeOpaque = StrokeOpaque(layer);
         g.strokeOuter = StrokeOuter(g.fillShape, half);
         g.strokeInner = StrokeInner(g.fillShape, half);
         if (Dashed(*layer.stroke))
@@ -79,48 +104,21 @@ LayerGeometry GeometryOf(const ShapeLayer& layer, int width, int height)
 LayerPaint PaintOf(const ShapeLayer& layer, int width, int height)
 {
     LayerPaint p;
-    p.opaque = Opaque(layer);
-    if (layer.gradient) {
+    if (layer.gradient)
         p.gradient.emplace(*layer.gradient, FillShape(layer, width, height), width, height);
-    } else if (layer.solid) {
-        p.alpha = std::clamp(layer.solidAlpha, 0, 255);
-        p.solid = Canvas::ToRgb32(*layer.solid);
-    }
+    else if (layer.solid)
+        p.solid = (PaintWord(*layer.solid) & 0xFFFFFFu) | static_cast<std::uint32_t>(SolidAlpha(layer)) << 24;
     if (layer.stroke)
-        p.strokeColour = Canvas::ToRgb32(layer.stroke->colour);
+        p.stroke = PaintWord(layer.stroke->colour);
     return p;
 }
 
 void FillRun(std::uint32_t* row, int y, int first, int last, const LayerPaint& layer)
 {
-    if (layer.gradient) {
+    if (layer.gradient)
         layer.gradient->paint(row, y, first, last);
-    } else if (layer.opaque) {
-        std::fill(row + first, row + last + 1, layer.solid);
-    } else {
-        // The colour at its alpha over each pixel, channel by channel
-        // (above * alpha + below * (255 - alpha) + 127) / 255: the colour's
-        // share worked out once, the division by 255 as shifts, which are
-        // exact for every value a channel can reach here; plain enough for
-        // the compiler to blend several pixels at once.
-        const std::uint32_t keep = 255 - static_cast<std::uint32_t>(layer.alpha);
-        const auto share = [&](int shift) {
-            return ((layer.solid >> shift) & 0xFFu) * static_cast<std::uint32_t>(layer.alpha) + 127;
-        };
-        const std::uint32_t red = share(16);
-        const std::uint32_t green = share(8);
-        const std::uint32_t blue = share(0);
-        for (int x = first; x <= last; ++x) {
-            const std::uint32_t below = row[x];
-            std::uint32_t r = ((below >> 16) & 0xFFu) * keep + red;
-            std::uint32_t g = ((below >> 8) & 0xFFu) * keep + green;
-            std::uint32_t b = (below & 0xFFu) * keep + blue;
-            r = (r + 1 + (r >> 8)) >> 8;
-            g = (g + 1 + (g >> 8)) >> 8;
-            b = (b + 1 + (b >> 8)) >> 8;
-            row[x] = 0xFF000000u | r << 16 | g << 8 | b;
-        }
-    }
+    else
+        PaintRun(row, first, last, layer.solid);
 }
 
 // What painting the shape does to each row, run by run in the order they are
@@ -226,7 +224,7 @@ private:
 struct LayerRows {
     std::vector<PixelSpan> fill, strokeOuter, strokeInner;
     bool fillIsShape = false; // the fill's spans are its shape's own
-    bool solidOver = false;   // an opaque fill under a solid stroke
+    bool solidOver = false;   // an opaque fill under an opaque solid stroke
 };
 
 std::vector<LayerRows> SpansOf(const std::vector<LayerGeometry>& layers, int width, int height)
@@ -241,7 +239,7 @@ std::vector<LayerRows> SpansOf(const std::vector<LayerGeometry>& layers, int wid
         }
         if (!layer.fills)
             continue;
-        own.solidOver = layer.opaque && layer.strokes && !layer.dashes;
+        own.solidOver = layer.opaque && layer.strokes && layer.strokeOpaque && !layer.dashes;
         if (own.solidOver) {
             // The stroke paints over all of the fill that lies outside the
             // stroke's inner edge (the fill lies within its outer edge), so
@@ -261,8 +259,8 @@ std::vector<LayerRows> SpansOf(const std::vector<LayerGeometry>& layers, int wid
 }
 
 // The runs of row y that opaque paint covers whatever lay beneath: opaque
-// fills and solid strokes, merged and in order; none at all when one of them
-// covers the whole row, as most rows' fills do.
+// fills and opaque solid strokes, merged and in order; none at all when one
+// of them covers the whole row, as most rows' fills do.
 std::vector<PixelSpan>& OpaqueRuns(std::vector<PixelSpan>& runs, const std::vector<LayerGeometry>& layers,
                                    const std::vector<PixelSpan>& fills, const std::vector<LayerRows>& rows,
                                    std::size_t at, int width)
@@ -284,7 +282,7 @@ std::vector<PixelSpan>& OpaqueRuns(std::vector<PixelSpan>& runs, const std::vect
         const LayerGeometry& layer = layers[i];
         if (layer.opaque)
             add(fills[i]);
-        if (layer.strokes && !layer.dashes) {
+        if (layer.strokes && layer.strokeOpaque && !layer.dashes) {
             const PixelSpan outer = rows[i].strokeOuter[at];
             const PixelSpan inner = rows[i].strokeInner[at];
             if (inner.empty()) {
@@ -361,7 +359,7 @@ void BuildPlan(const GradientShape& shape, int width, int height, RowPlan& plan)
                 // Leave out what an opaque fill above will paint over anyway.
                 PixelSpan hidden;
                 for (std::size_t j = i + 1; j < layers.size(); ++j) {
-                    // An opaque fill under a solid stroke covers all of the stroke's outer edge.
+                    // An opaque fill under an opaque solid stroke covers all of the stroke's outer edge.
                     const PixelSpan& above = rows[j].solidOver ? rows[j].strokeOuter[at] : fills[j];
                     if (!layers[j].opaque || above.empty())
                         continue;
@@ -419,6 +417,7 @@ struct PlanKey {
         CornerRadiiPx radii;
         bool fills = false;
         bool opaque = false;
+        bool strokeOpaque = false;
         int strokeWidth = 0; // 0: none
         int dash = 0;
         int gap = 0;
@@ -439,8 +438,9 @@ PlanKey KeyOf(const GradientShape& shape, int width, int height)
     PlanKey key{width, height, shape.width, shape.height, {}};
     key.layers.reserve(shape.layers.size());
     for (const ShapeLayer& layer : shape.layers) {
-        PlanKey::Layer k{layer.insets, layer.radii, Fills(layer), Opaque(layer), 0, 0, 0};
+        PlanKey::Layer k{layer.insets, layer.radii, Fills(layer), Opaque(layer), false, 0, 0, 0};
         if (Strokes(layer)) {
+            k.strokeOpaque = StrokeOpaque(layer);
             k.strokeWidth = layer.stroke->width;
             k.dash = layer.stroke->dash;
             k.gap = layer.stroke->gap;
@@ -511,7 +511,7 @@ void PaintLayers(Canvas& canvas, const GradientShape& shape, std::optional<std::
                 FillRun(row, y, run.first, run.last, paints[run.layer]);
                 break;
             case PlannedRun::Stroke:
-                std::fill(row + run.first, row + run.last + 1, paints[run.layer].strokeColour);
+                PaintRun(row, run.first, run.last, paints[run.layer].stroke);
                 break;
             }
         }

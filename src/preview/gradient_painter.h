@@ -11,7 +11,9 @@
 // How the gradient's colours spread, as android:type names them.
 enum class GradientKind { Linear, Radial, Sweep };
 
-// A <gradient> element.
+// A <gradient> element. Its colours may be translucent: as Skia's gradients
+// do by default, they are blended as given, alpha included, without
+// premultiplying them first, and the blend is laid over what lies beneath.
 struct GradientFill {
     GradientKind kind = GradientKind::Linear;
     int angle = 0;  // linear only: android:angle, a multiple of 45
@@ -34,6 +36,7 @@ struct CornerRadiiPx {
 };
 
 // A <stroke> element: width, dash and gap in pixels; a dash of 0 is a solid line.
+// A translucent colour is laid over the fill and whatever lies beneath.
 struct ShapeStroke {
     ColourValue colour = 0;
     int width = 1;
@@ -57,9 +60,12 @@ struct LayerInsets {
 struct ShapeLayer {
     LayerInsets insets;
     CornerRadiiPx radii;
-    std::optional<ColourValue> solid; // a <solid> colour, with its alpha below
+    // A <solid> colour. It is laid on at its own alpha times solidAlpha / 255
+    // (rounded to nearest), so that a layer may be made translucent whatever
+    // its colour.
+    std::optional<ColourValue> solid;
     int solidAlpha = 255;
-    std::optional<GradientFill> gradient; // painted instead of the solid colour, opaque
+    std::optional<GradientFill> gradient; // painted instead of the solid colour
     std::optional<ShapeStroke> stroke;
 
     bool operator==(const ShapeLayer&) const = default;
@@ -74,8 +80,12 @@ struct GradientShape {
 };
 
 // Paints the layers onto the canvas, which the caller has cleared; pixels no
-// layer covers keep what they hold. Android's geometry at one pixel per dp,
-// each pixel wholly painted or not by whether its centre lies inside:
+// layer covers keep what they hold. Each layer's fill and then its stroke is
+// laid on in turn, a translucent colour src-over what the pixel holds then,
+// each channel (above * alpha + below * (255 - alpha) + 127) / 255; a
+// gradient's colour at a pixel is first rounded to nearest, alpha included.
+// The canvas stays opaque. Android's geometry at one pixel per dp, each pixel
+// wholly painted or not by whether its centre lies inside:
 // - a layer's rectangle is the canvas less its insets; with a stroke the fill
 //   and the stroke's centre line lie half the stroke's width inside it;
 // - corner radii that do not fit are scaled down together, by the smallest
@@ -94,5 +104,6 @@ struct GradientShape {
 void PaintGradientShape(Canvas& canvas, const GradientShape& shape);
 
 // The same on a canvas cleared to its background first, as a preview shows
-// it; only the pixels no opaque paint covers are cleared.
+// it; only the pixels no opaque paint covers are cleared (a translucent fill
+// or stroke covers nothing: what it is laid on shows through).
 void ClearAndPaintGradientShape(Canvas& canvas, const GradientShape& shape);

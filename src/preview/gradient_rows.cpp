@@ -1,52 +1,73 @@
 #include "preview/gradient_rows.h"
 
+#include "preview/pixel_blend.h"
 #include "preview/turn_angle.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace {
 
-int Channel(ColourValue colour, int shift)
+// The gradient's colours as paint words (see pixel_blend.h), whose channels
+// lie where the canvas wants them.
+struct Stops {
+    std::uint32_t start, centre, end;
+};
+
+Stops StopsOf(const GradientFill& fill)
 {
-    return static_cast<int>((colour >> shift) & 0xFFu);
+    return {PaintWord(fill.start), PaintWord(fill.centre.value_or(fill.end)), PaintWord(fill.end)};
 }
 
-// The blend num/den of the way from a to b, each channel rounded to nearest.
-std::uint32_t Blend(ColourValue a, ColourValue b, double fraction)
+int Channel(std::uint32_t word, int shift)
 {
-    const auto mix = [&](int shift) {
+    return static_cast<int>((word >> shift) & 0xFFu);
+}
+
+// The channels that change along a gradient: alpha too unless every colour
+// is opaque, when it stays 255.
+std::span<const int> BlendedShifts(bool opaque)
+{
+    static constexpr int Shifts[] = {0, 8, 16, 24};
+    return std::span<const int>(Shifts, opaque ? 3 : 4);
+}
+
+// The blend fraction of the way from a to b, each channel (alpha included)
+// rounded to nearest. As Skia's gradients do by default, the colours are
+// blended as they are given, not premultiplied by their alpha: half-way
+// from transparent red to opaque blue is half-opaque purple.
+std::uint32_t Blend(std::uint32_t a, std::uint32_t b, double fraction, bool opaque)
+{
+    std::uint32_t word = opaque ? 0xFF000000u : 0u;
+    for (int shift : BlendedShifts(opaque)) {
         // Never negative, so truncation rounds; std::floor would be a library call here.
         const double value = Channel(a, shift) + (Channel(b, shift) - Channel(a, shift)) * fraction;
-        return std::clamp(static_cast<int>(value + 0.5), 0, 255);
-    };
-    // Straight to the canvas's 0xFFRRGGBB words: red is the colour value's low byte.
-    return 0xFF000000u | static_cast<std::uint32_t>(mix(0)) << 16 | static_cast<std::uint32_t>(mix(8)) << 8 |
-           static_cast<std::uint32_t>(mix(16));
+        word |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(value + 0.5), 0, 255)) << shift;
+    }
+    return word;
 }
 
 // The colours Blend() gives at each of the positions t (0 to 1 along the
 // gradient, through the centre colour when there is one), worked out for all
 // of them at once without branches, so that the compiler can blend several
 // at once; each is the very value Blend() gives.
-std::vector<std::uint32_t> ColoursAt(const GradientFill& fill, const std::vector<double>& t)
+std::vector<std::uint32_t> ColoursAt(const GradientFill& fill, const std::vector<double>& t, bool opaque)
 {
     const std::size_t count = t.size();
-    std::vector<std::uint32_t> colours(count, 0xFF000000u);
-    const ColourValue centre = fill.centre.value_or(fill.end);
-    for (int shift : {0, 8, 16}) {
-        const int start = Channel(fill.start, shift);
-        const int middle = Channel(centre, shift);
-        const int end = Channel(fill.end, shift);
-        // Red, the colour value's low byte, goes to the canvas word's third byte.
-        const int to = 16 - shift;
+    std::vector<std::uint32_t> colours(count, opaque ? 0xFF000000u : 0u);
+    const Stops stops = StopsOf(fill);
+    for (int shift : BlendedShifts(opaque)) {
+        const int start = Channel(stops.start, shift);
+        const int middle = Channel(stops.centre, shift);
+        const int end = Channel(stops.end, shift);
         std::uint32_t* out = colours.data();
         const double* at = t.data();
         if (!fill.centre) {
             for (std::size_t i = 0; i < count; ++i) {
                 const double value = start + (end - start) * at[i];
-                out[i] |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(value + 0.5), 0, 255)) << to;
+                out[i] |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(value + 0.5), 0, 255)) << shift;
             }
             continue;
         }
@@ -56,7 +77,7 @@ std::vector<std::uint32_t> ColoursAt(const GradientFill& fill, const std::vector
             const int from = firstHalf ? start : middle;
             const int towards = firstHalf ? middle : end;
             const double value = from + (towards - from) * fraction;
-            out[i] |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(value + 0.5), 0, 255)) << to;
+            out[i] |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(value + 0.5), 0, 255)) << shift;
         }
     }
     return colours;
@@ -101,10 +122,14 @@ inline int TableIndex(float value)
 GradientRows::GradientRows(const GradientFill& fill, const RoundedRect& area, int canvasWidth, int canvasHeight)
 {
     constexpr double last = Steps - 1;
-    const auto colourAt = [&fill](double t) {
+    const Stops stops = StopsOf(fill);
+    opaque_ = WordAlpha(stops.start) == 255 && WordAlpha(stops.centre) == 255 && WordAlpha(stops.end) == 255;
+    const bool opaque = opaque_;
+    const auto colourAt = [&](double t) {
         if (!fill.centre)
-            return Blend(fill.start, fill.end, t);
-        return t <= 0.5 ? Blend(fill.start, *fill.centre, 2 * t) : Blend(*fill.centre, fill.end, 2 * t - 1);
+            return Blend(stops.start, stops.end, t, opaque);
+        return t <= 0.5 ? Blend(stops.start, stops.centre, 2 * t, opaque)
+                        : Blend(stops.centre, stops.end, 2 * t - 1, opaque);
     };
     const auto makeRamp = [&] {
         ramp_.resize(Steps);
@@ -156,14 +181,14 @@ GradientRows::GradientRows(const GradientFill& fill, const RoundedRect& area, in
         std::vector<double> t(static_cast<std::size_t>(columns));
         for (int x = 0; x < columns; ++x)
             t[x] = std::clamp((ax_ * (x + 0.5f) + c_ - 0.5f) / last, 0.0, 1.0);
-        across_ = ColoursAt(fill, t);
+        across_ = ColoursAt(fill, t, opaque);
     } else if (ax_ == 0) {
         mode_ = Mode::Down;
         const int rows = std::max(canvasHeight, 0);
         std::vector<double> t(static_cast<std::size_t>(rows));
         for (int y = 0; y < rows; ++y)
             t[y] = std::clamp((ay_ * (y + 0.5f) + c_ - 0.5f) / last, 0.0, 1.0);
-        down_ = ColoursAt(fill, t);
+        down_ = ColoursAt(fill, t, opaque);
     } else {
         makeRamp();
     }
@@ -176,10 +201,15 @@ void GradientRows::paint(std::uint32_t* row, int y, int first, int last) const
     const float py = y + 0.5f;
     switch (mode_) {
     case Mode::Across:
-        std::copy(across_.begin() + first, across_.begin() + last + 1, row + first);
+        if (opaque_) {
+            std::copy(across_.begin() + first, across_.begin() + last + 1, row + first);
+        } else {
+            for (int x = first; x <= last; ++x)
+                row[x] = BlendOver(across_[x], row[x]);
+        }
         return;
     case Mode::Down:
-        std::fill(row + first, row + last + 1, down_[y]);
+        PaintRun(row, first, last, down_[y]);
         return;
     case Mode::Linear:
     case Mode::Radial:
@@ -209,8 +239,14 @@ void GradientRows::paint(std::uint32_t* row, int y, int first, int last) const
             }
             for (int i = 0; i < count; ++i)
                 index[i] = TableIndex(position[i]);
-            for (int i = 0; i < count; ++i)
-                row[from + i] = ramp_[index[i]];
+            std::uint32_t* out = row + from;
+            if (opaque_) {
+                for (int i = 0; i < count; ++i)
+                    out[i] = ramp_[index[i]];
+            } else {
+                for (int i = 0; i < count; ++i)
+                    out[i] = BlendOver(ramp_[index[i]], out[i]);
+            }
         }
         return;
     }

@@ -9,7 +9,8 @@
 
 // A gradient laid over the rectangle it fills, painted run by run into canvas
 // rows. Colours come from a table of evenly spaced positions, fine enough that
-// a pixel is at most one step per channel from the exact blend.
+// a pixel is at most one step per channel from the exact blend. Translucent
+// colours are blended over what the row holds (see pixel_blend.h).
 class GradientRows {
 public:
     static constexpr int Steps = 1024;
@@ -25,6 +26,8 @@ private:
     enum class Mode { Across, Down, Linear, Radial, Sweep };
 
     Mode mode_ = Mode::Linear;
+    bool opaque_ = true;
+    // Colours are paint words, alpha in the top byte.
     std::vector<std::uint32_t> ramp_; // Steps colours, for gradients that change both ways
     // Linear: table index = ax * x + ay * y + c at a pixel centre (x, y), rounding included.
     float ax_ = 0;

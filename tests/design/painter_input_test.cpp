@@ -189,3 +189,73 @@ TEST(RippleShape, IsTheBackgroundColourOnItsRoundedShapeWithoutABorder)
     EXPECT_FALSE(shape.layers[0].gradient);
     EXPECT_FALSE(shape.layers[0].stroke);
 }
+
+TEST(DesignShape, EveryColourReachesThePainterWithItsAlpha)
+{
+    // Each colour with an alpha of its own, so that a colour stripped of its
+    // alpha, or taken from the wrong slot, shows.
+    const auto translucent = [](int rgb, int alpha) { return WithColourAlpha(rgb, alpha); };
+    BackgroundDesign background;
+    background.centre = true;
+    background.startColour = translucent(0x112233, 0x10);
+    background.centreColour = translucent(0x223344, 0x20);
+    background.endColour = translucent(0x334455, 0x30);
+    background.borderColour = translucent(0x445566, 0x40);
+    background.shadowColour = translucent(0x556677, 0x50);
+    background.border = true;
+    BackgroundDesign shadowed = background;
+    shadowed.shadow = true;
+    ClickDesign click;
+    click.border = true;
+    click.normal = {translucent(0x0000A1, 0x61), translucent(0x0000A2, 0x62), translucent(0x0000A3, 0x63),
+                    translucent(0x0000A4, 0x64)};
+    click.pressed = {translucent(0x0000B1, 0x71), translucent(0x0000B2, 0x72), translucent(0x0000B3, 0x73),
+                     translucent(0x0000B4, 0x74)};
+    RippleDesign ripple;
+    ripple.backgroundColour = translucent(0x405060, 0x80);
+
+    // A layer's colours in order: its solid colour (when no gradient hides
+    // it) and its alpha, the gradient's colours, the stroke's.
+    const auto colours = [](const GradientShape& shape) {
+        std::vector<ColourValue> all;
+        for (const ShapeLayer& layer : shape.layers) {
+            if (layer.gradient) {
+                all.push_back(layer.gradient->start);
+                if (layer.gradient->centre)
+                    all.push_back(*layer.gradient->centre);
+                all.push_back(layer.gradient->end);
+            } else if (layer.solid) {
+                all.push_back(*layer.solid);
+                all.push_back(layer.solidAlpha);
+            }
+            if (layer.stroke)
+                all.push_back(layer.stroke->colour);
+        }
+        return all;
+    };
+    const ColourValue black = ColourFromRgb(0, 0, 0);
+    const struct {
+        const char* name;
+        GradientShape shape;
+        std::vector<ColourValue> colours;
+    } cases[] = {
+        {"background, its border in a layer of its own",
+         BackgroundShape(background, TallCanvas),
+         {background.startColour, background.centreColour, background.endColour, background.borderColour}},
+        {"background over its shadow layers",
+         BackgroundShape(shadowed, TallCanvas),
+         {black, 0x55, background.shadowColour, 255, background.startColour, background.centreColour,
+          background.endColour, background.borderColour}},
+        {"click, normal",
+         ClickShape(click, TallCanvas, false),
+         {click.normal.start, click.normal.centre, click.normal.end, click.normal.border}},
+        {"click, pressed",
+         ClickShape(click, TallCanvas, true),
+         {click.pressed.start, click.pressed.centre, click.pressed.end, click.pressed.border}},
+        {"ripple", RippleShape(ripple, TallCanvas), {ripple.backgroundColour, 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(colours(c.shape), c.colours);
+    }
+}

@@ -55,6 +55,16 @@ std::vector<ClearCase> Cases()
     BackgroundDesign thick = Rounded(0, true);
     thick.borderStyle = {7, 0, 0};
     cases.push_back(Background("square_thick_border", thick, 176, 32));
+    // Translucent colours cover nothing: what they are laid on is cleared first.
+    BackgroundDesign translucent = Rounded(20, true);
+    translucent.shadow = true;
+    translucent.startColour = WithColourAlpha(translucent.startColour, 0x60);
+    translucent.borderColour = WithColourAlpha(translucent.borderColour, 0x90);
+    translucent.shadowColour = WithColourAlpha(translucent.shadowColour, 0x40);
+    cases.push_back(Background("translucent_over_shadow", translucent, 176, 96));
+    translucent.shadow = false;
+    translucent.borderStyle = {6, 0, 0};
+    cases.push_back(Background("translucent_thick_border", translucent, 176, 96));
     RippleDesign ripple;
     ripple.radiusDp = 12;
     cases.push_back({"ripple", RippleShape(ripple, QSize(105, 32)), 105, 32});

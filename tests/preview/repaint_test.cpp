@@ -24,7 +24,8 @@ GradientShape Base()
     shadow.radii = {12, 12, 12, 12};
     shadow.insets = {2, 2, 0, 0};
     ShapeLayer shape;
-    shape.gradient = GradientFill{.kind = GradientKind::Linear, .angle = 0, .start = 0xFF0000, .centre = 0x00FF00, .end = 0x0000FF};
+    shape.gradient =
+        GradientFill{.kind = GradientKind::Linear, .angle = 0, .start = 0xFF0000, .centre = 0x00FF00, .end = 0x0000FF};
     shape.radii = {12, 12, 12, 12};
     shape.insets = {0, 0, 2, 2};
     shape.stroke = ShapeStroke{0x202020, 3, 5, 2};
@@ -34,7 +35,7 @@ GradientShape Base()
 // Each differs from the base in one thing that decides which pixels are painted.
 std::vector<GradientShape> Variants()
 {
-    std::vector<GradientShape> v(14, Base());
+    std::vector<GradientShape> v(17, Base());
     v[1].layers[1].radii.bottomLeft = 20;
     v[2].layers[1].insets.top = 1;
     v[3].layers[1].stroke->width = 4;
@@ -52,6 +53,12 @@ std::vector<GradientShape> Variants()
         v[i].layers[1].solid = 0x3366CC;
         v[i].layers[1].solidAlpha = i == 12 ? 255 : 120;
     }
+    // So do a solid stroke and a gradient, each painted just after the same
+    // shape opaque (v[0] comes after the last variant).
+    v[14].layers[1].stroke->dash = 0;
+    v[15] = v[14];
+    v[15].layers[1].stroke->colour = WithColourAlpha(0x202020, 128);
+    v[16].layers[1].gradient->end = WithColourAlpha(0x0000FF, 200);
     return v;
 }
 
@@ -75,9 +82,10 @@ void ExpectSame(const Canvas& painted, const Canvas& expected)
             ASSERT_EQ(painted.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
 }
 
-// Every pixel worked out on its own: each layer in turn over what the canvas
-// held, by whether the pixel's centre lies in its fill or stroke. Solid fills
-// (and gradients of one colour) only.
+// Every pixel worked out on its own: each layer's fill then its stroke in
+// turn over what the canvas held, by whether the pixel's centre lies in the
+// fill or stroke, laid on at its alpha. Solid fills (and gradients of one
+// colour) only.
 Canvas Reference(const GradientShape& shape, const Canvas& before)
 {
     Canvas canvas = before;
@@ -85,33 +93,37 @@ Canvas Reference(const GradientShape& shape, const Canvas& before)
         const double half = layer.stroke ? layer.stroke->width / 2.0 : 0.0;
         const LayerInsets& in = layer.insets;
         const CornerRadiiPx& r = layer.radii;
-        const RoundedRect path =
-            FittedRoundedRect(in.left + half, in.top + half, shape.width - in.right - half,
-                              shape.height - in.bottom - half,
-                              {double(r.topLeft), double(r.topRight), double(r.bottomRight), double(r.bottomLeft)});
+        const RoundedRect path = FittedRoundedRect(
+            in.left + half, in.top + half, shape.width - in.right - half, shape.height - in.bottom - half,
+            {double(r.topLeft), double(r.topRight), double(r.bottomRight), double(r.bottomLeft)});
         const RoundedRect outer = StrokeOuter(path, half);
         const RoundedRect inner = StrokeInner(path, half);
         const bool dashed = layer.stroke && layer.stroke->dash > 0 && layer.stroke->gap > 0;
         const DashedOutline dashes(path, half, dashed ? layer.stroke->dash : 0, dashed ? layer.stroke->gap : 0);
         const std::optional<ColourValue> fill = layer.gradient ? std::optional(layer.gradient->start) : layer.solid;
-        const int alpha = layer.gradient ? 255 : layer.solidAlpha;
+        // A solid colour's alpha times the layer's, rounded.
+        const int alpha = !fill            ? 0
+                          : layer.gradient ? ColourAlpha(*fill)
+                                           : (ColourAlpha(*fill) * layer.solidAlpha + 127) / 255;
+        const auto blend = [&](int x, int y, ColourValue above, int share) {
+            const ColourValue below = canvas.pixel(x, y);
+            ColourValue blended = 0;
+            for (int shift : {0, 8, 16}) {
+                const int a = (above >> shift) & 0xFF;
+                const int b = (below >> shift) & 0xFF;
+                blended |= static_cast<ColourValue>((a * share + b * (255 - share) + 127) / 255) << shift;
+            }
+            canvas.setPixel(x, y, blended);
+        };
         for (int y = 0; y < shape.height; ++y)
             for (int x = 0; x < shape.width; ++x) {
                 const double px = x + 0.5;
                 const double py = y + 0.5;
-                if (fill && alpha > 0 && path.contains(px, py)) {
-                    const ColourValue below = canvas.pixel(x, y);
-                    ColourValue blended = 0;
-                    for (int shift : {0, 8, 16}) {
-                        const int a = (*fill >> shift) & 0xFF;
-                        const int b = (below >> shift) & 0xFF;
-                        blended |= static_cast<ColourValue>((a * alpha + b * (255 - alpha) + 127) / 255) << shift;
-                    }
-                    canvas.setPixel(x, y, blended);
-                }
+                if (alpha > 0 && path.contains(px, py))
+                    blend(x, y, *fill, alpha);
                 if (half > 0 && outer.contains(px, py) && !inner.containsStrictly(px, py) &&
                     (!dashed || dashes.covers(px, py)))
-                    canvas.setPixel(x, y, layer.stroke->colour);
+                    blend(x, y, layer.stroke->colour, ColourAlpha(layer.stroke->colour));
             }
     }
     return canvas;
@@ -188,12 +200,17 @@ TEST(Repaint, NewColoursOnTheSameGeometryAreAllPainted)
 TEST(Repaint, LayerStacksDrawnAtRandomMatchThePixelReference)
 {
     // One to three layers of every kind (opaque, translucent, invisible, a
-    // gradient, none), with solid or dashed strokes or none, over a canvas
-    // whose every pixel differs; painted first, then again in new colours,
-    // on the canvas as it was and cleared.
+    // gradient, none), with solid or dashed strokes or none, any colour of
+    // them maybe translucent, over a canvas whose every pixel differs; painted
+    // first, then again in new colours (on every other shape with the strokes'
+    // opacity turned over), on the canvas as it was and cleared.
     std::mt19937 random(777);
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     const auto colour = [&] { return static_cast<ColourValue>(pick(0, 0xFFFFFF)); };
+    const auto paint = [&] {
+        const ColourValue c = colour();
+        return pick(0, 2) ? c : WithColourAlpha(c, pick(0, 3) ? pick(1, 254) : 0);
+    };
     for (int n = 0; n < 400; ++n) {
         const int width = pick(3, 120);
         const int height = pick(3, 120);
@@ -205,15 +222,15 @@ TEST(Repaint, LayerStacksDrawnAtRandomMatchThePixelReference)
             layer.insets = {pick(0, 4), pick(0, 4), pick(0, 4), pick(0, 4)};
             switch (pick(0, 3)) {
             case 0:
-                layer.solid = colour();
+                layer.solid = paint();
                 break;
             case 1:
-                layer.solid = colour();
+                layer.solid = paint();
                 layer.solidAlpha = pick(0, 3) ? pick(1, 254) : 0;
                 break;
             case 2: {
                 // One colour: the reference knows no blends along a gradient.
-                const ColourValue c = colour();
+                const ColourValue c = paint();
                 layer.gradient = GradientFill{.angle = pick(0, 1) * 180, .start = c, .centre = c, .end = c};
                 break;
             }
@@ -221,7 +238,7 @@ TEST(Repaint, LayerStacksDrawnAtRandomMatchThePixelReference)
                 break;
             }
             if (pick(0, 2) == 0)
-                layer.stroke = ShapeStroke{colour(), pick(1, 8), pick(0, 1) ? pick(1, 6) : 0, pick(1, 5)};
+                layer.stroke = ShapeStroke{paint(), pick(1, 8), pick(0, 1) ? pick(1, 6) : 0, pick(1, 5)};
             shape.layers.push_back(layer);
         }
         Canvas before(width, height, colour());
@@ -252,8 +269,12 @@ TEST(Repaint, LayerStacksDrawnAtRandomMatchThePixelReference)
                     layer.gradient->start = layer.gradient->end = c;
                     layer.gradient->centre = c;
                 }
-                if (layer.stroke)
+                if (layer.stroke) {
                     layer.stroke->colour ^= 0x0F0F0F;
+                    if (n % 2)
+                        layer.stroke->colour =
+                            WithColourAlpha(layer.stroke->colour, ColourAlpha(layer.stroke->colour) == 255 ? 150 : 255);
+                }
             }
         }
     }
