@@ -1,0 +1,184 @@
+// Binding colours to colour resource names in the window: each picker's menu,
+// the colour names' window and the night preview.
+#include "app/colour_bindings.h"
+#include "app/colours_view.h"
+#include "app/live_feedback.h"
+#include "design/colour_names.h"
+#include "design/design_document.h"
+#include "support/window_fixture.h"
+#include "widgets/canvas_widget.h"
+#include "widgets/colour_picker.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QUndoStack>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QAction* MenuAction(ColourPicker* picker, const char* name)
+{
+    for (QAction* action : picker->actions())
+        if (action->objectName() == S(name))
+            return action;
+    return nullptr;
+}
+
+class ColourNamesWindow : public WindowTest {
+protected:
+    ColourPicker* picker(const char* name) { return control<ColourPicker>(S(name)); }
+    const BackgroundDesign& background() { return window->document->get<BackgroundDesign>(); }
+
+    // Binds the picker's colour to the name through its menu, typing the name.
+    void bind(const char* pickerName, const char* typed)
+    {
+        platform.inputAnswers.push_back(S(typed));
+        QAction* action = MenuAction(picker(pickerName), "绑定颜色名");
+        ASSERT_NE(action, nullptr);
+        action->trigger();
+    }
+
+    ColoursView* openView()
+    {
+        control<QToolButton>(S("颜色名按钮"))->click();
+        QCoreApplication::processEvents();
+        return window->colourBindings->view();
+    }
+};
+
+} // namespace
+
+TEST_F(ColourNamesWindow, APickersMenuBindsItsColourAndItsMarkShowsIt)
+{
+    settle();
+    bind("颜色选择器_xml_1", "  brand  ");
+    ASSERT_EQ(platform.inputs.size(), 1u);
+    EXPECT_EQ(SlotName(background(), 0), S("brand"));
+    EXPECT_EQ(picker("颜色选择器_xml_1")->boundName(), S("brand"));
+    EXPECT_TRUE(picker("颜色选择器_xml_1")->toolTip().contains(S("@color/brand")));
+    EXPECT_TRUE(MenuAction(picker("颜色选择器_xml_1"), "取消绑定颜色名")->isEnabled());
+    EXPECT_FALSE(MenuAction(picker("颜色选择器_xml_3"), "取消绑定颜色名")->isEnabled());
+    EXPECT_TRUE(window->document->isModified());
+
+    // A second colour bound to the name takes its value, and the two move together.
+    bind("颜色选择器_xml_3", "brand");
+    EXPECT_EQ(background().endColour, background().startColour);
+    platform.colourAnswers.push_back(ColourFromRgb(0x11, 0x22, 0x33));
+    QTest::mouseClick(picker("颜色选择器_xml_3"), Qt::LeftButton);
+    EXPECT_EQ(background().startColour, ColourFromRgb(0x11, 0x22, 0x33));
+    EXPECT_EQ(picker("颜色选择器_xml_1")->colour(), ColourFromRgb(0x11, 0x22, 0x33));
+
+    // Each step undoes on its own: the colour, then the second binding.
+    window->document->history(DesignKind::Background)->undo();
+    window->document->history(DesignKind::Background)->undo();
+    EXPECT_EQ(SlotName(background(), 2), QString());
+    EXPECT_EQ(picker("颜色选择器_xml_3")->boundName(), QString());
+
+    MenuAction(picker("颜色选择器_xml_1"), "取消绑定颜色名")->trigger();
+    EXPECT_TRUE(background().names.empty());
+}
+
+TEST_F(ColourNamesWindow, ANameThatCannotBeOneIsRefusedAndNothingChanges)
+{
+    settle();
+    for (const char* typed : {"Brand", "2nd", "class", "brand-color"}) {
+        SCOPED_TRACE(typed);
+        const std::size_t before = platform.messages.size();
+        bind("颜色选择器_xml_2", typed);
+        ASSERT_EQ(platform.messages.size(), before + 1);
+        EXPECT_TRUE(platform.messages.back().text.contains(S(typed)));
+        EXPECT_EQ(platform.messages.back().icon, MessageIcon::Error);
+    }
+    // Cancelling the question asks nothing more.
+    platform.inputAnswers.push_back(std::nullopt);
+    MenuAction(picker("颜色选择器_xml_2"), "绑定颜色名")->trigger();
+    EXPECT_TRUE(background().names.empty());
+    EXPECT_EQ(window->document->history(DesignKind::Background)->count(), 0);
+}
+
+TEST_F(ColourNamesWindow, TheNamesWindowRenamesRecoloursAndUnbinds)
+{
+    settle();
+    bind("颜色选择器_xml_1", "brand");
+    bind("颜色选择器_xml_4", "edge");
+    ColoursView* view = openView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    ASSERT_EQ(view->table->rowCount(), 2);
+    EXPECT_EQ(view->nameAt(0), S("brand"));
+    EXPECT_FALSE(view->hint->isVisible());
+
+    // A rename as the user types it in the name's cell.
+    view->table->item(0, ColoursView::NameColumn)->setText(S("primary"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SlotName(background(), 0), S("primary"));
+    EXPECT_EQ(view->nameAt(0), S("primary"));
+    // A name that cannot be one is refused and the cell shows the old one again.
+    view->table->item(0, ColoursView::NameColumn)->setText(S("Primary Colour"));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_EQ(view->table->item(0, ColoursView::NameColumn)->text(), S("primary"));
+    EXPECT_EQ(SlotName(background(), 0), S("primary"));
+
+    // Day and night values from the row's pickers.
+    auto* night = view->findChild<ColourPicker*>(S("颜色名视图_夜间_0"));
+    ASSERT_NE(night, nullptr);
+    platform.colourAnswers.push_back(ColourFromRgb(0x10, 0x10, 0x40));
+    QTest::mouseClick(night, Qt::LeftButton);
+    EXPECT_EQ(NamesOf(AnyDesign(background())).at(0).night, ColourFromRgb(0x10, 0x10, 0x40));
+    auto* day = view->findChild<ColourPicker*>(S("颜色名视图_日间_1"));
+    platform.colourAnswers.push_back(ColourFromRgb(0xAA, 0, 0));
+    QTest::mouseClick(day, Qt::LeftButton);
+    EXPECT_EQ(background().borderColour, ColourFromRgb(0xAA, 0, 0));
+
+    view->findChild<QPushButton*>(S("颜色名视图_取消绑定_1"))->click();
+    EXPECT_EQ(SlotName(background(), 3), QString());
+    EXPECT_EQ(view->table->rowCount(), 1);
+
+    // The window follows the page on show.
+    window->c.designTabs->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view->table->rowCount(), 0);
+    EXPECT_TRUE(view->hint->isVisible());
+}
+
+TEST_F(ColourNamesWindow, TheNightSwitchPaintsNightValues)
+{
+    settle();
+    bind("颜色选择器_xml_1", "brand");
+    AnyDesign withNight = WithNightColour(background(), S("brand"), ColourFromRgb(0x20, 0x20, 0x20));
+    window->document->edit(withNight);
+    QCoreApplication::processEvents();
+    const Canvas& canvas = window->c.preview->canvas();
+    EXPECT_EQ(canvas.pixel(0, 100), background().startColour);
+
+    auto* night = control<QToolButton>(S("夜间预览"));
+    night->click();
+    EXPECT_TRUE(window->live->nightPreview());
+    EXPECT_EQ(canvas.pixel(0, 100), ColourFromRgb(0x20, 0x20, 0x20));
+    // Colours without a name keep their one value.
+    EXPECT_EQ(canvas.pixel(canvas.width() - 1, 100), background().endColour);
+    night->click();
+    EXPECT_EQ(canvas.pixel(0, 100), background().startColour);
+}
+
+TEST_F(ColourNamesWindow, TheNewButtonsAreWhereTheyCanBeClicked)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (const char* name : {"夜间预览", "颜色名按钮"}) {
+        auto* button = control<QToolButton>(S(name));
+        ASSERT_NE(button, nullptr) << name;
+        const QPoint centre = button->mapTo(window.get(), button->rect().center());
+        EXPECT_EQ(window->childAt(centre), button) << name;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << name;
+    }
+}
