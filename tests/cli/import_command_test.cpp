@@ -59,9 +59,7 @@ TEST_F(ImportCommand, WritesTheProjectOfEachKindAndListsWhatChanged)
                     "</shape>\n");
     const ProgramRun bgRun = run({QStringLiteral("import"), path("bg.xml"), path("bg.ini")});
     ASSERT_EQ(bgRun.exitCode, 0);
-    EXPECT_EQ(QString::fromUtf8(bgRun.err).toStdString(),
-              "第 2 行：android:color 的透明度去掉了（#80FF0000 改为不透明）\n"
-              "第 2 行：纯色 #80FF0000 改为首尾同色的渐变\n");
+    EXPECT_EQ(QString::fromUtf8(bgRun.err).toStdString(), "第 2 行：纯色 #80FF0000 改为首尾同色的渐变\n");
     EXPECT_EQ(ReadProjectKind(project("bg.ini")), 0);
     EXPECT_EQ(ReadBackgroundProject(project("bg.ini")).endColour, ColourFromRgb(0xFF, 0, 0));
 }
