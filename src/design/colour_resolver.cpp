@@ -148,8 +148,8 @@ ColourResolver ResolverFor(ColourDefinitions definitions)
 
 QString ResFolderOfDrawable(const QString& drawablePath)
 {
-    QDir folder = QFileInfo(drawablePath).absoluteDir();
-    if (!folder.dirName().startsWith(QStringLiteral("drawable")) || !folder.cdUp())
+    const QFileInfo folder(QFileInfo(drawablePath).absolutePath());
+    if (!folder.fileName().startsWith(QStringLiteral("drawable")))
         return {};
     return folder.path();
 }
