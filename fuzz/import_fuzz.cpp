@@ -1,7 +1,11 @@
 // Arbitrary bytes as a drawable file (and, after a NUL byte, as a ripple's
 // companion shape). Besides crashes, hangs and runaway memory, it checks that
 // what opens exports to a file that opens again into a design exporting the
-// same bytes, with nothing more to change.
+// same bytes, with nothing more to change. The file is opened knowing no
+// colour resource; its export is opened with the colours the export would
+// write to the colors files.
+#include "design/colour_names.h"
+#include "design/colour_resolver.h"
 #include "design/drawable_document.h"
 #include "design/drawable_import.h"
 
@@ -45,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (first.refused)
         return 0;
     const Exported exported = Export(first.imported.design);
-    const ImportResult again = ImportDrawable(exported.main.toUtf8(), exported.companion.toUtf8());
+    const ColourResolver colours = ResolverFor(DefinitionsOf(ColourResourcesOf(first.imported.design)));
+    const ImportResult again = ImportDrawable(exported.main.toUtf8(), exported.companion.toUtf8(), colours);
     Check(!again.refused);
     Check(again.imported.kind == first.imported.kind);
     Check(again.imported.changes.empty());

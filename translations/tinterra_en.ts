@@ -594,10 +594,6 @@
         <translation>The color &quot;%2&quot; of %1 cannot be read; the default color is used</translation>
     </message>
     <message>
-        <source>%1 的透明度去掉了（%2 改为不透明）</source>
-        <translation>Transparency of %1 removed (%2 made opaque)</translation>
-    </message>
-    <message>
         <source>%1 的尺寸 &quot;%2&quot; 读不出，按 0dp</source>
         <translation>The size &quot;%2&quot; of %1 cannot be read; taken as 0dp</translation>
     </message>
@@ -800,6 +796,30 @@
     <message>
         <source>%1=&quot;%2&quot; 改为 %3dp</source>
         <translation>%1=&quot;%2&quot; changed to %3dp</translation>
+    </message>
+    <message>
+        <source>工程的 colors 文件里没有 &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; is not in the project&apos;s colors files</translation>
+    </message>
+    <message>
+        <source>引用绕成了圈：%1</source>
+        <translation>the references go round in a loop: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; 的值 &quot;%2&quot; 不是颜色</source>
+        <translation>the value &quot;%2&quot; of &quot;%1&quot; is not a color</translation>
+    </message>
+    <message>
+        <source>%1 的颜色 &quot;%2&quot; 是主题属性或系统颜色，不支持，改用默认颜色</source>
+        <translation>The color &quot;%2&quot; of %1 is a theme attribute or a framework color, which is not supported; the default color is used</translation>
+    </message>
+    <message>
+        <source>%1 的颜色 &quot;%2&quot; 读不出（%3），改用默认颜色</source>
+        <translation>The color &quot;%2&quot; of %1 cannot be read (%3); the default color is used</translation>
+    </message>
+    <message>
+        <source>%1 的颜色 &quot;%2&quot; 的夜间值读不出（%3），夜间用白天的颜色</source>
+        <translation>The night value of the color &quot;%2&quot; of %1 cannot be read (%3); the day value is used at night</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "design/drawable_import.h"
 
+#include "design/colour_names.h"
 #include "xmlgen/placeholders.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -190,6 +194,7 @@ struct Reading {
     std::vector<DrawableChange> changes;
     QString refusal;
     bool companion = false;
+    const ColourResolver* colours = nullptr;
 
     void change(int line, const QString& what) { changes.push_back({line, companion, what}); }
     void refuse(int line, const QString& why)
@@ -218,30 +223,96 @@ std::vector<Node*> Children(Node& node, const QString& name)
     return found;
 }
 
-// A colour as Android writes it. Alpha other than opaque is dropped, with a change.
-std::optional<ColourValue> ReadColour(const Attribute& a, Reading& reading)
+// A colour attribute as read: its value, and the colour resource it names.
+struct AttributeColour {
+    std::optional<ColourValue> value; // none for a name with no value: its slot keeps its default
+    ColourName resource;              // no name for a colour written out
+
+    bool operator==(const AttributeColour&) const = default;
+};
+
+ColourValue ValueOr(const std::optional<AttributeColour>& colour, ColourValue fallback)
 {
-    static const QRegularExpression form(QStringLiteral("^#([0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
+    return colour && colour->value ? *colour->value : fallback;
+}
+
+ColourName ResourceOf(const std::optional<AttributeColour>& colour)
+{
+    return colour ? colour->resource : ColourName();
+}
+
+// Why a colour resource has no value, as the changes say it.
+QString LookupFailureText(const ColourLookupFailure& failure)
+{
+    switch (failure.kind) {
+    case ColourLookupFailure::Kind::Missing:
+        return QCoreApplication::translate("DrawableImport", "工程的 colors 文件里没有 \"%1\"")
+            .arg(failure.chain.last());
+    case ColourLookupFailure::Kind::Loop:
+        return QCoreApplication::translate("DrawableImport", "引用绕成了圈：%1")
+            .arg(failure.chain.join(QStringLiteral(" → ")));
+    case ColourLookupFailure::Kind::Unreadable:
+        return QCoreApplication::translate("DrawableImport", "\"%1\" 的值 \"%2\" 不是颜色")
+            .arg(failure.chain.last(), failure.value);
+    }
+    return {};
+}
+
+// A colour as Android writes it, with its alpha, or a reference to one of the
+// app's colour resources, which keeps its name. None, with a change, for what
+// the design cannot hold: the slot then keeps its default.
+std::optional<AttributeColour> ReadColour(const Attribute& a, Reading& reading)
+{
     const QString text = a.value.trimmed();
-    if (!form.match(text).hasMatch()) {
+    if (const std::optional<ColourValue> value = ColourFromHexText(text))
+        return AttributeColour{value, {}};
+    // Their values depend on the theme or the device, not on the app's files.
+    if (text.startsWith(QLatin1Char('?')) || text.startsWith(QStringLiteral("@android:color/"))) {
+        reading.change(a.line, QCoreApplication::translate(
+                                   "DrawableImport", "%1 的颜色 \"%2\" 是主题属性或系统颜色，不支持，改用默认颜色")
+                                   .arg(a.shown, a.value));
+        return std::nullopt;
+    }
+    const QString prefix = QStringLiteral("@color/");
+    const QString name = text.startsWith(prefix) ? text.mid(prefix.size()) : QString();
+    if (!IsColourName(name)) {
         reading.change(a.line, QCoreApplication::translate("DrawableImport", "%1 的颜色 \"%2\" 读不出，改用默认颜色")
                                    .arg(a.shown, a.value));
         return std::nullopt;
     }
-    QString digits = text.mid(1);
-    if (digits.size() <= 4) {
-        QString wide;
-        for (const QChar c : digits)
-            wide += QString(2, c);
-        digits = wide;
+    const ColourLookup lookup = reading.colours && *reading.colours
+                                    ? (*reading.colours)(name)
+                                    : ColourLookup{std::nullopt, ColourLookupFailure{{}, false, {name}, {}}};
+    AttributeColour colour{std::nullopt, {name, std::nullopt}};
+    if (lookup.colour) {
+        colour.value = lookup.colour->day;
+        colour.resource.night = lookup.colour->night;
     }
-    const uint value = digits.toUInt(nullptr, 16);
-    const uint alpha = digits.size() == 8 ? value >> 24 : 0xFF;
-    if (alpha != 0xFF)
-        reading.change(
-            a.line,
-            QCoreApplication::translate("DrawableImport", "%1 的透明度去掉了（%2 改为不透明）").arg(a.shown, a.value));
-    return ColourFromRgb(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF));
+    if (lookup.failure && !lookup.failure->night)
+        reading.change(a.line,
+                       QCoreApplication::translate("DrawableImport", "%1 的颜色 \"%2\" 读不出（%3），改用默认颜色")
+                           .arg(a.shown, a.value, LookupFailureText(*lookup.failure)));
+    else if (lookup.failure)
+        reading.change(a.line, QCoreApplication::translate("DrawableImport",
+                                                           "%1 的颜色 \"%2\" 的夜间值读不出（%3），夜间用白天的颜色")
+                                   .arg(a.shown, a.value, LookupFailureText(*lookup.failure)));
+    return colour;
+}
+
+// The design with each read colour's resource bound to its slot, with its
+// night value; a slot whose colour names none stays as it is.
+template <typename Design>
+Design WithResources(Design design, std::initializer_list<std::pair<int, ColourName>> bindings)
+{
+    AnyDesign any = std::move(design);
+    for (const auto& [slot, resource] : bindings) {
+        if (resource.name.isEmpty())
+            continue;
+        any = WithColourBound(any, slot, resource.name);
+        if (resource.night)
+            any = WithNightColour(any, resource.name, resource.night);
+    }
+    return std::get<Design>(std::move(any));
 }
 
 // A dimension in dp; px is taken as dp (one pixel per dp), with a change.
@@ -277,16 +348,16 @@ struct Shape {
     int line = 0;
     bool gradient = false;
     int gradientLine = 0;
-    std::optional<ColourValue> start, centre, end;
+    std::optional<AttributeColour> start, centre, end;
     Direction direction = Direction::LeftToRight;
     GradientType gradientType = GradientType::Linear;
     int gradientRadiusDp = DefaultGradientRadiusDp;
-    std::optional<ColourValue> solid;
+    std::optional<AttributeColour> solid;
     int solidLine = 0;
     QString solidText;
     bool stroke = false;
     int strokeLine = 0;
-    std::optional<ColourValue> strokeColour;
+    std::optional<AttributeColour> strokeColour;
     BorderStyle borderStyle;
     std::optional<Corners> corners;
 };
@@ -395,7 +466,7 @@ Shape ReadShape(Node& node, ShapeUse use, Reading& reading, bool fixedSolid = fa
         solid->used = true;
         shape.solidLine = solid->line;
         if (Attribute* a = FindAttribute(*solid, QStringLiteral("color"))) {
-            shape.solid = fixedSolid ? ColourValue(0) : ReadColour(*a, reading);
+            shape.solid = fixedSolid ? AttributeColour{ColourValue(0), {}} : ReadColour(*a, reading);
             shape.solidText = a->value.trimmed();
         }
     }
@@ -552,6 +623,7 @@ CornerChoice ReadCornerChoice(const std::optional<Corners>& corners, bool perCor
 struct Gradient {
     ColourValue start, centre, end;
     bool hasCentre = false;
+    ColourName startResource, centreResource, endResource;
 };
 
 // The gradient colours of a shape, falling back on its solid colour.
@@ -559,13 +631,18 @@ Gradient ReadGradient(const Shape& shape, const Gradient& defaults, Reading& rea
 {
     Gradient g = defaults;
     if (shape.gradient) {
-        g.start = shape.start.value_or(defaults.start);
-        g.end = shape.end.value_or(defaults.end);
+        g.start = ValueOr(shape.start, defaults.start);
+        g.startResource = ResourceOf(shape.start);
+        g.end = ValueOr(shape.end, defaults.end);
+        g.endResource = ResourceOf(shape.end);
         g.hasCentre = shape.centre.has_value();
-        if (shape.centre)
-            g.centre = *shape.centre;
-        else if (shape.solid)
-            g.centre = *shape.solid; // the shadowed layouts keep the centre colour in the solid
+        // The shadowed layouts keep the centre colour in the solid.
+        const std::optional<AttributeColour>& centre = shape.centre ? shape.centre : shape.solid;
+        if (centre) {
+            g.centre = ValueOr(centre, defaults.centre);
+            g.centreResource = ResourceOf(centre);
+        }
+        // A solid is kept when the centre holds it, its name as well as its value.
         if (shape.solid && shape.centre && *shape.solid != *shape.centre)
             reading.change(
                 shape.solidLine,
@@ -574,7 +651,10 @@ Gradient ReadGradient(const Shape& shape, const Gradient& defaults, Reading& rea
         reading.change(
             shape.solidLine,
             QCoreApplication::translate("DrawableImport", "纯色 %1 改为首尾同色的渐变").arg(shape.solidText));
-        g.start = g.centre = g.end = *shape.solid;
+        g.start = ValueOr(shape.solid, defaults.start);
+        g.centre = ValueOr(shape.solid, defaults.centre);
+        g.end = ValueOr(shape.solid, defaults.end);
+        g.startResource = g.centreResource = g.endResource = ResourceOf(shape.solid);
     } else {
         reading.change(shape.line,
                        QCoreApplication::translate("DrawableImport", "形状没有渐变也没有纯色，颜色用默认值"));
@@ -640,11 +720,11 @@ void ExpectInsets(Node& item, std::array<int, 4> leftTopRightBottom)
             }
 }
 
-BackgroundDesign BackgroundFrom(const Shape& main, const Shape* strokeShape, std::optional<ColourValue> shadow,
-                                Reading& reading)
+BackgroundDesign BackgroundFrom(const Shape& main, const Shape* strokeShape,
+                                const std::optional<AttributeColour>& shadow, Reading& reading)
 {
     BackgroundDesign d;
-    const Gradient g = ReadGradient(main, {d.startColour, d.centreColour, d.endColour, false}, reading);
+    const Gradient g = ReadGradient(main, {d.startColour, d.centreColour, d.endColour, false, {}, {}, {}}, reading);
     d.startColour = g.start;
     d.centreColour = g.centre;
     d.endColour = g.end;
@@ -656,15 +736,18 @@ BackgroundDesign BackgroundFrom(const Shape& main, const Shape* strokeShape, std
     d.radiusDp = corners.radiusDp;
     d.corners = corners.set;
     d.customRadii = corners.customRadii;
+    ColourName borderResource, shadowResource;
     if (strokeShape) {
         d.border = true;
-        d.borderColour = strokeShape->strokeColour.value_or(d.borderColour);
+        d.borderColour = ValueOr(strokeShape->strokeColour, d.borderColour);
+        borderResource = ResourceOf(strokeShape->strokeColour);
         d.borderStyle = strokeShape->borderStyle;
     }
     if (shadow) {
         if (RoundedAlike(d.corners, d.customRadii)) {
             d.shadow = true;
-            d.shadowColour = *shadow;
+            d.shadowColour = ValueOr(shadow, d.shadowColour);
+            shadowResource = ResourceOf(shadow);
         } else {
             reading.change(
                 main.corners->line,
@@ -673,7 +756,8 @@ BackgroundDesign BackgroundFrom(const Shape& main, const Shape* strokeShape, std
                     : QCoreApplication::translate("DrawableImport", "阴影只在四个角都圆时才有，去掉了阴影"));
         }
     }
-    return d;
+    return WithResources(
+        d, {{0, g.startResource}, {1, g.centreResource}, {2, g.endResource}, {3, borderResource}, {4, shadowResource}});
 }
 
 BackgroundDesign ReadLayerList(Node& root, Reading& reading)
@@ -748,19 +832,47 @@ bool IsNormalItem(Node& item)
     return true;
 }
 
-ClickState ClickStateFrom(const Shape& shape, const ClickState& defaults, Reading& reading)
+// A click state's colours and the resources they name.
+struct ReadState {
+    ClickState colours;
+    ColourName start, centre, end, border;
+};
+
+ReadState ClickStateFrom(const Shape& shape, const ClickState& defaults, Reading& reading)
 {
-    const Gradient g = ReadGradient(shape, {defaults.start, defaults.centre, defaults.end, true}, reading);
-    ClickState state{g.start, g.centre, g.end, shape.strokeColour.value_or(defaults.border)};
+    const Gradient g = ReadGradient(shape, {defaults.start, defaults.centre, defaults.end, true, {}, {}, {}}, reading);
+    ReadState state{{g.start, g.centre, g.end, ValueOr(shape.strokeColour, defaults.border)},
+                    g.startResource,
+                    g.centreResource,
+                    g.endResource,
+                    ResourceOf(shape.strokeColour)};
     if (shape.gradient && !shape.centre && !shape.solid) {
+        // Alpha too: the transparency byte averages like the others.
         const auto mid = [&](int shift) {
-            return ((((g.start >> shift) & 0xFF) + ((g.end >> shift) & 0xFF)) / 2) << shift;
+            const auto component = [shift](ColourValue c) { return (static_cast<std::uint32_t>(c) >> shift) & 0xFFu; };
+            return ((component(g.start) + component(g.end)) / 2) << shift;
         };
-        state.centre = mid(0) | mid(8) | mid(16);
+        state.colours.centre = static_cast<ColourValue>(mid(0) | mid(8) | mid(16) | mid(24));
+        state.centre = ColourName();
         reading.change(shape.gradientLine,
                        QCoreApplication::translate("DrawableImport", "渐变加上了中间色（起止色的平均）"));
     }
     return state;
+}
+
+// The click design with each state's colours and their resources.
+ClickDesign WithStates(ClickDesign d, const ReadState& normal, const ReadState& pressed)
+{
+    d.normal = normal.colours;
+    d.pressed = pressed.colours;
+    return WithResources(d, {{0, normal.start},
+                             {1, normal.centre},
+                             {2, normal.end},
+                             {3, pressed.start},
+                             {4, pressed.centre},
+                             {5, pressed.end},
+                             {6, normal.border},
+                             {7, pressed.border}});
 }
 
 AnyDesign ReadSelector(Node& root, Reading& reading, DesignKind& kind)
@@ -797,7 +909,7 @@ AnyDesign ReadSelector(Node& root, Reading& reading, DesignKind& kind)
         return ClickDesign{};
     const Shape pressedShape = ReadShape(*pressedShapeNode, ShapeUse::Click, reading);
     ClickDesign d;
-    d.pressed = ClickStateFrom(pressedShape, d.pressed, reading);
+    const ReadState pressedState = ClickStateFrom(pressedShape, d.pressed, reading);
     d.direction = pressedShape.direction;
     const CornerChoice corners = ReadCornerChoice(pressedShape.corners, true, reading);
     d.radiusDp = corners.radiusDp;
@@ -807,7 +919,7 @@ AnyDesign ReadSelector(Node& root, Reading& reading, DesignKind& kind)
     d.borderStyle = pressedShape.borderStyle;
     if (normalShapeNode) {
         const Shape normalShape = ReadShape(*normalShapeNode, ShapeUse::Click, reading);
-        d.normal = ClickStateFrom(normalShape, d.normal, reading);
+        const ReadState normalState = ClickStateFrom(normalShape, d.normal, reading);
         if (normalShape.direction != pressedShape.direction && normalShape.gradient)
             reading.change(normalShape.gradientLine,
                            QCoreApplication::translate("DrawableImport", "常态的渐变方向改为和按下时一样"));
@@ -828,15 +940,14 @@ AnyDesign ReadSelector(Node& root, Reading& reading, DesignKind& kind)
             reading.change(normalShape.stroke ? pressedShape.line : normalShape.line,
                            QCoreApplication::translate("DrawableImport", "只有一个状态有边框，两个状态都加上边框"));
         }
-    } else {
-        d.normal = d.pressed;
-        reading.change(root.line, QCoreApplication::translate("DrawableImport", "没有常态的一项，常态用按下时的颜色"));
+        return WithStates(d, normalState, pressedState);
     }
-    return d;
+    reading.change(root.line, QCoreApplication::translate("DrawableImport", "没有常态的一项，常态用按下时的颜色"));
+    return WithStates(d, pressedState, pressedState);
 }
 
 struct RippleContent {
-    std::optional<ColourValue> colour;
+    std::optional<AttributeColour> colour;
     std::optional<Corners> corners;
 };
 
@@ -901,9 +1012,12 @@ QString DrawableName(const QString& reference)
 RippleDesign ReadRipple(Node& root, const QByteArray& companionBytes, Reading& reading, QString& reference)
 {
     RippleDesign d;
-    if (Attribute* a = FindAttribute(root, QStringLiteral("color")))
-        d.rippleColour = ReadColour(*a, reading).value_or(d.rippleColour);
-    else
+    ColourName rippleResource;
+    if (Attribute* a = FindAttribute(root, QStringLiteral("color"))) {
+        const std::optional<AttributeColour> colour = ReadColour(*a, reading);
+        d.rippleColour = ValueOr(colour, d.rippleColour);
+        rippleResource = ResourceOf(colour);
+    } else
         reading.change(root.line,
                        QCoreApplication::translate("DrawableImport", "水波纹没有 android:color，用默认水波色"));
     std::optional<RippleContent> inline_;
@@ -956,20 +1070,20 @@ RippleDesign ReadRipple(Node& root, const QByteArray& companionBytes, Reading& r
     if (!content) {
         reading.change(root.line,
                        QCoreApplication::translate("DrawableImport", "水波纹下没有形状，背景色和圆角用默认值"));
-        return d;
+        return WithResources(d, {{0, rippleResource}});
     }
     if (content->colour)
-        d.backgroundColour = *content->colour;
+        d.backgroundColour = ValueOr(content->colour, d.backgroundColour);
     else
         reading.change(root.line,
                        QCoreApplication::translate("DrawableImport", "水波下的形状没有颜色，背景色用默认值"));
     d.radiusDp = ReadCornerChoice(content->corners, false, reading).radiusDp;
-    return d;
+    return WithResources(d, {{0, rippleResource}, {1, ResourceOf(content->colour)}});
 }
 
 } // namespace
 
-ImportResult ImportDrawable(const QByteArray& bytes, const QByteArray& companionShape)
+ImportResult ImportDrawable(const QByteArray& bytes, const QByteArray& companionShape, const ColourResolver& colours)
 {
     ImportResult result;
     std::optional<Parsed> parsed = ParseBytes(bytes, result.refusal);
@@ -978,6 +1092,7 @@ ImportResult ImportDrawable(const QByteArray& bytes, const QByteArray& companion
     Node& root = parsed->root;
     root.used = true;
     Reading reading;
+    reading.colours = &colours;
     DrawableImport& imported = result.imported;
     if (root.name == QStringLiteral("shape")) {
         imported.kind = DesignKind::Background;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/colour_resolver.h"
 #include "design/design_kind.h"
 #include "design/designs.h"
 
@@ -40,8 +41,11 @@ struct ImportResult {
 
 // The design of a drawable file. A ripple whose content refers to another
 // drawable takes it from companionShape when given; its inline content wins
-// when it has one.
-ImportResult ImportDrawable(const QByteArray& bytes, const QByteArray& companionShape = {});
+// when it has one. A colour written @color/name takes its values from colours
+// and stays bound to the name; a name colours cannot give a value keeps the
+// binding with the colour the slot would have had, and is listed.
+ImportResult ImportDrawable(const QByteArray& bytes, const QByteArray& companionShape = {},
+                            const ColourResolver& colours = {});
 
 // The drawable a ripple's content refers to, without parsing it as a design;
 // empty when the bytes are not a ripple with such a reference. Lets a caller

@@ -36,5 +36,5 @@ ImportResult ImportDrawableFile(const QString& path)
         const QString companionPath = QFileInfo(path).dir().filePath(reference + QStringLiteral(".xml"));
         companion = ReadHead(companionPath).value_or(QByteArray());
     }
-    return ImportDrawable(*bytes, companion);
+    return ImportDrawable(*bytes, companion, ColourResolverForDrawable(path));
 }

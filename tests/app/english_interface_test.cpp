@@ -202,7 +202,7 @@ TEST_F(EnglishInterface, MessagesPromptsFiltersAndStatusTexts)
     OpenChosenFile(*window,
                  writeFile("see_through.xml", "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
                                               "  <solid android:color=\"#80FF0000\"/>\n"
-                                              "  <stroke android:width=\"2.5dp\" android:color=\"#000000\"/>\n"
+                                              "  <stroke android:width=\"2.5dp\" android:color=\"@color/nope\"/>\n"
                                               "</shape>\n"));
     OpenChosenFile(*window, writeFile("oval.xml", "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\""
                                                 " android:shape=\"oval\"/>\n"));

@@ -59,11 +59,41 @@ TEST_F(ImportCommand, WritesTheProjectOfEachKindAndListsWhatChanged)
                     "</shape>\n");
     const ProgramRun bgRun = run({QStringLiteral("import"), path("bg.xml"), path("bg.ini")});
     ASSERT_EQ(bgRun.exitCode, 0);
-    EXPECT_EQ(QString::fromUtf8(bgRun.err).toStdString(),
-              "第 2 行：android:color 的透明度去掉了（#80FF0000 改为不透明）\n"
-              "第 2 行：纯色 #80FF0000 改为首尾同色的渐变\n");
+    EXPECT_EQ(QString::fromUtf8(bgRun.err).toStdString(), "第 2 行：纯色 #80FF0000 改为首尾同色的渐变\n");
     EXPECT_EQ(ReadProjectKind(project("bg.ini")), 0);
-    EXPECT_EQ(ReadBackgroundProject(project("bg.ini")).endColour, ColourFromRgb(0xFF, 0, 0));
+    // The project keeps the colour's alpha.
+    EXPECT_EQ(ReadBackgroundProject(project("bg.ini")).endColour, WithColourAlpha(ColourFromRgb(0xFF, 0, 0), 0x80));
+}
+
+TEST_F(ImportCommand, TakesReferencedColoursFromTheDrawablesResFolder)
+{
+    ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("res/drawable")));
+    ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("res/values")));
+    write("res/values/colors.xml", "<resources>\n"
+                                   "  <color name=\"brand\">#3F51B5</color>\n"
+                                   "  <color name=\"primary\">@color/brand</color>\n"
+                                   "</resources>\n");
+    const QByteArray shape = "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
+                             "  <gradient android:startColor=\"@color/primary\" android:endColor=\"@color/nope\"/>\n"
+                             "</shape>\n";
+    write("res/drawable/bg.xml", shape);
+    const ProgramRun inRes = run({QStringLiteral("import"), path("res/drawable/bg.xml"), path("in_res.ini")});
+    ASSERT_EQ(inRes.exitCode, 0) << inRes.err.toStdString();
+    EXPECT_EQ(
+        QString::fromUtf8(inRes.err).toStdString(),
+        "第 2 行：android:endColor 的颜色 \"@color/nope\" 读不出（工程的 colors 文件里没有 \"nope\"），改用默认颜色\n");
+    const BackgroundDesign inResDesign = ReadBackgroundProject(project("in_res.ini"));
+    EXPECT_EQ(inResDesign.startColour, ColourFromRgb(0x3F, 0x51, 0xB5));
+    // The project keeps the names the drawable used, found or not.
+    EXPECT_EQ(inResDesign.names.at(0).name, QStringLiteral("primary"));
+    EXPECT_EQ(inResDesign.names.at(2).name, QStringLiteral("nope"));
+
+    // The same file outside a res folder knows neither name.
+    write("bg.xml", shape);
+    const ProgramRun alone = run({QStringLiteral("import"), path("bg.xml"), path("alone.ini")});
+    ASSERT_EQ(alone.exitCode, 0) << alone.err.toStdString();
+    EXPECT_TRUE(alone.err.contains(QStringLiteral("没有 \"primary\"").toUtf8())) << alone.err.toStdString();
+    EXPECT_EQ(ReadBackgroundProject(project("alone.ini")).startColour, BackgroundDesign().startColour);
 }
 
 TEST_F(ImportCommand, ARefusedFileWritesNothingAndGivesOneLine)

@@ -210,8 +210,10 @@ TEST(DrawableImport, RippleReferringToItsCompanionOnlyTakesTheCompanionsShape)
                                  "</shape>\n";
     const ImportResult result = ImportDrawable(ripple, companion);
     const auto imported = ImportedAs<RippleDesign>(result, DesignKind::Ripple);
-    EXPECT_EQ(imported, (RippleDesign{30, ColourFromRgb(0, 0xFF, 0), ColourFromRgb(0xC0, 0xC0, 0xC0)}));
-    EXPECT_EQ(Changes(result), "配套形状第 2 行：android:color 的透明度去掉了（#8000FF00 改为不透明）");
+    EXPECT_EQ(
+        imported,
+        (RippleDesign{30, WithColourAlpha(ColourFromRgb(0, 0xFF, 0), 0x80), ColourFromRgb(0xC0, 0xC0, 0xC0), {}}));
+    EXPECT_EQ(Changes(result), "");
 
     const ImportResult alone = ImportDrawable(ripple);
     EXPECT_EQ(ImportedAs<RippleDesign>(alone, DesignKind::Ripple).radiusDp, 0);
@@ -259,8 +261,8 @@ const BackgroundDesign Fresh;
 const HandWritten HandWrittenFiles[] = {
     {"handwritten_argb.xml", DesignKind::Background,
      Background(10, CornerSet::All, Direction::TopToBottom, true, false, ColourFromRgb(0x00, 0xFF, 0x00),
-                Fresh.centreColour, ColourFromRgb(0xFF, 0x00, 0x00), ColourFromRgb(0x33, 0x33, 0x33)),
-     "第 6 行：a:endColor 的透明度去掉了（#8F00 改为不透明）\n"
+                Fresh.centreColour, WithColourAlpha(ColourFromRgb(0xFF, 0x00, 0x00), 0x88),
+                ColourFromRgb(0x33, 0x33, 0x33)),
      "第 10 行：忽略了 <padding>"},
     {"solid_short_rgb.xml", DesignKind::Background,
      Background(0, CornerSet::All, Direction::LeftToRight, false, false, ColourFromRgb(0xFF, 0x88, 0x00),
@@ -313,8 +315,7 @@ const HandWritten HandWrittenFiles[] = {
      "第 6 行：忽略了 <item>\n"
      "第 10 行：纯色 #303030 改为首尾同色的渐变"},
     {"ripple_inline.xml", DesignKind::Ripple,
-     RippleDesign{25, ColourFromRgb(0x3F, 0x51, 0xB5), ColourFromRgb(0xFF, 0xFF, 0xFF)},
-     "第 1 行：android:color 的透明度去掉了（#40FFFFFF 改为不透明）\n"
+     RippleDesign{25, ColourFromRgb(0x3F, 0x51, 0xB5), WithColourAlpha(ColourFromRgb(0xFF, 0xFF, 0xFF), 0x40), {}},
      "第 2 行：忽略了蒙版（@android:id/mask）\n"
      "第 8 行：圆角半径 24dp 改为 25dp"},
 };

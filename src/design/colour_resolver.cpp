@@ -1,0 +1,198 @@
+#include "design/colour_resolver.h"
+
+#include "xmlgen/colour_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <utility>
+
+namespace {
+
+// Far beyond any values file; a larger one is passed over rather than read whole.
+constexpr qint64 ValuesFileLimit = 8 * 1024 * 1024;
+
+const QString ColourPrefix = QStringLiteral("@color/");
+
+using ColourEntries = std::vector<std::pair<QString, QString>>;
+
+// The colours one values file defines, in the order it writes them:
+// <color name="x">value</color> and <item type="color" name="x">value</item>
+// under <resources>. A file that is not XML, or declares a DTD, gives what was
+// read before the fault.
+ColourEntries ReadColourEntries(const QByteArray& bytes)
+{
+    ColourEntries entries;
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
+            break;
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        if (depth == 1) {
+            if (reader.name() != QLatin1String("resources"))
+                break;
+            continue;
+        }
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const bool colour = depth == 2 && (reader.name() == QLatin1String("color") ||
+                                           (reader.name() == QLatin1String("item") &&
+                                            attributes.value(QLatin1String("type")) == QLatin1String("color")));
+        if (!colour)
+            continue;
+        const QString name = attributes.value(QLatin1String("name")).toString();
+        const QString value = reader.readElementText(QXmlStreamReader::SkipChildElements);
+        --depth; // readElementText read its end element
+        if (reader.hasError())
+            break;
+        if (!name.isEmpty())
+            entries.emplace_back(name, value.trimmed());
+    }
+    return entries;
+}
+
+// The definitions of every .xml file in the folder, the files taken by name.
+std::map<QString, QString> ReadValuesFolder(const QString& folder)
+{
+    std::map<QString, QString> definitions;
+    const QFileInfoList files =
+        QDir(folder).entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::Readable, QDir::Name);
+    for (const QFileInfo& info : files) {
+        QFile file(info.filePath());
+        if (info.size() > ValuesFileLimit || !file.open(QIODevice::ReadOnly))
+            continue;
+        for (auto& [name, value] : ReadColourEntries(file.read(ValuesFileLimit)))
+            definitions.emplace(std::move(name), std::move(value));
+    }
+    return definitions;
+}
+
+// The name's definition, from first where it has one, else from second.
+const QString* Definition(const QString& name, const std::map<QString, QString>& first,
+                          const std::map<QString, QString>* second)
+{
+    if (const auto found = first.find(name); found != first.end())
+        return &found->second;
+    if (second)
+        if (const auto found = second->find(name); found != second->end())
+            return &found->second;
+    return nullptr;
+}
+
+struct Followed {
+    std::optional<ColourValue> value;
+    std::optional<ColourLookupFailure> failure;
+};
+
+// The value name comes to through its references, each name's definition
+// taken as Definition finds it.
+Followed Follow(const QString& name, const std::map<QString, QString>& first, const std::map<QString, QString>* second,
+                bool night)
+{
+    ColourLookupFailure failure;
+    failure.night = night;
+    QSet<QString> passed;
+    QString current = name;
+    while (true) {
+        failure.chain << current;
+        if (passed.contains(current)) {
+            failure.kind = ColourLookupFailure::Kind::Loop;
+            return {std::nullopt, failure};
+        }
+        passed.insert(current);
+        const QString* definition = Definition(current, first, second);
+        if (!definition) {
+            failure.kind = ColourLookupFailure::Kind::Missing;
+            return {std::nullopt, failure};
+        }
+        const QString& text = *definition;
+        if (text.startsWith(ColourPrefix) && IsColourName(text.mid(ColourPrefix.size()))) {
+            current = text.mid(ColourPrefix.size());
+            continue;
+        }
+        if (const std::optional<ColourValue> value = ColourFromHexText(text))
+            return {value, std::nullopt};
+        failure.kind = ColourLookupFailure::Kind::Unreadable;
+        failure.value = text;
+        return {std::nullopt, failure};
+    }
+}
+
+} // namespace
+
+ColourResolver ResolverFor(ColourDefinitions definitions)
+{
+    return [definitions = std::move(definitions)](const QString& name) {
+        ColourLookup lookup;
+        const Followed day = Follow(name, definitions.day, nullptr, false);
+        if (!day.value) {
+            lookup.failure = day.failure;
+            return lookup;
+        }
+        const Followed night = Follow(name, definitions.night, &definitions.day, true);
+        lookup.failure = night.failure;
+        lookup.colour = ResolvedColour{*day.value, night.value != day.value ? night.value : std::nullopt};
+        return lookup;
+    };
+}
+
+QString ResFolderOfDrawable(const QString& drawablePath)
+{
+    const QFileInfo folder(QFileInfo(drawablePath).absolutePath());
+    if (!folder.fileName().startsWith(QStringLiteral("drawable")))
+        return {};
+    return folder.path();
+}
+
+ColourDefinitions ReadColourDefinitions(const QString& resFolder)
+{
+    const QDir res(resFolder);
+    return {ReadValuesFolder(res.filePath(QStringLiteral("values"))),
+            ReadValuesFolder(res.filePath(QStringLiteral("values-night")))};
+}
+
+ColourResolver ColourResolverForDrawable(const QString& drawablePath)
+{
+    const QString res = ResFolderOfDrawable(drawablePath);
+    return res.isEmpty() ? ColourResolver() : ResolverFor(ReadColourDefinitions(res));
+}
+
+ColourDefinitions DefinitionsOf(const std::vector<ColourResource>& resources)
+{
+    ColourDefinitions definitions;
+    for (const ColourResource& resource : resources) {
+        definitions.day.emplace(resource.name, ColourToText(resource.day));
+        if (resource.night)
+            definitions.night.emplace(resource.name, ColourToText(*resource.night));
+    }
+    return definitions;
+}
+
+std::optional<ColourValue> ColourFromHexText(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^#([0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
+    const QString trimmed = text.trimmed();
+    if (!form.match(trimmed).hasMatch())
+        return std::nullopt;
+    QString digits = trimmed.mid(1);
+    if (digits.size() <= 4) {
+        QString wide;
+        for (const QChar c : digits)
+            wide += QString(2, c);
+        digits = wide;
+    }
+    const uint value = digits.toUInt(nullptr, 16);
+    const int alpha = digits.size() == 8 ? int(value >> 24) : 0xFF;
+    return WithColourAlpha(ColourFromRgb(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF)),
+                           alpha);
+}
