@@ -1,5 +1,6 @@
 #include "design/drawable_import.h"
 
+#include "xmlgen/colour_text.h"
 #include "xmlgen/placeholders.h"
 
 #include <QCoreApplication>
@@ -221,27 +222,17 @@ std::vector<Node*> Children(Node& node, const QString& name)
 // A colour as Android writes it. Alpha other than opaque is dropped, with a change.
 std::optional<ColourValue> ReadColour(const Attribute& a, Reading& reading)
 {
-    static const QRegularExpression form(QStringLiteral("^#([0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
-    const QString text = a.value.trimmed();
-    if (!form.match(text).hasMatch()) {
+    const std::optional<ColourValue> colour = ParseColourText(a.value.trimmed());
+    if (!colour) {
         reading.change(a.line, QCoreApplication::translate("DrawableImport", "%1 的颜色 \"%2\" 读不出，改用默认颜色")
                                    .arg(a.shown, a.value));
         return std::nullopt;
     }
-    QString digits = text.mid(1);
-    if (digits.size() <= 4) {
-        QString wide;
-        for (const QChar c : digits)
-            wide += QString(2, c);
-        digits = wide;
-    }
-    const uint value = digits.toUInt(nullptr, 16);
-    const uint alpha = digits.size() == 8 ? value >> 24 : 0xFF;
-    if (alpha != 0xFF)
+    if (ColourAlpha(*colour) != 255)
         reading.change(
             a.line,
             QCoreApplication::translate("DrawableImport", "%1 的透明度去掉了（%2 改为不透明）").arg(a.shown, a.value));
-    return ColourFromRgb(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF));
+    return OpaqueColour(*colour);
 }
 
 // A dimension in dp; px is taken as dp (one pixel per dp), with a change.
