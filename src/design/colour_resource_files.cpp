@@ -46,11 +46,6 @@ struct Resources {
     QString error;
 };
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ColourFiles", text);
-}
-
 // Tokens of a well-formed document are contiguous and a start or end tag
 // holds no '<' (attribute values cannot), so a tag starts at the last '<'
 // before its end.
@@ -69,7 +64,7 @@ Resources ReadResources(const QByteArray& bytes)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     r.text = decoder(body);
     if (decoder.hasError() || r.text.toUtf8() != body) {
-        r.error = Tr("不是 UTF-8 文本");
+        r.error = QCoreApplication::translate("ColourFiles", "不是 UTF-8 文本");
         return r;
     }
 
@@ -81,7 +76,7 @@ Resources ReadResources(const QByteArray& bytes)
         const qsizetype offset = reader.characterOffset();
         if (token == QXmlStreamReader::DTD) {
             // Its entities could put text where the tags are not.
-            r.error = Tr("含有 DOCTYPE 声明");
+            r.error = QCoreApplication::translate("ColourFiles", "含有 DOCTYPE 声明");
             return r;
         }
         if (token == QXmlStreamReader::StartElement) {
@@ -89,7 +84,8 @@ Resources ReadResources(const QByteArray& bytes)
             const bool selfClosing = r.text.at(offset - 2) == QLatin1Char('/');
             if (depth == 1) {
                 if (reader.qualifiedName() != QLatin1String("resources") || !reader.namespaceUri().isEmpty()) {
-                    r.error = Tr("根元素是 <%1>，不是 <resources>").arg(reader.qualifiedName());
+                    r.error = QCoreApplication::translate("ColourFiles", "根元素是 <%1>，不是 <resources>")
+                                  .arg(reader.qualifiedName());
                     return r;
                 }
                 haveRoot = true;
@@ -125,9 +121,11 @@ Resources ReadResources(const QByteArray& bytes)
         }
     }
     if (reader.hasError())
-        r.error = Tr("不是有效的 XML（第 %1 行：%2）").arg(reader.lineNumber()).arg(reader.errorString());
+        r.error = QCoreApplication::translate("ColourFiles", "不是有效的 XML（第 %1 行：%2）")
+                      .arg(reader.lineNumber())
+                      .arg(reader.errorString());
     else if (!haveRoot)
-        r.error = Tr("没有 <resources> 元素");
+        r.error = QCoreApplication::translate("ColourFiles", "没有 <resources> 元素");
     return r;
 }
 
@@ -208,9 +206,8 @@ Edit AppendEdit(const Resources& r, const std::vector<ColourEntry>& added)
 
 QString Described(const Definition& d)
 {
-    return d.element == QLatin1String("item") && !d.type.isEmpty()
-               ? QStringLiteral("<item type=\"%1\">").arg(d.type)
-               : QStringLiteral("<%1>").arg(d.element);
+    return d.element == QLatin1String("item") && !d.type.isEmpty() ? QStringLiteral("<item type=\"%1\">").arg(d.type)
+                                                                   : QStringLiteral("<%1>").arg(d.element);
 }
 
 // The file's bytes; nothing when there is no file.
@@ -225,7 +222,7 @@ Existing ReadExisting(const QString& path)
     if (!info.exists())
         return {};
     if (!info.isFile())
-        return {std::nullopt, Tr("不是普通文件")};
+        return {std::nullopt, QCoreApplication::translate("ColourFiles", "不是普通文件")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, file.errorString()};
@@ -274,9 +271,11 @@ ColoursFileUpdate UpdateColoursFile(const std::optional<QByteArray>& existing, c
             if (d.name != entry.name)
                 continue;
             if (!d.colour())
-                return {{}, Tr("“%1”已定义为 %2，不是颜色").arg(entry.name, Described(d))};
+                return {{},
+                        QCoreApplication::translate("ColourFiles", "“%1”已定义为 %2，不是颜色")
+                            .arg(entry.name, Described(d))};
             if (colour)
-                return {{}, Tr("颜色“%1”定义了不止一次").arg(entry.name)};
+                return {{}, QCoreApplication::translate("ColourFiles", "颜色“%1”定义了不止一次").arg(entry.name)};
             colour = &d;
         }
         if (colour)
@@ -318,14 +317,18 @@ ColourFiles ColourFilesFor(const QString& resDir, const std::vector<ColourResour
                                const std::optional<QByteArray>& existing) {
         ColoursFileUpdate update = UpdateColoursFile(existing, entries);
         if (!update.error.isEmpty()) {
-            result = {{}, Tr("不能更新 %1：%2").arg(QDir::toNativeSeparators(path), update.error)};
+            result = {{},
+                      QCoreApplication::translate("ColourFiles", "不能更新 %1：%2")
+                          .arg(QDir::toNativeSeparators(path), update.error)};
             return false;
         }
         result.files.push_back({path, std::move(update.bytes), true});
         return true;
     };
     const auto readError = [](const QString& path, const QString& reason) {
-        return ColourFiles{{}, Tr("不能读取 %1：%2").arg(QDir::toNativeSeparators(path), reason)};
+        return ColourFiles{
+            {},
+            QCoreApplication::translate("ColourFiles", "不能读取 %1：%2").arg(QDir::toNativeSeparators(path), reason)};
     };
 
     const Existing dayFile = ReadExisting(dayPath);
@@ -343,7 +346,9 @@ ColourFiles ColourFilesFor(const QString& resDir, const std::vector<ColourResour
         // A file that cannot be read might hold an old night value: it is
         // refused rather than left.
         if (!read.error.isEmpty())
-            return {{}, Tr("不能更新 %1：%2").arg(QDir::toNativeSeparators(nightPath), read.error)};
+            return {{},
+                    QCoreApplication::translate("ColourFiles", "不能更新 %1：%2")
+                        .arg(QDir::toNativeSeparators(nightPath), read.error)};
         nightDefinesOne = std::any_of(read.colours.begin(), read.colours.end(), [&resources](const ColourEntry& c) {
             return std::any_of(resources.begin(), resources.end(),
                                [&c](const ColourResource& r) { return r.name == c.name; });

@@ -37,5 +37,6 @@ std::optional<ColourValue> ParseColourText(const QString& text)
     }
     const bool hasAlpha = digits == 4 || digits == 8;
     const int alpha = hasAlpha ? int(value >> 24) : 255;
-    return WithColourAlpha(ColourFromRgb(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF)), alpha);
+    return WithColourAlpha(ColourFromRgb(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF)),
+                           alpha);
 }

@@ -215,8 +215,9 @@ TEST_F(ReplaceSet, RefusedSecondFileLeavesEverythingAsItWas)
         const std::map<QString, QByteArray> before = Snapshot(temp.path());
         // A file that is new, one that is replaced, then the refused one, made
         // after both: nothing of the first two may stay.
-        const FileWriteResult result = ReplaceFiles(
-            {{path("new/fresh.xml"), "fresh", true}, {path("one.xml"), "new one"}, {path(c.second), "x", c.makeFolder}});
+        const FileWriteResult result = ReplaceFiles({{path("new/fresh.xml"), "fresh", true},
+                                                     {path("one.xml"), "new one"},
+                                                     {path(c.second), "x", c.makeFolder}});
         EXPECT_FALSE(result);
         EXPECT_EQ(result.path, path(c.second));
         EXPECT_EQ(result.reason.toStdString(), c.reason.toStdString());
@@ -273,7 +274,8 @@ TEST_F(ReplaceSet, FailedMovePutsBackTheFilesAlreadyReplaced)
         });
         EXPECT_FALSE(result);
         EXPECT_EQ(result.path, path("two.xml"));
-        EXPECT_TRUE(result.reason.startsWith(QStringLiteral("cannot take the file's place"))) << result.reason.toStdString();
+        EXPECT_TRUE(result.reason.startsWith(QStringLiteral("cannot take the file's place")))
+            << result.reason.toStdString();
         // All as it was, but for the obstacle.
         before.erase("two.xml");
         before["two.xml"] = "<folder>";
@@ -293,7 +295,8 @@ TEST_F(ReplaceSet, WritesThroughALinkToItsTarget)
     // A link to a file not there yet makes the file.
     ASSERT_TRUE(QFile::link(path("real/new.xml"), path("dangling.xml")));
 
-    ASSERT_TRUE(ReplaceFiles({{path("one.xml"), "new one"}, {path("link.xml"), "new"}, {path("dangling.xml"), "made"}}));
+    ASSERT_TRUE(
+        ReplaceFiles({{path("one.xml"), "new one"}, {path("link.xml"), "new"}, {path("dangling.xml"), "made"}}));
     const std::map<QString, QByteArray> expected{
         {"dangling.xml", "<link to " + path("real/new.xml").toUtf8() + ">"},
         {"link.xml", "<link to " + path("real/colors.xml").toUtf8() + ">"},

@@ -43,9 +43,10 @@ TEST(UpdateColoursFile, ExistingFileChangesOnlyOurColours)
          Declaration + "\n<!-- app colours -->\n<resources>\n  <!-- primary -->\n  <color name=\"brand\">#123</color>\n"
                        "  <string name=\"app\">Tinterra &amp; co</string>\n</resources>\n",
          {{"brand", "#FF0000"}, {"accent", "#80FFFFFF"}},
-         Declaration + "\n<!-- app colours -->\n<resources>\n  <!-- primary -->\n  <color name=\"brand\">#FF0000</color>\n"
-                       "  <string name=\"app\">Tinterra &amp; co</string>\n  <color name=\"accent\">#80FFFFFF</color>\n"
-                       "</resources>\n"},
+         Declaration +
+             "\n<!-- app colours -->\n<resources>\n  <!-- primary -->\n  <color name=\"brand\">#FF0000</color>\n"
+             "  <string name=\"app\">Tinterra &amp; co</string>\n  <color name=\"accent\">#80FFFFFF</color>\n"
+             "</resources>\n"},
         {"escaped and CDATA text of other resources, other types, attributes in single quotes",
          "<resources xmlns:tools=\"http://schemas.android.com/tools\">\n"
          "\t<string name='s'><![CDATA[<b>bold</b> & ]]>&lt;&#x4E2D;&gt;</string>\n"
@@ -90,7 +91,8 @@ TEST(UpdateColoursFile, ExistingFileChangesOnlyOurColours)
         {"a colour that already has its value: every byte as it was",
          "\xEF\xBB\xBF<?xml version='1.0'?>\r\n<resources>\n <color name=\"a\">#FF0000</color><!--x-->\r\n</resources>",
          {{"a", "#FF0000"}},
-         "\xEF\xBB\xBF<?xml version='1.0'?>\r\n<resources>\n <color name=\"a\">#FF0000</color><!--x-->\r\n</resources>"},
+         "\xEF\xBB\xBF<?xml version='1.0'?>\r\n<resources>\n <color "
+         "name=\"a\">#FF0000</color><!--x-->\r\n</resources>"},
         {"no entries: every byte as it was",
          Declaration + "\n<resources>\n<string name=\"s\">&#169;</string>\n</resources>\n",
          {},
@@ -119,8 +121,8 @@ TEST(UpdateColoursFile, RefusesWhatItCannotEditSafely)
     } cases[] = {
         {"our name as a string", "<resources><string name=\"brand\">B</string></resources>", "<string>"},
         {"our name as a dimension", "<resources><dimen name=\"brand\">4dp</dimen></resources>", "<dimen>"},
-        {"our name as an item of another type",
-         "<resources><item type=\"dimen\" name=\"brand\">4dp</item></resources>", "<item type=\"dimen\">"},
+        {"our name as an item of another type", "<resources><item type=\"dimen\" name=\"brand\">4dp</item></resources>",
+         "<item type=\"dimen\">"},
         {"our name as a colour twice",
          "<resources><color name=\"brand\">#000</color><item type=\"color\" name=\"brand\">#111</item></resources>",
          "brand"},
@@ -128,7 +130,8 @@ TEST(UpdateColoursFile, RefusesWhatItCannotEditSafely)
         {"malformed", "<resources><color name=\"brand\">#000</resources>", "XML"},
         {"empty", "", "XML"},
         {"two roots", "<resources/><resources/>", "XML"},
-        {"a document type", "<!DOCTYPE resources [<!ENTITY c \"#000\">]><resources><color name=\"brand\">&c;</color></resources>",
+        {"a document type",
+         "<!DOCTYPE resources [<!ENTITY c \"#000\">]><resources><color name=\"brand\">&c;</color></resources>",
          "DOCTYPE"},
         {"bytes that are not UTF-8", "<resources><string name=\"s\">\xC3\x28</string></resources>", "UTF-8"},
         {"UTF-16", QByteArray("\xFF\xFE<\0r\0/\0>\0", 10), "UTF-8"},
