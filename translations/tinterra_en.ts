@@ -194,6 +194,49 @@
     </message>
 </context>
 <context>
+    <name>ColourFiles</name>
+    <message>
+        <source>不是 UTF-8 文本</source>
+        <translation>it is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>含有 DOCTYPE 声明</source>
+        <translation>it contains a DOCTYPE declaration</translation>
+    </message>
+    <message>
+        <source>根元素是 &lt;%1&gt;，不是 &lt;resources&gt;</source>
+        <translation>its root element is &lt;%1&gt;, not &lt;resources&gt;</translation>
+    </message>
+    <message>
+        <source>不是有效的 XML（第 %1 行：%2）</source>
+        <translation>not valid XML (line %1: %2)</translation>
+    </message>
+    <message>
+        <source>没有 &lt;resources&gt; 元素</source>
+        <translation>it has no &lt;resources&gt; element</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>“%1”已定义为 %2，不是颜色</source>
+        <translation>&quot;%1&quot; is defined there as %2, not as a color</translation>
+    </message>
+    <message>
+        <source>颜色“%1”定义了不止一次</source>
+        <translation>the color &quot;%1&quot; is defined there more than once</translation>
+    </message>
+    <message>
+        <source>不能更新 %1：%2</source>
+        <translation>Cannot update %1: %2</translation>
+    </message>
+    <message>
+        <source>不能读取 %1：%2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>ColourSlot</name>
     <message>
         <source>渐变颜色一</source>
@@ -1087,6 +1130,10 @@ Questions or problems? Find us here:<byte value="xd"/>
     <message>
         <source>写入失败</source>
         <translation>the write failed</translation>
+    </message>
+    <message>
+        <source>同一次写入里出现了两次</source>
+        <translation>named twice in one write</translation>
     </message>
 </context>
 <context>

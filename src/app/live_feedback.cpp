@@ -145,20 +145,20 @@ void LiveFeedback::updateXmlView()
     const DesignKind kind = views_.kindOnShow();
     const AnyDesign& design = document_.design(kind);
     if (kind != DesignKind::Ripple) {
-        view_->showFiles({{KindName(kind), ExportFilesFor(design, {})->front().text}});
+        view_->showFiles({{KindName(kind), QString::fromUtf8(ExportFilesFor(design, {}).files.front().bytes)}});
         return;
     }
     const QString name = views_.rippleName().isEmpty() ? ProjectActions::DefaultRippleName() : views_.rippleName();
-    const std::optional<std::vector<ExportFile>> files = ExportFilesFor(design, name + QStringLiteral(".xml"));
+    const ExportFiles files = ExportFilesFor(design, name + QStringLiteral(".xml"));
     // The export refuses such a name; so does the view.
-    if (!files) {
+    if (files.badRippleName) {
         view_->showRefusal(
             QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。").arg(name));
         return;
     }
     std::vector<XmlViewFile> shown;
-    for (const ExportFile& file : *files)
-        shown.push_back({QFileInfo(file.path).fileName(), file.text});
+    for (const ExportFile& file : files.files)
+        shown.push_back({QFileInfo(file.path).fileName(), QString::fromUtf8(file.bytes)});
     view_->showFiles(shown);
 }
 

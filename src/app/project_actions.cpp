@@ -33,6 +33,7 @@ QString ShownReason(const QString& reason)
         {"larger than 1 MiB", QT_TRANSLATE_NOOP("ProjectActions", "文件大于 1 MiB")},
         {"short write", QT_TRANSLATE_NOOP("ProjectActions", "没能写完，磁盘可能已满")},
         {"write failed", QT_TRANSLATE_NOOP("ProjectActions", "写入失败")},
+        {"named twice in one write", QT_TRANSLATE_NOOP("ProjectActions", "同一次写入里出现了两次")},
     };
     for (const auto& [given, shown] : Reasons)
         if (reason == QLatin1String(given))
@@ -193,13 +194,17 @@ void ProjectActions::exportDesign(DesignKind kind)
         return;
     const QString headline = QCoreApplication::translate("Exports", "导出xml失败！");
     // The dialog is modal, so the design is as the user left it.
-    const std::optional<std::vector<ExportFile>> files = ExportFilesFor(document_.design(kind), *path);
-    if (!files) {
+    const ExportFiles files = ExportFilesFor(document_.design(kind), *path);
+    if (files.badRippleName) {
         fail(headline,
              QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。").arg(QFileInfo(*path).fileName()));
         return;
     }
-    if (const FileWriteResult written = WriteExportFiles(*files); !written) {
+    if (files.refused()) {
+        fail(headline, files.colourFileProblem);
+        return;
+    }
+    if (const FileWriteResult written = WriteExportFiles(files.files); !written) {
         fail(headline, CannotWrite(written));
         return;
     }
@@ -209,7 +214,7 @@ void ProjectActions::exportDesign(DesignKind kind)
         emit rippleNameChanged();
     }
     QStringList paths;
-    for (const ExportFile& file : *files)
+    for (const ExportFile& file : files.files)
         paths << file.path;
     emit written(paths, ExportNotes(QFileInfo(paths.first()).fileName(), kind == DesignKind::Ripple));
 }

@@ -196,14 +196,16 @@ int ExportProject(const QString& projectPath, const QString& output)
         return 1;
     const QFileInfo target(output);
     const AnyDesign design = ReadProject(*project->kind, project->file);
-    const std::optional<std::vector<ExportFile>> files = ExportFilesFor(design, target.absoluteFilePath());
-    if (!files)
+    const ExportFiles files = ExportFilesFor(design, target.absoluteFilePath());
+    if (files.badRippleName)
         return Fail(QStringLiteral("cannot write %1: not a name a ripple can take").arg(output));
-    // Every file is attempted, so the failure named is the first file to look at.
-    if (const FileWriteResult result = WriteExportFiles(*files); !result)
+    if (files.refused())
+        return Fail(files.colourFileProblem);
+    // All or nothing: the file named is the one that could not be written.
+    if (const FileWriteResult result = WriteExportFiles(files.files); !result)
         return Fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(result.path), result.reason));
     QStringList written;
-    for (const ExportFile& file : *files)
+    for (const ExportFile& file : files.files)
         written << file.path;
     for (const QString& path : written)
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));

@@ -1,14 +1,19 @@
 #include "core/file_writer.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <memory>
 #include <optional>
+#include <set>
 
 namespace {
 
-// Why the file could not be replaced, or nothing when it was.
-std::optional<QString> WriteWholeFile(const QString& path, QByteArrayView bytes)
+// Why the path cannot be replaced by a regular file, or nothing when it can.
+std::optional<QString> CheckTarget(const QString& path)
 {
     // QFileInfo follows a symbolic link, so a link to a regular file passes.
     const QFileInfo existing(path);
@@ -16,8 +21,20 @@ std::optional<QString> WriteWholeFile(const QString& path, QByteArrayView bytes)
         return QStringLiteral("not a regular file");
     if (!QFileInfo(existing.absolutePath()).isDir())
         return QStringLiteral("no such folder");
+    return std::nullopt;
+}
 
-    QSaveFile file(path);
+// A save that will not be committed: its temporary file goes, the old file stays.
+void Discard(QSaveFile& file)
+{
+    file.cancelWriting();
+    file.commit();
+}
+
+// Opens the save and puts every byte in its temporary file; why not, or
+// nothing when all are there.
+std::optional<QString> WriteTemporary(QSaveFile& file, QByteArrayView bytes)
+{
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
     // Each step is checked on its own: commit() alone can report success after
@@ -28,26 +45,204 @@ std::optional<QString> WriteWholeFile(const QString& path, QByteArrayView bytes)
     if (!allWritten) {
         const QString reason =
             file.error() == QFileDevice::NoError ? QStringLiteral("short write") : file.errorString();
-        // A cancelled save removes its temporary file and leaves the old one.
-        file.cancelWriting();
-        file.commit();
+        Discard(file);
         return reason;
     }
+    return std::nullopt;
+}
+
+// Why the file could not be replaced, or nothing when it was.
+std::optional<QString> WriteWholeFile(const QString& path, QByteArrayView bytes)
+{
+    if (std::optional<QString> refused = CheckTarget(path))
+        return refused;
+    QSaveFile file(path);
+    if (std::optional<QString> failed = WriteTemporary(file, bytes))
+        return failed;
     if (!file.commit())
         return file.errorString();
     return std::nullopt;
+}
+
+FileWriteResult Result(const QString& path, std::optional<QString> reason)
+{
+    if (!reason)
+        return {true, {}, path};
+    if (reason->isEmpty())
+        reason = QStringLiteral("write failed");
+    return {false, *reason, path};
+}
+
+// The file a write to path reaches: path itself, or the end of its chain of
+// symbolic links (which need not exist yet). Nothing for a chain that loops.
+std::optional<QString> WrittenFile(const QString& path)
+{
+    QString file = QFileInfo(path).absoluteFilePath();
+    for (int links = 0; links < 40; ++links) {
+        const QFileInfo info(file);
+        if (!info.isSymbolicLink())
+            return QDir::cleanPath(file);
+        file = info.symLinkTarget();
+    }
+    return std::nullopt;
+}
+
+// The same file however its folder is reached, so that a set cannot name one
+// file twice.
+QString FileKey(const QString& file)
+{
+    const QFileInfo info(file);
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(file) : QDir(folder).filePath(info.fileName());
+}
+
+// A name beside file that nothing has yet, for a hidden copy of it.
+QString FreeNameBeside(const QString& file)
+{
+    const QFileInfo info(file);
+    QString name;
+    do {
+        name = info.dir().filePath(QStringLiteral(".%1.%2.old")
+                                       .arg(info.fileName())
+                                       .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    } while (QFileInfo(name).exists() || QFileInfo(name).isSymbolicLink());
+    return name;
+}
+
+// The folder and every missing folder above it are made; the ones made,
+// outermost first, are added to made. Why not, when one could not be.
+std::optional<QString> MakeFolder(const QString& folder, QStringList& made)
+{
+    QStringList missing;
+    QString at = QDir::cleanPath(folder);
+    while (!QFileInfo(at).exists()) {
+        missing.prepend(at);
+        const QString parent = QFileInfo(at).absolutePath();
+        if (parent == at)
+            break;
+        at = parent;
+    }
+    if (QFileInfo(at).exists() && !QFileInfo(at).isDir())
+        return QStringLiteral("not a folder: %1").arg(QDir::toNativeSeparators(at));
+    for (const QString& each : missing) {
+        if (!QDir().mkdir(each))
+            return QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(each));
+        made << each;
+    }
+    return std::nullopt;
+}
+
+// One file of a set on its way.
+struct Pending {
+    QString path;   // as the caller named it
+    QString target; // the file written: path, or where its links lead
+    bool existed = false;
+    std::unique_ptr<QSaveFile> save;
+    QString backup; // a copy of the old file while it may have to come back
+    bool moved = false;
+};
+
+// Everything a failed set did, undone: replaced files get their old content
+// back (newest first), new ones go, temporary files, copies and made folders
+// are removed. A note when an old file could not be put back.
+QString Undo(std::vector<Pending>& pending, const QStringList& madeFolders)
+{
+    QString note;
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+        if (it->save)
+            Discard(*it->save);
+        if (!it->moved)
+            continue;
+        QFile::remove(it->target);
+        if (it->existed && !QFile::rename(it->backup, it->target)) {
+            note = QStringLiteral("; its old content is kept in %1").arg(QDir::toNativeSeparators(it->backup));
+            it->backup.clear();
+        }
+    }
+    for (const Pending& each : pending)
+        if (!each.backup.isEmpty())
+            QFile::remove(each.backup);
+    for (auto it = madeFolders.rbegin(); it != madeFolders.rend(); ++it)
+        QDir().rmdir(*it);
+    return note;
 }
 
 } // namespace
 
 FileWriteResult ReplaceFile(const QString& path, QByteArrayView bytes)
 {
-    std::optional<QString> reason = WriteWholeFile(path, bytes);
-    if (!reason)
-        return {true, {}, path};
-    if (reason->isEmpty())
-        reason = QStringLiteral("write failed");
-    return {false, *reason, path};
+    return Result(path, WriteWholeFile(path, bytes));
+}
+
+FileWriteResult ReplaceFiles(const std::vector<FileContent>& files)
+{
+    return ReplaceFiles(files, {});
+}
+
+FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const std::function<void(std::size_t)>& beforeMove)
+{
+    std::vector<Pending> pending;
+    QStringList madeFolders;
+    const auto fail = [&](const QString& path, const QString& reason) {
+        return Result(path, reason + Undo(pending, madeFolders));
+    };
+
+    // Every file is checked before anything is made.
+    std::set<QString> keys;
+    for (const FileContent& file : files) {
+        const std::optional<QString> target = WrittenFile(file.path);
+        if (!target)
+            return fail(file.path, QStringLiteral("too many levels of symbolic links"));
+        if (!keys.insert(FileKey(*target)).second)
+            return fail(file.path, QStringLiteral("named twice in one write"));
+        const QFileInfo info(*target);
+        if (info.exists() && !info.isFile())
+            return fail(file.path, QStringLiteral("not a regular file"));
+        if (!file.makeFolder && !QFileInfo(info.absolutePath()).isDir())
+            return fail(file.path, QStringLiteral("no such folder"));
+        pending.push_back({file.path, *target, info.exists(), nullptr, {}, false});
+    }
+
+    // Then every temporary file, each with all its bytes, and a copy of each
+    // old file to put back should a later move fail.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Pending& each = pending[i];
+        if (files[i].makeFolder) {
+            if (std::optional<QString> failed = MakeFolder(QFileInfo(each.target).absolutePath(), madeFolders))
+                return fail(each.path, *failed);
+        }
+        if (std::optional<QString> refused = CheckTarget(each.target))
+            return fail(each.path, *refused);
+        each.save = std::make_unique<QSaveFile>(each.target);
+        if (std::optional<QString> failed = WriteTemporary(*each.save, files[i].bytes)) {
+            each.save.reset();
+            return fail(each.path, failed->isEmpty() ? QStringLiteral("write failed") : *failed);
+        }
+        if (each.existed) {
+            const QString backup = FreeNameBeside(each.target);
+            QFile old(each.target);
+            if (!old.copy(backup))
+                return fail(each.path, QStringLiteral("cannot keep a copy of the old file: ") + old.errorString());
+            each.backup = backup;
+        }
+    }
+
+    // Only now do the files take their places.
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Pending& each = pending[i];
+        if (beforeMove)
+            beforeMove(i);
+        const bool committed = each.save->commit();
+        const QString reason = each.save->errorString();
+        each.save.reset();
+        if (!committed)
+            return fail(each.path, QStringLiteral("cannot take the file's place: ") + reason);
+        each.moved = true;
+    }
+    for (const Pending& each : pending)
+        if (!each.backup.isEmpty())
+            QFile::remove(each.backup);
+    return {true, {}, files.empty() ? QString() : files.front().path};
 }
 
 FileWriteResult ReplaceFileWithPng(const QString& path, const QImage& image)

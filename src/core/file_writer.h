@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
 #include <QString>
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 // The outcome of a write: the file at `path` holds the bytes, or it is as it
@@ -26,3 +29,26 @@ struct FileWriteResult {
 
 // The image as a PNG file, written as ReplaceFile writes.
 [[nodiscard]] FileWriteResult ReplaceFileWithPng(const QString& path, const QImage& image);
+
+// One file of a set written together.
+struct FileContent {
+    QString path;
+    QByteArray bytes;
+    // A missing folder is made for it, and removed again if the set is not written.
+    bool makeFolder = false;
+};
+
+// Replaces every file of the set, all or nothing. Each file is checked and
+// written as ReplaceFile does, to a temporary file beside it; only when every
+// temporary file holds all its bytes do they take their files' places, one
+// after another. If one of those moves fails, the files already replaced get
+// their old content back and the files that did not exist are removed again.
+// On failure every file is as it was, no temporary file is left, and the
+// result names the file that failed. A file named twice (through a link, say)
+// is refused.
+[[nodiscard]] FileWriteResult ReplaceFiles(const std::vector<FileContent>& files);
+
+// The same, with a call before each file takes its place (its index in files):
+// how a test puts an obstacle in the way of a later move.
+[[nodiscard]] FileWriteResult ReplaceFiles(const std::vector<FileContent>& files,
+                                           const std::function<void(std::size_t)>& beforeMove);

@@ -120,7 +120,7 @@ Followed Follow(const QString& name, const std::map<QString, QString>& first, co
             current = text.mid(ColourPrefix.size());
             continue;
         }
-        if (const std::optional<ColourValue> value = ColourFromHexText(text))
+        if (const std::optional<ColourValue> value = ParseColourText(text.trimmed()))
             return {value, std::nullopt};
         failure.kind = ColourLookupFailure::Kind::Unreadable;
         failure.value = text;
@@ -176,23 +176,4 @@ ColourDefinitions DefinitionsOf(const std::vector<ColourResource>& resources)
             definitions.night.emplace(resource.name, ColourToText(*resource.night));
     }
     return definitions;
-}
-
-std::optional<ColourValue> ColourFromHexText(const QString& text)
-{
-    static const QRegularExpression form(QStringLiteral("^#([0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
-    const QString trimmed = text.trimmed();
-    if (!form.match(trimmed).hasMatch())
-        return std::nullopt;
-    QString digits = trimmed.mid(1);
-    if (digits.size() <= 4) {
-        QString wide;
-        for (const QChar c : digits)
-            wide += QString(2, c);
-        digits = wide;
-    }
-    const uint value = digits.toUInt(nullptr, 16);
-    const int alpha = digits.size() == 8 ? int(value >> 24) : 0xFF;
-    return WithColourAlpha(ColourFromRgb(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF), int(value & 0xFF)),
-                           alpha);
 }

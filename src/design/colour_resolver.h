@@ -75,6 +75,3 @@ ColourResolver ColourResolverForDrawable(const QString& drawablePath);
 // The definitions of named colours as an export writes them.
 ColourDefinitions DefinitionsOf(const std::vector<ColourResource>& resources);
 
-// A colour as Android writes one in XML: #RGB, #ARGB, #RRGGBB or #AARRGGBB,
-// surrounding white space allowed.
-std::optional<ColourValue> ColourFromHexText(const QString& text);

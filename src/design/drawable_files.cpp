@@ -1,26 +1,23 @@
 #include "design/drawable_files.h"
 
+#include "design/colour_names.h"
+#include "design/colour_resource_files.h"
 #include "design/drawable_document.h"
 #include "xmlgen/utf8_writer.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-QString RippleNameOfFile(const QString& fileName)
-{
-    QString name = fileName;
-    if (name.endsWith(QLatin1String(".xml")))
-        name.chop(4);
-    return name;
-}
+namespace {
 
-std::optional<std::vector<ExportFile>> ExportFilesFor(const AnyDesign& design, const QString& chosenPath)
+// The design's drawables; nothing for a ripple name the export refuses.
+std::optional<std::vector<ExportFile>> DrawableFiles(const AnyDesign& design, const QString& chosenPath)
 {
     const QFileInfo chosen(chosenPath);
     if (const auto* background = std::get_if<BackgroundDesign>(&design))
-        return std::vector<ExportFile>{{chosen.absoluteFilePath(), BackgroundDocument(*background)}};
+        return std::vector<ExportFile>{{chosen.absoluteFilePath(), Utf8DocumentBytes(BackgroundDocument(*background))}};
     if (const auto* click = std::get_if<ClickDesign>(&design))
-        return std::vector<ExportFile>{{chosen.absoluteFilePath(), ClickDocument(*click)}};
+        return std::vector<ExportFile>{{chosen.absoluteFilePath(), Utf8DocumentBytes(ClickDocument(*click))}};
 
     const QString name = RippleNameOfFile(chosen.fileName());
     if (name.isEmpty() || RippleNameLeavesFolder(name))
@@ -32,16 +29,44 @@ std::optional<std::vector<ExportFile>> ExportFilesFor(const AnyDesign& design, c
     if (QFileInfo(ripple).absolutePath() != dir.absolutePath() || QFileInfo(shape).absolutePath() != dir.absolutePath())
         return std::nullopt;
     const RippleDocuments documents = RippleDocumentsFor(std::get<RippleDesign>(design), name);
-    return std::vector<ExportFile>{{ripple, documents.ripple}, {shape, documents.shape}};
+    return std::vector<ExportFile>{{ripple, Utf8DocumentBytes(documents.ripple)},
+                                   {shape, Utf8DocumentBytes(documents.shape)}};
+}
+
+} // namespace
+
+QString RippleNameOfFile(const QString& fileName)
+{
+    QString name = fileName;
+    if (name.endsWith(QLatin1String(".xml")))
+        name.chop(4);
+    return name;
+}
+
+ExportFiles ExportFilesFor(const AnyDesign& design, const QString& chosenPath, const QString& resDir)
+{
+    ExportFiles result;
+    std::optional<std::vector<ExportFile>> drawables = DrawableFiles(design, chosenPath);
+    if (!drawables) {
+        result.badRippleName = true;
+        return result;
+    }
+    result.files = std::move(*drawables);
+    const std::vector<ColourResource> resources = ColourResourcesOf(design);
+    if (resDir.isEmpty() || resources.empty())
+        return result;
+    ColourFiles colours = ColourFilesFor(resDir, resources);
+    if (!colours.error.isEmpty()) {
+        result.files.clear();
+        result.colourFileProblem = colours.error;
+        return result;
+    }
+    for (FileContent& file : colours.files)
+        result.files.push_back(std::move(file));
+    return result;
 }
 
 FileWriteResult WriteExportFiles(const std::vector<ExportFile>& files)
 {
-    FileWriteResult first{true, {}, files.empty() ? QString() : files.front().path};
-    for (const ExportFile& file : files) {
-        FileWriteResult written = WriteUtf8Document(file.path, file.text);
-        if (!written && first)
-            first = std::move(written);
-    }
-    return first;
+    return ReplaceFiles(files);
 }

@@ -1,6 +1,7 @@
 #include "design/drawable_import.h"
 
 #include "design/colour_names.h"
+#include "xmlgen/colour_text.h"
 #include "xmlgen/placeholders.h"
 
 #include <QCoreApplication>
@@ -264,7 +265,7 @@ QString LookupFailureText(const ColourLookupFailure& failure)
 std::optional<AttributeColour> ReadColour(const Attribute& a, Reading& reading)
 {
     const QString text = a.value.trimmed();
-    if (const std::optional<ColourValue> value = ColourFromHexText(text))
+    if (const std::optional<ColourValue> value = ParseColourText(text))
         return AttributeColour{value, {}};
     // Their values depend on the theme or the device, not on the app's files.
     if (text.startsWith(QLatin1Char('?')) || text.startsWith(QStringLiteral("@android:color/"))) {

@@ -2,7 +2,12 @@
 
 #include "core/file_writer.h"
 
+QByteArray Utf8DocumentBytes(const QString& document)
+{
+    return document.toUtf8();
+}
+
 FileWriteResult WriteUtf8Document(const QString& path, const QString& document)
 {
-    return ReplaceFile(path, document.toUtf8());
+    return ReplaceFile(path, Utf8DocumentBytes(document));
 }

@@ -278,10 +278,10 @@ TEST_F(AaptAcceptance, CompilesEveryShapeOption)
     for (const OptionRow& row : rows) {
         const QString path = drawable(QString::fromLatin1(row.file));
         // The writers the export commands use.
-        const std::optional<std::vector<ExportFile>> files =
+        const ExportFiles files =
             std::visit([](const auto& design) { return ExportFilesFor(design, {}); }, row.design);
-        ASSERT_TRUE(files && files->size() == 1) << row.file;
-        ASSERT_TRUE(WriteExportFiles({{path, files->front().text}})) << row.file;
+        ASSERT_TRUE(!files.refused() && files.files.size() == 1) << row.file;
+        ASSERT_TRUE(WriteExportFiles({{path, files.files.front().bytes}})) << row.file;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << row.file;
         const QString written = QString::fromUtf8(file.readAll());

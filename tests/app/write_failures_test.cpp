@@ -224,7 +224,8 @@ TEST_F(WriteFailures, WhatIsNotARegularFileIsRefusedAndLeftAlone)
         }));
         EXPECT_TRUE(IsSpecialFile(kind, project));
 
-        // The second file of a ripple pair: the first is still written.
+        // The second file of a ripple pair: the pair is written whole or not
+        // at all, so the first is not written either.
         const QString pair = QStringLiteral("pair-") + name;
         const QString second = onDesktop(pair + QStringLiteral("2.xml"));
         ASSERT_TRUE(MakeSpecialFile(kind, second));
@@ -233,7 +234,7 @@ TEST_F(WriteFailures, WhatIsNotARegularFileIsRefusedAndLeftAlone)
             ExportRipple(*window);
         }));
         EXPECT_TRUE(IsSpecialFile(kind, second));
-        EXPECT_TRUE(Read(onDesktop(pair + QStringLiteral(".xml"))).contains("<ripple"));
+        EXPECT_FALSE(QFileInfo::exists(onDesktop(pair + QStringLiteral(".xml"))));
         answeredNodes << QFileInfo(answered).fileName();
     }
     // Nothing was written beside them either.
@@ -257,12 +258,14 @@ TEST_F(WriteFailures, CommandsRefuseWhatIsNotARegularFileInOneLine)
     }
 }
 
-TEST_F(WriteFailures, RippleCommandNamesTheSecondFileWhenOnlyItFails)
+TEST_F(WriteFailures, RippleCommandNamesTheSecondFileAndWritesNeither)
 {
     ASSERT_TRUE(QDir().mkdir(output("wave2.xml")));
+    ASSERT_TRUE(Put(output("wave.xml"), "old"));
     const ProgramRun failed = run({QStringLiteral("export"), rippleProject, output("wave.xml")});
     ExpectOneLineNaming(failed, output("wave2.xml"));
     EXPECT_TRUE(failed.err.endsWith(": not a regular file\n")) << failed.err.toStdString();
-    EXPECT_TRUE(Read(output("wave.xml")).contains("<ripple"));
+    EXPECT_EQ(Read(output("wave.xml")), QByteArray("old"));
     EXPECT_TRUE(QFileInfo(output("wave2.xml")).isDir());
+    EXPECT_EQ(Entries(out), (QStringList{"wave.xml", "wave2.xml"}));
 }

@@ -2,10 +2,13 @@
 #include "support/non_regular_files.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -122,4 +125,194 @@ TEST_F(FileWriter, ResultNamesTheFileAndWhyItWasNotWritten)
         EXPECT_EQ(result.path, c.path);
         EXPECT_EQ(result.reason, c.reason) << qPrintable(c.path);
     }
+}
+
+namespace {
+
+// Everything under a folder, hidden files included: each file's bytes, each
+// folder and link marked as such, so that a comparison catches any trace.
+std::map<QString, QByteArray> Snapshot(const QString& root)
+{
+    std::map<QString, QByteArray> found;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString name = QDir(root).relativeFilePath(path);
+        if (info.isSymbolicLink())
+            found[name] = "<link to " + info.symLinkTarget().toUtf8() + ">";
+        else if (info.isDir())
+            found[name] = "<folder>";
+        else if (info.isFile())
+            found[name] = Read(path);
+        else
+            found[name] = "<special>";
+    }
+    return found;
+}
+
+class ReplaceSet : public FileWriter {
+protected:
+    void SetUp() override
+    {
+        Put(path("one.xml"), "old one");
+        Put(path("two.xml"), "old two");
+    }
+};
+
+} // namespace
+
+TEST_F(ReplaceSet, ReplacesEveryFileAndMakesTheNewOnes)
+{
+    ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("values")));
+    const FileWriteResult result = ReplaceFiles({{path("one.xml"), "new one"},
+                                                 {path("three.xml"), "new three"},
+                                                 {path("values/colors.xml"), "<resources/>"},
+                                                 {path("values-night/colors.xml"), "<resources/>", true}});
+    ASSERT_TRUE(result) << result.reason.toStdString();
+    EXPECT_EQ(Snapshot(temp.path()), (std::map<QString, QByteArray>{{"one.xml", "new one"},
+                                                                    {"three.xml", "new three"},
+                                                                    {"two.xml", "old two"},
+                                                                    {"values", "<folder>"},
+                                                                    {"values/colors.xml", "<resources/>"},
+                                                                    {"values-night", "<folder>"},
+                                                                    {"values-night/colors.xml", "<resources/>"}}));
+}
+
+TEST_F(ReplaceSet, RefusedSecondFileLeavesEverythingAsItWas)
+{
+    const struct {
+        const char* name;
+        std::function<void()> arrange; // puts the obstacle in the second file's way
+        const char* second;
+        bool makeFolder;
+        QString reason;
+    } cases[] = {
+        {"a folder", [this] { ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("folder.xml"))); }, "folder.xml",
+         false, QStringLiteral("not a regular file")},
+        {"a missing folder", [] {}, "missing/two.xml", false, QStringLiteral("no such folder")},
+        // A folder cannot be made where a file is, whoever runs the test.
+        {"a folder in the way of a file", [] {}, "two.xml/colors.xml", true,
+         QStringLiteral("not a folder: ") + QDir::toNativeSeparators(path("two.xml"))},
+        {"the first file again, through a link",
+         [this] { ASSERT_TRUE(QFile::link(path("one.xml"), path("again.xml"))); }, "again.xml", false,
+         QStringLiteral("named twice in one write")},
+#ifdef Q_OS_UNIX
+        {"a pipe", [this] { ASSERT_TRUE(MakeSpecialFile(SpecialFile::Fifo, path("pipe.xml"))); }, "pipe.xml", false,
+         QStringLiteral("not a regular file")},
+        {"a link to a pipe",
+         [this] {
+             ASSERT_TRUE(MakeSpecialFile(SpecialFile::Fifo, path("pipe2")));
+             ASSERT_TRUE(QFile::link(path("pipe2"), path("pipe-link.xml")));
+         },
+         "pipe-link.xml", false, QStringLiteral("not a regular file")},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        const std::map<QString, QByteArray> before = Snapshot(temp.path());
+        // A file that is new, one that is replaced, then the refused one, made
+        // after both: nothing of the first two may stay.
+        const FileWriteResult result = ReplaceFiles({{path("new/fresh.xml"), "fresh", true},
+                                                     {path("one.xml"), "new one"},
+                                                     {path(c.second), "x", c.makeFolder}});
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.path, path(c.second));
+        EXPECT_EQ(result.reason.toStdString(), c.reason.toStdString());
+        EXPECT_EQ(Snapshot(temp.path()), before);
+    }
+}
+
+TEST_F(ReplaceSet, ReadOnlyFolderIsRefusedWhenTheSystemEnforcesIt)
+{
+    ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("locked")));
+    Put(path("locked/two.xml"), "old two");
+    ASSERT_TRUE(QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QFile probe(path("locked/probe"));
+    const bool enforced = !probe.open(QIODevice::WriteOnly);
+    probe.remove();
+    if (!enforced) {
+        QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "this user writes into read-only folders (root)";
+    }
+    const std::map<QString, QByteArray> before = Snapshot(temp.path());
+    const FileWriteResult result = ReplaceFiles({{path("one.xml"), "new one"}, {path("locked/two.xml"), "new two"}});
+    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.path, path("locked/two.xml"));
+    EXPECT_FALSE(result.reason.isEmpty());
+    EXPECT_EQ(Snapshot(temp.path()), before);
+}
+
+TEST_F(ReplaceSet, FailedMovePutsBackTheFilesAlreadyReplaced)
+{
+    // The move of the last file meets a folder that took its place after the
+    // checks: the files before it were already replaced, and must come back.
+    struct Case {
+        const char* name;
+        std::vector<FileContent> files;
+    };
+    const Case cases[] = {
+        {"replaced files", {{path("one.xml"), "new one"}, {path("two.xml"), "new two"}}},
+        {"new files and a made folder",
+         {{path("fresh.xml"), "fresh"}, {path("made/deeper/colors.xml"), "c", true}, {path("two.xml"), "new two"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<QString, QByteArray> before = Snapshot(temp.path());
+        const std::size_t last = c.files.size() - 1;
+        const FileWriteResult result = ReplaceFiles(c.files, [&](std::size_t index) {
+            if (index != last)
+                return;
+            // Every earlier file is in place when the last one moves.
+            for (std::size_t i = 0; i < last; ++i)
+                EXPECT_EQ(Read(c.files[i].path), c.files[i].bytes);
+            ASSERT_TRUE(QFile::remove(path("two.xml")));
+            ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("two.xml/inside")));
+        });
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.path, path("two.xml"));
+        EXPECT_TRUE(result.reason.startsWith(QStringLiteral("cannot take the file's place")))
+            << result.reason.toStdString();
+        // All as it was, but for the obstacle.
+        before.erase("two.xml");
+        before["two.xml"] = "<folder>";
+        before["two.xml/inside"] = "<folder>";
+        EXPECT_EQ(Snapshot(temp.path()), before);
+        ASSERT_TRUE(QDir(path("two.xml")).removeRecursively());
+        Put(path("two.xml"), "old two");
+    }
+}
+
+#ifdef Q_OS_UNIX
+TEST_F(ReplaceSet, WritesThroughALinkToItsTarget)
+{
+    ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("real")));
+    Put(path("real/colors.xml"), "old");
+    ASSERT_TRUE(QFile::link(path("real/colors.xml"), path("link.xml")));
+    // A link to a file not there yet makes the file.
+    ASSERT_TRUE(QFile::link(path("real/new.xml"), path("dangling.xml")));
+
+    ASSERT_TRUE(
+        ReplaceFiles({{path("one.xml"), "new one"}, {path("link.xml"), "new"}, {path("dangling.xml"), "made"}}));
+    const std::map<QString, QByteArray> expected{
+        {"dangling.xml", "<link to " + path("real/new.xml").toUtf8() + ">"},
+        {"link.xml", "<link to " + path("real/colors.xml").toUtf8() + ">"},
+        {"one.xml", "new one"},
+        {"real", "<folder>"},
+        {"real/colors.xml", "new"},
+        {"real/new.xml", "made"},
+        {"two.xml", "old two"},
+    };
+    EXPECT_EQ(Snapshot(temp.path()), expected);
+}
+#endif
+
+TEST_F(ReplaceSet, NothingToWriteIsSuccess)
+{
+    const std::map<QString, QByteArray> before = Snapshot(temp.path());
+    EXPECT_TRUE(ReplaceFiles({}));
+    EXPECT_EQ(Snapshot(temp.path()), before);
 }
