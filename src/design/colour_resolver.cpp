@@ -1,5 +1,6 @@
 #include "design/colour_resolver.h"
 
+#include "design/colour_resource_files.h"
 #include "xmlgen/colour_text.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
-#include <QXmlStreamReader>
 #include <utility>
 
 namespace {
@@ -16,50 +16,6 @@ namespace {
 constexpr qint64 ValuesFileLimit = 8 * 1024 * 1024;
 
 const QString ColourPrefix = QStringLiteral("@color/");
-
-using ColourEntries = std::vector<std::pair<QString, QString>>;
-
-// The colours one values file defines, in the order it writes them:
-// <color name="x">value</color> and <item type="color" name="x">value</item>
-// under <resources>. A file that is not XML, or declares a DTD, gives what was
-// read before the fault.
-ColourEntries ReadColourEntries(const QByteArray& bytes)
-{
-    ColourEntries entries;
-    QXmlStreamReader reader(bytes);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
-            break;
-        if (token == QXmlStreamReader::EndElement) {
-            --depth;
-            continue;
-        }
-        if (token != QXmlStreamReader::StartElement)
-            continue;
-        ++depth;
-        if (depth == 1) {
-            if (reader.name() != QLatin1String("resources"))
-                break;
-            continue;
-        }
-        const QXmlStreamAttributes attributes = reader.attributes();
-        const bool colour = depth == 2 && (reader.name() == QLatin1String("color") ||
-                                           (reader.name() == QLatin1String("item") &&
-                                            attributes.value(QLatin1String("type")) == QLatin1String("color")));
-        if (!colour)
-            continue;
-        const QString name = attributes.value(QLatin1String("name")).toString();
-        const QString value = reader.readElementText(QXmlStreamReader::SkipChildElements);
-        --depth; // readElementText read its end element
-        if (reader.hasError())
-            break;
-        if (!name.isEmpty())
-            entries.emplace_back(name, value.trimmed());
-    }
-    return entries;
-}
 
 // The definitions of every .xml file in the folder, the files taken by name.
 std::map<QString, QString> ReadValuesFolder(const QString& folder)
@@ -71,8 +27,8 @@ std::map<QString, QString> ReadValuesFolder(const QString& folder)
         QFile file(info.filePath());
         if (info.size() > ValuesFileLimit || !file.open(QIODevice::ReadOnly))
             continue;
-        for (auto& [name, value] : ReadColourEntries(file.read(ValuesFileLimit)))
-            definitions.emplace(std::move(name), std::move(value));
+        for (ColourEntry& entry : ReadColoursFile(file.read(ValuesFileLimit)).colours)
+            definitions.emplace(std::move(entry.name), std::move(entry.value));
     }
     return definitions;
 }

@@ -133,6 +133,7 @@ TEST_F(ResFolder, ColoursAreReadFromEveryValuesFileAndTheNightFolder)
                     "  <color name=\"primary\">#000000</color>\n"
                     "  <style name=\"Theme\"><item name=\"x\" type=\"color\">#111</item></style>\n"));
     write(QStringLiteral("res/values/notes.txt"), Resources("<color name=\"text\">#222</color>\n"));
+    // A file that is not well-formed XML gives nothing, as the build would refuse it.
     write(QStringLiteral("res/values/broken.xml"), "<resources><color name=\"half\">#333</color><color");
     write(QStringLiteral("res/values/doctype.xml"),
           "<!DOCTYPE resources [<!ENTITY e \"#444\">]>\n<resources><color name=\"entity\">&e;</color></resources>");
@@ -144,8 +145,7 @@ TEST_F(ResFolder, ColoursAreReadFromEveryValuesFileAndTheNightFolder)
         {{QStringLiteral("primary"), QStringLiteral("#000000")},
          {QStringLiteral("surface"), QStringLiteral("#FFFFFF")},
          {QStringLiteral("accent"), QStringLiteral("@color/primary")},
-         {QStringLiteral("scrim"), QStringLiteral("#80000000")},
-         {QStringLiteral("half"), QStringLiteral("#333")}},
+         {QStringLiteral("scrim"), QStringLiteral("#80000000")}},
         {{QStringLiteral("surface"), QStringLiteral("#121212")}},
     };
     EXPECT_EQ(ReadColourDefinitions(path(QStringLiteral("res"))), expected);
