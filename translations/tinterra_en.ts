@@ -1135,6 +1135,10 @@ Questions or problems? Find us here:<byte value="xd"/>
         <source>同一次写入里出现了两次</source>
         <translation>named twice in one write</translation>
     </message>
+    <message>
+        <source>选择 res 文件夹：颜色名写入 values/colors.xml</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProjectsWindow</name>

@@ -2,6 +2,8 @@
 
 #include "app/project_folders.h"
 #include "core/profile_file.h"
+#include "design/colour_names.h"
+#include "design/colour_resolver.h"
 #include "design/design_document.h"
 #include "design/drawable_files.h"
 #include "design/drawable_import_file.h"
@@ -194,7 +196,21 @@ void ProjectActions::exportDesign(DesignKind kind)
         return;
     const QString headline = QCoreApplication::translate("Exports", "导出xml失败！");
     // The dialog is modal, so the design is as the user left it.
-    const ExportFiles files = ExportFilesFor(document_.design(kind), *path);
+    const AnyDesign& design = document_.design(kind);
+    // Named colours go to the app's res folder: the one the drawable is in, or one the user chooses.
+    QString resDir;
+    if (!ColourResourcesOf(design).empty()) {
+        resDir = ResFolderOfDrawable(*path);
+        if (resDir.isEmpty()) {
+            const std::optional<QString> chosen = platform_.chooseFolder(
+                parent_, QCoreApplication::translate("ProjectActions", "选择 res 文件夹：颜色名写入 values/colors.xml"),
+                QFileInfo(*path).absolutePath());
+            if (!chosen)
+                return;
+            resDir = *chosen;
+        }
+    }
+    const ExportFiles files = ExportFilesFor(design, *path, resDir);
     if (files.badRippleName) {
         fail(headline,
              QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。").arg(QFileInfo(*path).fileName()));

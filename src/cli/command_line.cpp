@@ -6,6 +6,8 @@
 #include "colour/palette_fill.h"
 #include "core/file_writer.h"
 #include "core/profile_file.h"
+#include "design/colour_names.h"
+#include "design/colour_resolver.h"
 #include "design/drawable_files.h"
 #include "design/drawable_import_file.h"
 #include "design/painter_input.h"
@@ -36,8 +38,10 @@ constexpr QSize PreviewCanvasSize(160, 232);
 constexpr char Usage[] =
     "Usage: tinterra [COMMAND]\n"
     "  (no command)                          open the design window\n"
-    "  export PROJECT.ini OUTPUT             write the project's drawable XML to OUTPUT; a ripple project\n"
-    "                                        writes NAME.xml and NAME2.xml beside it (NAME: OUTPUT without .xml)\n"
+    "  export PROJECT.ini OUTPUT [--res DIR] write the project's drawable XML to OUTPUT; a ripple project\n"
+    "                                        writes NAME.xml and NAME2.xml beside it (NAME: OUTPUT without .xml);\n"
+    "                                        named colours go to DIR/values/colors.xml and, with night values,\n"
+    "                                        DIR/values-night/colors.xml (DIR: OUTPUT's res folder by default)\n"
     "  import DRAWABLE.xml PROJECT.ini       write the project of the drawable's design; what had to change\n"
     "                                        to fit the designer is listed on stderr\n"
     "  render PROJECT.ini OUTPUT.png [--shape N] [--pressed]\n"
@@ -189,14 +193,19 @@ std::optional<Project> OpenProjectForCommand(const QString& projectPath, const Q
 
 // Export and import run under the application their caller makes for their
 // texts' language, with Qt's notes kept off stderr from before it is made.
-int ExportProject(const QString& projectPath, const QString& output)
+int ExportProject(const QString& projectPath, const QString& output, const QString& resOption)
 {
     const std::optional<Project> project = OpenProjectForCommand(projectPath, output);
     if (!project)
         return 1;
     const QFileInfo target(output);
     const AnyDesign design = ReadProject(*project->kind, project->file);
-    const ExportFiles files = ExportFilesFor(design, target.absoluteFilePath());
+    // Named colours go to the res folder given, else to the one the drawable is in.
+    const QString resDir =
+        resOption.isEmpty() ? ResFolderOfDrawable(target.absoluteFilePath()) : QFileInfo(resOption).absoluteFilePath();
+    if (!resOption.isEmpty() && !QFileInfo(resDir).isDir())
+        return Fail(QStringLiteral("--res %1: not a folder").arg(QDir::toNativeSeparators(resOption)));
+    const ExportFiles files = ExportFilesFor(design, target.absoluteFilePath(), resDir);
     if (files.badRippleName)
         return Fail(QStringLiteral("cannot write %1: not a name a ripple can take").arg(output));
     if (files.refused())
@@ -212,6 +221,10 @@ int ExportProject(const QString& projectPath, const QString& output)
     // Notes only: the files are written as designed.
     for (const QString& note : ExportNotes(QFileInfo(written.first()).fileName(), *project->kind == DesignKind::Ripple))
         std::fprintf(stderr, "tinterra: note: %s\n", qPrintable(note));
+    if (resDir.isEmpty() && !ColourResourcesOf(design).empty())
+        std::fprintf(stderr, "tinterra: note: %s\n",
+                     qPrintable(QStringLiteral("the design's named colours were not written: give --res DIR, "
+                                               "or export into a res/drawable folder")));
     return 0;
 }
 
@@ -347,13 +360,20 @@ int RunTinterra(int argc, char** argv)
         return Screenshot(argc, argv, output, tab, language);
     }
     if (command == QLatin1String("export")) {
+        QString res;
+        if (const qsizetype at = args.indexOf(QStringLiteral("--res")); at >= 0) {
+            if (at + 1 >= args.size() || args[at + 1].isEmpty())
+                return Fail(QStringLiteral("--res takes a folder"));
+            res = args[at + 1];
+            args.remove(at, 2);
+        }
         if (args.size() != 2)
-            return Fail(QStringLiteral("export takes PROJECT.ini and OUTPUT"));
+            return Fail(QStringLiteral("export takes PROJECT.ini and OUTPUT [--res DIR]"));
         // Its notes are for people, in their language.
         KeepQtNotesOffStderr();
         const QCoreApplication app(argc, argv);
         UseLanguage(language);
-        return ExportProject(args[0], args[1]);
+        return ExportProject(args[0], args[1], res);
     }
     if (command == QLatin1String("import")) {
         if (args.size() != 2)

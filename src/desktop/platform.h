@@ -44,6 +44,9 @@ public:
 
     // Shows the file dialog modally; the chosen full path, or nothing on cancel.
     virtual std::optional<QString> runFileDialog(QWidget* owner, const FileDialogSettings& settings) = 0;
+    // Modal choice of an existing folder, starting in initialFolder; the
+    // chosen folder, or nothing on cancel.
+    virtual std::optional<QString> chooseFolder(QWidget* owner, const QString& title, const QString& initialFolder) = 0;
     // Modal single-line text input; the text when confirmed, nothing on cancel.
     virtual std::optional<QString> inputText(QWidget* owner, const QString& prompt, const QString& title,
                                              const QString& initialText) = 0;

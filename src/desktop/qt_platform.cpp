@@ -54,6 +54,14 @@ std::optional<QString> QtPlatform::runFileDialog(QWidget* owner, const FileDialo
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
+std::optional<QString> QtPlatform::chooseFolder(QWidget* owner, const QString& title, const QString& initialFolder)
+{
+    const QString folder = QFileDialog::getExistingDirectory(owner, title, initialFolder);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
 std::optional<QString> QtPlatform::inputText(QWidget* owner, const QString& prompt, const QString& title,
                                              const QString& initialText)
 {

@@ -13,6 +13,7 @@ public:
     ~QtPlatform() override;
 
     std::optional<QString> runFileDialog(QWidget* owner, const FileDialogSettings& settings) override;
+    std::optional<QString> chooseFolder(QWidget* owner, const QString& title, const QString& initialFolder) override;
     std::optional<QString> inputText(QWidget* owner, const QString& prompt, const QString& title,
                                      const QString& initialText) override;
     void showMessage(QWidget* owner, const QString& title, const QString& text, MessageIcon icon) override;

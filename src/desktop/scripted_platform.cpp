@@ -24,6 +24,13 @@ std::optional<QString> ScriptedPlatform::runFileDialog(QWidget* owner, const Fil
     return TakeFront(fileDialogAnswers);
 }
 
+std::optional<QString> ScriptedPlatform::chooseFolder(QWidget* owner, const QString& title,
+                                                      const QString& initialFolder)
+{
+    folderChoices.push_back({owner, title, initialFolder});
+    return TakeFront(folderAnswers);
+}
+
 std::optional<QString> ScriptedPlatform::inputText(QWidget* owner, const QString& prompt, const QString& title,
                                                    const QString& initialText)
 {

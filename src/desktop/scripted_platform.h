@@ -24,6 +24,11 @@ public:
         QString title;
         QString initialText;
     };
+    struct FolderChoiceShown {
+        QWidget* owner;
+        QString title;
+        QString initialFolder;
+    };
     struct QuestionShown {
         QWidget* owner;
         QString title;
@@ -41,6 +46,7 @@ public:
     // Answers, consumed front first. nullopt stands for a cancel.
     std::deque<std::optional<QString>> fileDialogAnswers;
     std::deque<std::optional<QString>> inputAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
     // An empty queue answers as Escape does.
     std::deque<Answer> questionAnswers;
     std::deque<std::optional<ColourValue>> colourAnswers;
@@ -56,6 +62,7 @@ public:
     // What was asked, in order.
     std::vector<FileDialogShown> fileDialogs;
     std::vector<InputShown> inputs;
+    std::vector<FolderChoiceShown> folderChoices;
     std::vector<MessageShown> messages;
     std::vector<QuestionShown> questions;
     std::vector<QString> addresses;
@@ -64,6 +71,7 @@ public:
     int desktopColourPicks = 0;
 
     std::optional<QString> runFileDialog(QWidget* owner, const FileDialogSettings& settings) override;
+    std::optional<QString> chooseFolder(QWidget* owner, const QString& title, const QString& initialFolder) override;
     std::optional<QString> inputText(QWidget* owner, const QString& prompt, const QString& title,
                                      const QString& initialText) override;
     void showMessage(QWidget* owner, const QString& title, const QString& text, MessageIcon icon) override;

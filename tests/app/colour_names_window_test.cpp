@@ -10,6 +10,9 @@
 #include "widgets/colour_picker.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QPushButton>
@@ -181,4 +184,76 @@ TEST_F(ColourNamesWindow, TheNewButtonsAreWhereTheyCanBeClicked)
         EXPECT_EQ(window->childAt(centre), button) << name;
         EXPECT_FALSE(button->toolTip().isEmpty()) << name;
     }
+}
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ColourNamesExport : public ColourNamesWindow {
+protected:
+    // A background whose start colour is "brand", dark blue at night.
+    void nameColours()
+    {
+        AnyDesign d = WithColourBound(BackgroundDesign{}, 0, S("brand"));
+        d = WithNightColour(d, S("brand"), ColourFromRgb(0, 0, 0x40));
+        window->document->edit(d);
+    }
+    QString file(const char* relative) { return temp.filePath(S(relative)); }
+};
+
+} // namespace
+
+TEST_F(ColourNamesExport, IntoAResFolderTheColoursGoBesideTheDrawable)
+{
+    nameColours();
+    ASSERT_TRUE(QDir(temp.path()).mkpath(S("app/res/drawable")));
+    platform.fileDialogAnswers.push_back(file("app/res/drawable/bg.xml"));
+    window->projectActions->exportDesign(DesignKind::Background);
+    EXPECT_TRUE(platform.folderChoices.empty());
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(Bytes(file("app/res/drawable/bg.xml")).contains("android:startColor=\"@color/brand\""));
+    EXPECT_TRUE(Bytes(file("app/res/values/colors.xml")).contains("<color name=\"brand\">#00FF00</color>"));
+    EXPECT_TRUE(Bytes(file("app/res/values-night/colors.xml")).contains("<color name=\"brand\">#000040</color>"));
+}
+
+TEST_F(ColourNamesExport, ElsewhereTheUserChoosesTheResFolderOrWritesNothing)
+{
+    nameColours();
+    ASSERT_TRUE(QDir(temp.path()).mkpath(S("out")));
+    ASSERT_TRUE(QDir(temp.path()).mkpath(S("lib/res")));
+    // Cancelled: not even the drawable is written.
+    platform.fileDialogAnswers.push_back(file("out/bg.xml"));
+    platform.folderAnswers.push_back(std::nullopt);
+    window->projectActions->exportDesign(DesignKind::Background);
+    ASSERT_EQ(platform.folderChoices.size(), 1u);
+    EXPECT_EQ(platform.folderChoices[0].initialFolder, file("out"));
+    EXPECT_FALSE(QFileInfo::exists(file("out/bg.xml")));
+
+    platform.fileDialogAnswers.push_back(file("out/bg.xml"));
+    platform.folderAnswers.push_back(file("lib/res"));
+    window->projectActions->exportDesign(DesignKind::Background);
+    EXPECT_TRUE(QFileInfo::exists(file("out/bg.xml")));
+    EXPECT_TRUE(QFileInfo::exists(file("lib/res/values/colors.xml")));
+}
+
+TEST_F(ColourNamesExport, ARefusedColorsFileLeavesEveryFileAsItWas)
+{
+    nameColours();
+    ASSERT_TRUE(QDir(temp.path()).mkpath(S("app/res/drawable")));
+    ASSERT_TRUE(QDir(temp.path()).mkpath(S("app/res/values")));
+    const QByteArray notResources = "<?xml version=\"1.0\"?>\n<shape/>\n";
+    writeFile("app/res/values/colors.xml", notResources);
+    writeFile("app/res/drawable/bg.xml", "old");
+    platform.fileDialogAnswers.push_back(file("app/res/drawable/bg.xml"));
+    window->projectActions->exportDesign(DesignKind::Background);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.contains(S("colors.xml"))) << platform.messages[0].text.toStdString();
+    EXPECT_EQ(Bytes(file("app/res/values/colors.xml")), notResources);
+    EXPECT_EQ(Bytes(file("app/res/drawable/bg.xml")), QByteArray("old"));
+    EXPECT_FALSE(QFileInfo::exists(file("app/res/values-night")));
 }

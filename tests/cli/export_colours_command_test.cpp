@@ -1,0 +1,99 @@
+// The export command with named colours: --res, the drawable's own res folder,
+// and what it says when it has nowhere to write them.
+#include "core/profile_file.h"
+#include "design/colour_names.h"
+#include "design/project_format.h"
+#include "support/program.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString S(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+class ExportColoursCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(temp.isValid());
+        // A ripple whose two colours are named, the ripple darker at night.
+        AnyDesign d = WithColourBound(RippleDesign{}, 0, S("ripple"));
+        d = WithColourBound(d, 1, S("surface"));
+        d = WithNightColour(d, S("ripple"), ColourFromRgb(0x30, 0x30, 0x30));
+        ProfileFile file;
+        ASSERT_TRUE(WriteProject(file, d));
+        ASSERT_TRUE(file.save(path("wave.ini")));
+    }
+    ProgramRun run(const QStringList& arguments) { return RunProgramIn(temp.path(), arguments); }
+    QString path(const char* name) const { return QDir(temp.path()).filePath(S(name)); }
+    QByteArray bytes(const char* name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QTemporaryDir temp;
+};
+
+} // namespace
+
+TEST_F(ExportColoursCommand, ResOptionAndTheDrawablesOwnResFolder)
+{
+    ASSERT_TRUE(QDir(temp.path()).mkpath(S("lib/res")));
+    const ProgramRun given = run({S("export"), path("wave.ini"), path("wave.xml"), S("--res"), path("lib/res")});
+    ASSERT_EQ(given.exitCode, 0) << given.err.toStdString();
+    // Every file written is listed: the pair and both colors files.
+    EXPECT_EQ(given.out.count('\n'), 4) << given.out.toStdString();
+    EXPECT_TRUE(bytes("wave.xml").contains("@color/ripple"));
+    EXPECT_TRUE(bytes("wave2.xml").contains("@color/surface"));
+    EXPECT_TRUE(bytes("lib/res/values/colors.xml").contains("<color name=\"surface\">#000000</color>"));
+    EXPECT_TRUE(bytes("lib/res/values-night/colors.xml").contains("<color name=\"ripple\">#303030</color>"));
+
+    ASSERT_TRUE(QDir(temp.path()).mkpath(S("app/res/drawable-v21")));
+    const ProgramRun inRes = run({S("export"), path("wave.ini"), path("app/res/drawable-v21/wave.xml")});
+    ASSERT_EQ(inRes.exitCode, 0) << inRes.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path("app/res/values/colors.xml")));
+}
+
+TEST_F(ExportColoursCommand, WithoutAResFolderTheDrawableIsWrittenWithANote)
+{
+    const ProgramRun alone = run({S("export"), path("wave.ini"), path("wave.xml")});
+    ASSERT_EQ(alone.exitCode, 0) << alone.err.toStdString();
+    EXPECT_TRUE(alone.err.contains("named colours were not written")) << alone.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("values")));
+}
+
+TEST_F(ExportColoursCommand, ABadResOptionWritesNothing)
+{
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{S("export"), path("wave.ini"), path("wave.xml"), S("--res"), path("missing")}, "not a folder"},
+        {{S("export"), path("wave.ini"), path("wave.xml"), S("--res")}, "--res takes a folder"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun failed = run(c.arguments);
+        EXPECT_EQ(failed.exitCode, 1) << c.message;
+        EXPECT_TRUE(failed.err.contains(c.message)) << failed.err.toStdString();
+        EXPECT_EQ(failed.err.count('\n'), 1);
+        EXPECT_FALSE(QFileInfo::exists(path("wave.xml")));
+    }
+    // A colors file that is not a resources document: nothing at all is written.
+    ASSERT_TRUE(QDir(temp.path()).mkpath(S("res/values")));
+    QFile broken(path("res/values/colors.xml"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("<shape/>");
+    broken.close();
+    const ProgramRun refused = run({S("export"), path("wave.ini"), path("wave.xml"), S("--res"), path("res")});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(path("wave.xml")));
+    EXPECT_FALSE(QFileInfo::exists(path("wave2.xml")));
+    EXPECT_EQ(bytes("res/values/colors.xml"), QByteArray("<shape/>"));
+}
