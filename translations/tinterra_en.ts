@@ -522,6 +522,22 @@
         <source>，</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 颜色名 %2 → %3</source>
+        <translation>%1 color name %2 → %3</translation>
+    </message>
+    <message>
+        <source>同日间</source>
+        <translation>as day</translation>
+    </message>
+    <message>
+        <source>%1 夜间 %2 → %3</source>
+        <translation>%1 night %2 → %3</translation>
+    </message>
 </context>
 <context>
     <name>DesignLists</name>
@@ -1137,7 +1153,7 @@ Questions or problems? Find us here:<byte value="xd"/>
     </message>
     <message>
         <source>选择 res 文件夹：颜色名写入 values/colors.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the res folder: color names go to values/colors.xml</translation>
     </message>
 </context>
 <context>

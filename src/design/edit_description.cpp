@@ -1,5 +1,6 @@
 #include "design/edit_description.h"
 
+#include "design/colour_names.h"
 #include "design/design_lists.h"
 #include "xmlgen/colour_text.h"
 
@@ -138,6 +139,25 @@ const std::vector<Field<RippleDesign>>& FieldsOf(const RippleDesign*)
     return fields;
 }
 
+// Colour names and night values, which every kind keeps alike.
+void DescribeNames(const AnyDesign& before, const AnyDesign& after, QStringList& changes)
+{
+    const DesignKind kind = KindOf(after);
+    const auto shown = [](const QString& name) { return name.isEmpty() ? QCoreApplication::translate("DesignEdit", "无") : name; };
+    for (int slot = 0; slot < static_cast<int>(ColourSlotsOf(kind).size()); ++slot) {
+        const QString from = SlotName(before, slot);
+        const QString to = SlotName(after, slot);
+        if (from != to)
+            changes << QCoreApplication::translate("DesignEdit", "%1 颜色名 %2 → %3").arg(SlotCaption(kind, slot), shown(from), shown(to));
+    }
+    const std::vector<ColourResource> old = ColourResourcesOf(before);
+    const auto night = [](const ColourResource& r) { return r.night ? ColourToText(*r.night) : QCoreApplication::translate("DesignEdit", "同日间"); };
+    for (const ColourResource& resource : ColourResourcesOf(after))
+        for (const ColourResource& was : old)
+            if (was.name == resource.name && was.night != resource.night)
+                changes << QCoreApplication::translate("DesignEdit", "%1 夜间 %2 → %3").arg(resource.name, night(was), night(resource));
+}
+
 } // namespace
 
 QString DescribeEdit(const AnyDesign& before, const AnyDesign& after)
@@ -145,7 +165,7 @@ QString DescribeEdit(const AnyDesign& before, const AnyDesign& after)
     if (before.index() != after.index())
         return {};
     return std::visit(
-        [&after](const auto& old) {
+        [&before, &after](const auto& old) {
             using Design = std::decay_t<decltype(old)>;
             const Design& now = std::get<Design>(after);
             QStringList changes;
@@ -155,6 +175,7 @@ QString DescribeEdit(const AnyDesign& before, const AnyDesign& after)
                 if (from != to)
                     changes << QCoreApplication::translate("DesignEdit", "%1 %2 → %3").arg(Tr(field.name), from, to);
             }
+            DescribeNames(before, after, changes);
             return changes.join(QCoreApplication::translate("DesignEdit", "，"));
         },
         before);

@@ -4,6 +4,7 @@
 #include "design/colour_names.h"
 #include "design/design_document.h"
 #include "design/drawable_document.h"
+#include "design/edit_description.h"
 #include "design/project_format.h"
 
 #include <QStringDecoder>
@@ -184,4 +185,16 @@ TEST(ColourNamesProject, ANameTheFormatCannotHoldIsNotWritten)
     ProfileFile file;
     EXPECT_FALSE(WriteProject(file, d));
     EXPECT_TRUE(file.toBytes().isEmpty());
+}
+
+TEST(ColourNames, UndoStepsSayWhatChangedOfTheNames)
+{
+    const AnyDesign plain = BackgroundDesign{};
+    const AnyDesign bound = Bound(plain, Start, "brand");
+    const AnyDesign night = WithNightColour(bound, S("brand"), Red);
+    EXPECT_EQ(DescribeEdit(plain, bound), S("渐变颜色一 颜色名 无 → brand"));
+    EXPECT_EQ(DescribeEdit(bound, night), S("brand 夜间 同日间 → #FF0000"));
+    EXPECT_EQ(DescribeEdit(bound, WithNameRenamed(bound, S("brand"), S("primary"))),
+              S("渐变颜色一 颜色名 brand → primary"));
+    EXPECT_EQ(DescribeEdit(plain, WithSlotColour(plain, Start, HalfGreen)), S("渐变颜色一 #00FF00 → #80008000"));
 }
