@@ -5,6 +5,7 @@
 #include "app/project_actions.h"
 #include "app/xml_view.h"
 #include "design/colour_names.h"
+#include "design/colour_resource_files.h"
 #include "design/design_document.h"
 #include "design/drawable_document.h"
 #include "design/drawable_files.h"
@@ -144,21 +145,31 @@ void LiveFeedback::updateXmlView()
         return;
     const DesignKind kind = views_.kindOnShow();
     const AnyDesign& design = document_.design(kind);
-    if (kind != DesignKind::Ripple) {
-        view_->showFiles({{KindName(kind), QString::fromUtf8(ExportFilesFor(design, {}).files.front().bytes)}});
-        return;
-    }
-    const QString name = views_.rippleName().isEmpty() ? ProjectActions::DefaultRippleName() : views_.rippleName();
-    const ExportFiles files = ExportFilesFor(design, name + QStringLiteral(".xml"));
-    // The export refuses such a name; so does the view.
-    if (files.badRippleName) {
-        view_->showRefusal(
-            QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。").arg(name));
-        return;
-    }
     std::vector<XmlViewFile> shown;
-    for (const ExportFile& file : files.files)
-        shown.push_back({QFileInfo(file.path).fileName(), QString::fromUtf8(file.bytes)});
+    if (kind != DesignKind::Ripple) {
+        shown.push_back({KindName(kind), QString::fromUtf8(ExportFilesFor(design, {}).files.front().bytes)});
+    } else {
+        const QString name = views_.rippleName().isEmpty() ? ProjectActions::DefaultRippleName() : views_.rippleName();
+        const ExportFiles files = ExportFilesFor(design, name + QStringLiteral(".xml"));
+        // The export refuses such a name; so does the view.
+        if (files.badRippleName) {
+            view_->showRefusal(
+                QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。").arg(name));
+            return;
+        }
+        for (const ExportFile& file : files.files)
+            shown.push_back({QFileInfo(file.path).fileName(), QString::fromUtf8(file.bytes)});
+    }
+    // Named colours: the colors files as a new project would get them.
+    const std::vector<ColourResource> resources = ColourResourcesOf(design);
+    if (!resources.empty()) {
+        shown.push_back({QStringLiteral("values/colors.xml"),
+                         QString::fromUtf8(UpdateColoursFile(std::nullopt, ColourEntriesOf(resources, false)).bytes)});
+        if (AnyNightValue(resources))
+            shown.push_back(
+                {QStringLiteral("values-night/colors.xml"),
+                 QString::fromUtf8(UpdateColoursFile(std::nullopt, ColourEntriesOf(resources, true)).bytes)});
+    }
     view_->showFiles(shown);
 }
 

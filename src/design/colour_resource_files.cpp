@@ -294,6 +294,20 @@ ColoursFileUpdate UpdateColoursFile(const std::optional<QByteArray>& existing, c
     return {(r.bom ? Utf8Bom : QByteArray()) + Utf8DocumentBytes(text), {}};
 }
 
+std::vector<ColourEntry> ColourEntriesOf(const std::vector<ColourResource>& resources, bool night)
+{
+    std::vector<ColourEntry> entries;
+    for (const ColourResource& resource : resources)
+        entries.push_back({resource.name, ColourToText(night ? resource.night.value_or(resource.day) : resource.day)});
+    return entries;
+}
+
+bool AnyNightValue(const std::vector<ColourResource>& resources)
+{
+    return std::any_of(resources.begin(), resources.end(),
+                       [](const ColourResource& r) { return r.night && *r.night != r.day; });
+}
+
 ColourFiles ColourFilesFor(const QString& resDir, const std::vector<ColourResource>& resources)
 {
     if (resources.empty())
@@ -302,14 +316,9 @@ ColourFiles ColourFilesFor(const QString& resDir, const std::vector<ColourResour
     const QString dayPath = res.filePath(QStringLiteral("values/colors.xml"));
     const QString nightPath = res.filePath(QStringLiteral("values-night/colors.xml"));
 
-    std::vector<ColourEntry> day;
-    std::vector<ColourEntry> night;
-    bool nightDiffers = false;
-    for (const ColourResource& resource : resources) {
-        day.push_back({resource.name, ColourToText(resource.day)});
-        night.push_back({resource.name, ColourToText(resource.night.value_or(resource.day))});
-        nightDiffers = nightDiffers || (resource.night && *resource.night != resource.day);
-    }
+    const std::vector<ColourEntry> day = ColourEntriesOf(resources, false);
+    const std::vector<ColourEntry> night = ColourEntriesOf(resources, true);
+    const bool nightDiffers = AnyNightValue(resources);
 
     ColourFiles result;
     // Adds the file to the result, or makes the result its refusal.

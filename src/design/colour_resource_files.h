@@ -44,6 +44,12 @@ struct ColoursFileUpdate {
 // colour more than once.
 ColoursFileUpdate UpdateColoursFile(const std::optional<QByteArray>& existing, const std::vector<ColourEntry>& entries);
 
+// The colors file entries of the resources: their day values, or their night
+// values (the day value where there is none).
+std::vector<ColourEntry> ColourEntriesOf(const std::vector<ColourResource>& resources, bool night);
+// Whether any resource has a night value of its own.
+bool AnyNightValue(const std::vector<ColourResource>& resources);
+
 struct ColourFiles {
     std::vector<FileContent> files; // each makes its folder when missing
     QString error;                  // names the file and why; no files then

@@ -3,6 +3,8 @@
 #include "app/colour_bindings.h"
 #include "app/colours_view.h"
 #include "app/live_feedback.h"
+#include "app/toolbar_dispatch.h"
+#include "app/xml_view.h"
 #include "design/colour_names.h"
 #include "design/design_document.h"
 #include "support/window_fixture.h"
@@ -256,4 +258,24 @@ TEST_F(ColourNamesExport, ARefusedColorsFileLeavesEveryFileAsItWas)
     EXPECT_EQ(Bytes(file("app/res/values/colors.xml")), notResources);
     EXPECT_EQ(Bytes(file("app/res/drawable/bg.xml")), QByteArray("old"));
     EXPECT_FALSE(QFileInfo::exists(file("app/res/values-night")));
+}
+
+TEST_F(ColourNamesExport, TheXmlViewShowsTheColorsFilesTheExportWrites)
+{
+    nameColours();
+    window->runToolbarAction(ToolbarAction::XmlView);
+    XmlView* view = window->live->xmlView();
+    ASSERT_NE(view, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(view->fileCount(), 3);
+    EXPECT_EQ(view->fileName(1), S("values/colors.xml"));
+    EXPECT_EQ(view->fileName(2), S("values-night/colors.xml"));
+
+    ASSERT_TRUE(QDir(temp.path()).mkpath(S("app/res/drawable")));
+    platform.fileDialogAnswers.push_back(file("app/res/drawable/bg.xml"));
+    window->projectActions->exportDesign(DesignKind::Background);
+    view->chooseFile(1);
+    EXPECT_EQ(view->text().toUtf8(), Bytes(file("app/res/values/colors.xml")));
+    view->chooseFile(2);
+    EXPECT_EQ(view->text().toUtf8(), Bytes(file("app/res/values-night/colors.xml")));
 }
