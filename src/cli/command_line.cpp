@@ -44,9 +44,9 @@ constexpr char Usage[] =
     "                                        DIR/values-night/colors.xml (DIR: OUTPUT's res folder by default)\n"
     "  import DRAWABLE.xml PROJECT.ini       write the project of the drawable's design; what had to change\n"
     "                                        to fit the designer is listed on stderr\n"
-    "  render PROJECT.ini OUTPUT.png [--shape N] [--pressed]\n"
+    "  render PROJECT.ini OUTPUT.png [--shape N] [--pressed] [--night]\n"
     "                                        save the project's preview: preview shape N (0-3), the pressed\n"
-    "                                        state of a click project\n"
+    "                                        state of a click project, the night values of named colours\n"
     "  screenshot OUTPUT.png [--tab N]       save a picture of the main window showing design tab N\n"
     "  --quit-when-ready                     open the window and quit once the palette is filled\n"
     "  --lang zh|en                          the interface language, with any of the above; without it,\n"
@@ -247,7 +247,8 @@ int ImportProject(const QString& drawablePath, const QString& projectPath)
     return 0;
 }
 
-int RenderProject(const QString& projectPath, const QString& output, std::optional<int> shape, bool pressed)
+int RenderProject(const QString& projectPath, const QString& output, std::optional<int> shape, bool pressed,
+                  bool night)
 {
     KeepQtNotesOffStderr();
     const std::optional<Project> project = OpenProjectForCommand(projectPath, output);
@@ -260,17 +261,8 @@ int RenderProject(const QString& projectPath, const QString& output, std::option
     // The canvas as the window has it, or as the chosen preview shape sizes it.
     const QSize size = shape ? PreviewShapeGeometry(*shape).size() : PreviewCanvasSize;
     Canvas canvas(size.width(), size.height());
-    switch (*project->kind) {
-    case DesignKind::Background:
-        PaintPreview(canvas, BackgroundShape(ReadBackgroundProject(project->file), size));
-        break;
-    case DesignKind::Click:
-        PaintPreview(canvas, ClickShape(ReadClickProject(project->file), size, pressed));
-        break;
-    case DesignKind::Ripple:
-        PaintPreview(canvas, RippleShape(ReadRippleProject(project->file), size));
-        break;
-    }
+    const AnyDesign design = ReadProject(*project->kind, project->file);
+    PaintPreview(canvas, DesignShape(night ? NightDesign(design) : design, size, pressed));
     if (const FileWriteResult saved = canvas.savePng(output); !saved)
         return Fail(QStringLiteral("cannot write %1: %2").arg(output, saved.reason));
     return 0;
@@ -391,19 +383,22 @@ int RunTinterra(int argc, char** argv)
         const QString output = args.takeFirst();
         std::optional<int> shape;
         bool pressed = false;
+        bool night = false;
         while (!args.isEmpty()) {
             const QString option = args.takeFirst();
             if (option == QLatin1String("--pressed") && !pressed) {
                 pressed = true;
+            } else if (option == QLatin1String("--night") && !night) {
+                night = true;
             } else if (option == QLatin1String("--shape") && !shape && !args.isEmpty()) {
                 shape = IntegerArgument(args.takeFirst());
                 if (!shape || *shape < 0 || *shape > 3)
                     return Fail(QStringLiteral("render takes --shape 0, 1, 2 or 3"));
             } else {
-                return Fail(QStringLiteral("render takes [--shape N] [--pressed], not %1").arg(option));
+                return Fail(QStringLiteral("render takes [--shape N] [--pressed] [--night], not %1").arg(option));
             }
         }
-        return RenderProject(project, output, shape, pressed);
+        return RenderProject(project, output, shape, pressed, night);
     }
     return Fail(QStringLiteral("unknown command %1 (see --help)").arg(command));
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -96,4 +97,25 @@ TEST_F(ExportColoursCommand, ABadResOptionWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(path("wave.xml")));
     EXPECT_FALSE(QFileInfo::exists(path("wave2.xml")));
     EXPECT_EQ(bytes("res/values/colors.xml"), QByteArray("<shape/>"));
+}
+
+TEST_F(ExportColoursCommand, RenderShowsNightValuesWhenAsked)
+{
+    AnyDesign d = WithColourBound(BackgroundDesign{}, 0, S("brand"));
+    d = WithNightColour(d, S("brand"), ColourFromRgb(0xFF, 0, 0));
+    ProfileFile file;
+    ASSERT_TRUE(WriteProject(file, d));
+    ASSERT_TRUE(file.save(path("bg.ini")));
+    for (const bool night : {false, true}) {
+        QStringList arguments{S("render"), path("bg.ini"), path("bg.png")};
+        if (night)
+            arguments << S("--night");
+        const ProgramRun rendered = run(arguments);
+        ASSERT_EQ(rendered.exitCode, 0) << rendered.err.toStdString();
+        const QImage image(path("bg.png"));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.pixelColor(0, 10), night ? QColor(0xFF, 0, 0) : QColor(0, 0xFF, 0)) << night;
+        // The colour without a name is the same by day and night.
+        EXPECT_EQ(image.pixelColor(image.width() - 1, 10), QColor(0x00, 0xE0, 0x80)) << night;
+    }
 }
