@@ -234,8 +234,9 @@ std::vector<ColourResource> ColourResourcesOf(const AnyDesign& design)
     for (const auto& [slot, bound] : NamesOf(design)) {
         if (!HasSlot(design, slot))
             continue;
+        const QString& name = bound.name; // a lambda cannot capture a structured binding in C++20
         const bool listed = std::any_of(resources.begin(), resources.end(),
-                                        [&bound](const ColourResource& r) { return r.name == bound.name; });
+                                        [&name](const ColourResource& r) { return r.name == name; });
         if (!listed)
             resources.push_back({bound.name, SlotColour(design, slot), bound.night});
     }
