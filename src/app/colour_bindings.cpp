@@ -12,7 +12,7 @@
 ColourBindings::ColourBindings(DesignDocument& document, Platform& platform, QWidget* window,
                                std::function<DesignKind()> kindOnShow, Pickers pickers)
     : QObject(window), document_(document), platform_(platform), window_(window), kindOnShow_(std::move(kindOnShow)),
-      pickers_(std::move(pickers)), viewMemory_(QStringLiteral("coloursView"), window)
+      pickers_(std::move(pickers)), view_(QStringLiteral("coloursView"), window, [this] { return makeView(); })
 {
     for (const DesignKind kind : {DesignKind::Background, DesignKind::Click, DesignKind::Ripple}) {
         const std::vector<ColourPicker*>& pickers = pickers_[static_cast<std::size_t>(kind)];
@@ -65,7 +65,7 @@ void ColourBindings::renameName(const QString& from, const QString& to)
 {
     const DesignKind kind = kindOnShow_();
     if (const QString problem = nameProblem(to); !problem.isEmpty()) {
-        platform_.showMessage(view_ ? static_cast<QWidget*>(view_.data()) : window_, tr("颜色名"), problem,
+        platform_.showMessage(view() ? static_cast<QWidget*>(view()) : window_, tr("颜色名"), problem,
                               MessageIcon::Error);
         showBindings(kind); // the table shows the name as it was
         return;
@@ -82,8 +82,8 @@ void ColourBindings::showBindings(DesignKind kind)
         picker->setBoundName(SlotName(design, slot));
         picker->actions().at(1)->setEnabled(!SlotName(design, slot).isEmpty());
     }
-    if (view_ && view_->isVisible() && kind == kindOnShow_())
-        view_->showNames(design);
+    if (view() && view()->isVisible() && kind == kindOnShow_())
+        view()->showNames(design);
 }
 
 void ColourBindings::pageShown()
@@ -91,51 +91,47 @@ void ColourBindings::pageShown()
     showBindings(kindOnShow_());
 }
 
+ColoursView* ColourBindings::makeView()
+{
+    auto* view = new ColoursView(platform_, window_);
+    connect(view, &ColoursView::visibilityChanged, this, [this](bool shown) {
+        if (shown)
+            showBindings(kindOnShow_());
+    });
+    connect(view, &ColoursView::renameRequested, this, &ColourBindings::renameName);
+    connect(view, &ColoursView::unbindRequested, this, [this](const QString& name) {
+        document_.edit(WithNameUnbound(document_.design(kindOnShow_()), name));
+    });
+    connect(view, &ColoursView::dayColourChosen, this, [this](const QString& name, ColourValue colour) {
+        const AnyDesign& design = document_.design(kindOnShow_());
+        for (const auto& [slot, bound] : NamesOf(design))
+            if (bound.name == name) {
+                document_.edit(WithSlotColour(design, slot, colour));
+                return;
+            }
+    });
+    connect(view, &ColoursView::nightColourChosen, this, [this](const QString& name, ColourValue colour) {
+        document_.edit(WithNightColour(document_.design(kindOnShow_()), name, colour));
+    });
+    return view;
+}
+
 void ColourBindings::showView()
 {
-    if (!view_) {
-        view_ = new ColoursView(platform_, window_);
-        connect(view_, &ColoursView::visibilityChanged, this, [this](bool shown) {
-            if (shown)
-                showBindings(kindOnShow_());
-        });
-        connect(view_, &ColoursView::closedByUser, this, [this] { viewMemory_.forget(); });
-        connect(view_, &ColoursView::renameRequested, this, &ColourBindings::renameName);
-        connect(view_, &ColoursView::unbindRequested, this, [this](const QString& name) {
-            document_.edit(WithNameUnbound(document_.design(kindOnShow_()), name));
-        });
-        connect(view_, &ColoursView::dayColourChosen, this, [this](const QString& name, ColourValue colour) {
-            const AnyDesign& design = document_.design(kindOnShow_());
-            for (const auto& [slot, bound] : NamesOf(design))
-                if (bound.name == name) {
-                    document_.edit(WithSlotColour(design, slot, colour));
-                    return;
-                }
-        });
-        connect(view_, &ColoursView::nightColourChosen, this, [this](const QString& name, ColourValue colour) {
-            document_.edit(WithNightColour(document_.design(kindOnShow_()), name, colour));
-        });
-    }
-    viewMemory_.show(view_);
-    showBindings(kindOnShow_());
+    view_.show();
 }
 
 void ColourBindings::toggleView()
 {
-    if (view_ && view_->isVisible())
-        viewMemory_.toggle(view_);
-    else
-        showView();
+    view_.toggle();
 }
 
 void ColourBindings::restoreView()
 {
-    if (viewMemory_.wasOpen())
-        showView();
+    view_.restore();
 }
 
 void ColourBindings::rememberView()
 {
-    if (view_)
-        viewMemory_.remember(view_);
+    view_.remember();
 }

@@ -6,7 +6,6 @@
 #include "design/design_kind.h"
 
 #include <QObject>
-#include <QPointer>
 #include <array>
 #include <functional>
 #include <vector>
@@ -35,7 +34,7 @@ public:
     void renameName(const QString& from, const QString& to);
 
     // The colours window, made when first opened.
-    ColoursView* view() const { return view_.data(); }
+    ColoursView* view() const { return static_cast<ColoursView*>(view_.window()); }
     void toggleView();
     void showView();
     void restoreView();
@@ -45,6 +44,7 @@ public:
 
 private:
     void showBindings(DesignKind kind);
+    ColoursView* makeView();
     // The reason a name cannot be given to a colour; empty when it can.
     QString nameProblem(const QString& name) const;
 
@@ -53,6 +53,5 @@ private:
     QWidget* window_;
     std::function<DesignKind()> kindOnShow_;
     Pickers pickers_;
-    QPointer<ColoursView> view_;
-    ToolWindowMemory viewMemory_;
+    ToolWindowMemory view_;
 };

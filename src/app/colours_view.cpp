@@ -4,7 +4,6 @@
 #include "widgets/colour_picker.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-ColoursView::ColoursView(Platform& platform, QWidget* owner) : QWidget(owner, Qt::Tool), platform_(platform)
+ColoursView::ColoursView(Platform& platform, QWidget* owner) : ToolWindow(owner), platform_(platform)
 {
     setObjectName(QStringLiteral("颜色名视图"));
     setWindowTitle(tr("颜色名"));
@@ -123,22 +122,4 @@ void ColoursView::makeRow(int row, const QString& name)
     unbind->setObjectName(QStringLiteral("颜色名视图_取消绑定_%1").arg(row));
     connect(unbind, &QPushButton::clicked, this, [this, name] { emit unbindRequested(name); });
     table->setCellWidget(row, UnbindColumn, unbind);
-}
-
-void ColoursView::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    emit visibilityChanged(true);
-}
-
-void ColoursView::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    emit visibilityChanged(false);
-}
-
-void ColoursView::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    emit closedByUser();
 }

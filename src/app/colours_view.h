@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/tool_window.h"
 #include "core/colour_value.h"
 #include "design/colour_names.h"
 #include "design/designs.h"
 
-#include <QWidget>
 
 class Platform;
 class QLabel;
@@ -13,7 +13,7 @@ class QTableWidget;
 // A tool window listing the colour names of the design on show: each name
 // with its day and night values and the colours bound to it. The user renames,
 // unbinds and recolours them here; the window only asks, the owner decides.
-class ColoursView final : public QWidget {
+class ColoursView final : public ToolWindow {
     Q_OBJECT
 public:
     enum Column { NameColumn, DayColumn, NightColumn, UsesColumn, UnbindColumn };
@@ -34,13 +34,6 @@ signals:
     void dayColourChosen(const QString& name, ColourValue colour);
     // A night value equal to the day value means the colour does not change at night.
     void nightColourChosen(const QString& name, ColourValue colour);
-    void visibilityChanged(bool shown);
-    void closedByUser();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void makeRow(int row, const QString& name);

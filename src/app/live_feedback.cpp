@@ -61,7 +61,7 @@ QString ProjectText(const std::optional<DesignKind>& projectKind, const QString&
 
 LiveFeedback::LiveFeedback(DesignDocument& document, Views views)
     : QObject(views.window), document_(document), views_(std::move(views)),
-      viewMemory_(QStringLiteral("xmlView"), views_.window)
+      view_(QStringLiteral("xmlView"), views_.window, [this] { return makeXmlView(); })
 {
     QUndoGroup* histories = document_.histories();
     histories->setActiveStack(history(views_.kindOnShow()));
@@ -84,7 +84,17 @@ LiveFeedback::LiveFeedback(DesignDocument& document, Views views)
 
 XmlView* LiveFeedback::xmlView() const
 {
-    return view_.data();
+    return static_cast<XmlView*>(view_.window());
+}
+
+XmlView* LiveFeedback::makeXmlView()
+{
+    auto* view = new XmlView(views_.window);
+    connect(view, &XmlView::visibilityChanged, this, [this](bool shown) {
+        if (shown)
+            updateXmlView();
+    });
+    return view;
 }
 
 QUndoStack* LiveFeedback::history(DesignKind kind) const
@@ -141,7 +151,8 @@ void LiveFeedback::setNightPreview(bool night)
 
 void LiveFeedback::updateXmlView()
 {
-    if (!view_ || !view_->isVisible())
+    XmlView* view = xmlView();
+    if (!view || !view->isVisible())
         return;
     const DesignKind kind = views_.kindOnShow();
     const AnyDesign& design = document_.design(kind);
@@ -153,7 +164,7 @@ void LiveFeedback::updateXmlView()
         const ExportFiles files = ExportFilesFor(design, name + QStringLiteral(".xml"));
         // The export refuses such a name; so does the view.
         if (files.badRippleName) {
-            view_->showRefusal(
+            view->showRefusal(
                 QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。").arg(name));
             return;
         }
@@ -170,41 +181,27 @@ void LiveFeedback::updateXmlView()
                 {QStringLiteral("values-night/colors.xml"),
                  QString::fromUtf8(UpdateColoursFile(std::nullopt, ColourEntriesOf(resources, true)).bytes)});
     }
-    view_->showFiles(shown);
+    view->showFiles(shown);
 }
 
 void LiveFeedback::showXmlView()
 {
-    if (!view_) {
-        view_ = new XmlView(views_.window);
-        connect(view_, &XmlView::visibilityChanged, this, [this](bool shown) {
-            if (shown)
-                updateXmlView();
-        });
-        connect(view_, &XmlView::closedByUser, this, [this] { viewMemory_.forget(); });
-    }
-    viewMemory_.show(view_);
-    updateXmlView();
+    view_.show();
 }
 
 void LiveFeedback::toggleXmlView()
 {
-    if (view_ && view_->isVisible())
-        viewMemory_.toggle(view_);
-    else
-        showXmlView();
+    view_.toggle();
 }
 
 void LiveFeedback::restoreXmlView()
 {
-    if (viewMemory_.wasOpen())
-        showXmlView();
+    view_.restore();
 }
 
 void LiveFeedback::rememberXmlView()
 {
-    if (view_)
-        viewMemory_.remember(view_);
+    view_.remember();
 }
 
 void LiveFeedback::showProject()

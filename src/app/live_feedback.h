@@ -4,7 +4,6 @@
 #include "design/design_kind.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -72,11 +71,11 @@ public:
 
 private:
     void updateXmlView();
+    XmlView* makeXmlView();
 
     DesignDocument& document_;
     Views views_;
-    QPointer<XmlView> view_;
-    ToolWindowMemory viewMemory_;
+    ToolWindowMemory view_;
     bool refreshQueued_ = false;
     bool night_ = false;
     long long refreshes_ = 0;

@@ -1,58 +1,58 @@
 #include "app/tool_window_memory.h"
 
-#include <QWidget>
-
 QSettings UserSettings()
 {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tinterra"),
                      QStringLiteral("tinterra"));
 }
 
-ToolWindowMemory::ToolWindowMemory(const QString& group, QWidget* mainWindow)
+ToolWindowMemory::ToolWindowMemory(const QString& group, QWidget* mainWindow, std::function<ToolWindow*()> make)
     : openKey_(group + QStringLiteral("/open")), geometryKey_(group + QStringLiteral("/geometry")),
-      mainWindow_(mainWindow)
+      mainWindow_(mainWindow), make_(std::move(make))
 {
 }
 
-void ToolWindowMemory::show(QWidget* tool)
+void ToolWindowMemory::show()
 {
-    if (!placed_) {
-        placed_ = true;
+    if (!tool_) {
+        tool_ = make_();
         const QByteArray geometry = UserSettings().value(geometryKey_).toByteArray();
-        if (geometry.isEmpty() || !tool->restoreGeometry(geometry)) {
+        if (geometry.isEmpty() || !tool_->restoreGeometry(geometry)) {
             const QRect frame = mainWindow_->frameGeometry();
-            tool->move(frame.right() + 8, frame.top());
+            tool_->move(frame.right() + 8, frame.top());
         }
+        connect(tool_, &ToolWindow::closedByUser, this, [this] { forget(); });
     }
-    tool->show();
-    tool->raise();
-    remember(tool);
+    tool_->show();
+    tool_->raise();
+    remember();
 }
 
-void ToolWindowMemory::toggle(QWidget* tool)
+void ToolWindowMemory::toggle()
 {
-    if (tool->isVisible()) {
+    if (tool_ && tool_->isVisible()) {
         // Stored while still open, so that its place is what is kept.
-        remember(tool);
-        tool->hide();
+        remember();
+        tool_->hide();
         forget();
         return;
     }
-    show(tool);
+    show();
 }
 
-bool ToolWindowMemory::wasOpen() const
+void ToolWindowMemory::restore()
 {
-    return UserSettings().value(openKey_, false).toBool();
+    if (UserSettings().value(openKey_, false).toBool())
+        show();
 }
 
-void ToolWindowMemory::remember(const QWidget* tool) const
+void ToolWindowMemory::remember() const
 {
-    if (!tool->isVisible())
+    if (!tool_ || !tool_->isVisible())
         return;
     QSettings settings = UserSettings();
     settings.setValue(openKey_, true);
-    settings.setValue(geometryKey_, tool->saveGeometry());
+    settings.setValue(geometryKey_, tool_->saveGeometry());
 }
 
 void ToolWindowMemory::forget() const

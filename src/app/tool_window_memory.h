@@ -1,34 +1,42 @@
 #pragma once
 
+#include "app/tool_window.h"
+
+#include <QObject>
+#include <QPointer>
 #include <QSettings>
 #include <QString>
-
-class QWidget;
+#include <functional>
 
 // The user's settings, kept in their configuration folder, never beside the projects.
 QSettings UserSettings();
 
-// Where a tool window was left and whether it was open, kept in the user's
-// settings under its group, so that it comes back as it was left.
-class ToolWindowMemory {
+// A tool window made when first opened, that comes back as it was left:
+// where it was, and open with a main window that was left with it open. What
+// it remembers is kept in the user's settings under its group.
+class ToolWindowMemory final : public QObject {
 public:
-    ToolWindowMemory(const QString& group, QWidget* mainWindow);
+    ToolWindowMemory(const QString& group, QWidget* mainWindow, std::function<ToolWindow*()> make);
 
-    // Shows the tool window in front; the first time where it was left, or
-    // beside the main window, its top edge level with the window's.
-    void show(QWidget* tool);
-    // Hides a shown tool window, else shows it.
-    void toggle(QWidget* tool);
-    // Whether the window was left with the tool window open.
-    bool wasOpen() const;
-    // Stores that the tool window is open and where; nothing when it is hidden.
-    void remember(const QWidget* tool) const;
-    // The user closed it: it stays closed next time.
-    void forget() const;
+    // The tool window; none before it is first opened.
+    ToolWindow* window() const { return tool_.data(); }
+    // Shows it in front; the first time where it was left, or beside the main
+    // window, its top edge level with the window's.
+    void show();
+    // Hides it when shown, else shows it.
+    void toggle();
+    // Shows it when the window was left with it open.
+    void restore();
+    // Stores that it is open and where; nothing when it is hidden. The window
+    // calls it as it closes.
+    void remember() const;
 
 private:
+    void forget() const;
+
     QString openKey_;
     QString geometryKey_;
     QWidget* mainWindow_;
-    bool placed_ = false;
+    std::function<ToolWindow*()> make_;
+    QPointer<ToolWindow> tool_;
 };

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +12,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-XmlView::XmlView(QWidget* owner) : QWidget(owner, Qt::Tool)
+XmlView::XmlView(QWidget* owner) : ToolWindow(owner)
 {
     setObjectName(QStringLiteral("xml视图"));
     setWindowTitle(tr("XML视图"));
@@ -108,22 +107,4 @@ void XmlView::showChosenFile()
         editor->setPlainText(document);
     }
     lineCount->setText(tr("共 %1 行").arg(editor->document()->blockCount()));
-}
-
-void XmlView::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    emit visibilityChanged(true);
-}
-
-void XmlView::hideEvent(QHideEvent* event)
-{
-    QWidget::hideEvent(event);
-    emit visibilityChanged(false);
-}
-
-void XmlView::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    emit closedByUser();
 }

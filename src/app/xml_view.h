@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/tool_window.h"
+
 #include <QString>
-#include <QWidget>
 #include <vector>
 
 class QLabel;
@@ -17,7 +18,7 @@ struct XmlViewFile {
 
 // A tool window that shows, read-only, the documents the export of the page
 // on show would write, or why the export would refuse the design.
-class XmlView final : public QWidget {
+class XmlView final : public ToolWindow {
     Q_OBJECT
 public:
     explicit XmlView(QWidget* owner);
@@ -39,17 +40,6 @@ public:
     QPlainTextEdit* editor;
     QLabel* lineCount;
     QPushButton* copyButton; // 复制
-
-signals:
-    // Shown or hidden by the user or the program; the owner remembers it.
-    void visibilityChanged(bool shown);
-    // The user closed the view with its title bar's button.
-    void closedByUser();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void showChosenFile();
