@@ -1,8 +1,8 @@
 #include "core/file_writer.h"
+#include "support/folder_snapshot.h"
 #include "support/non_regular_files.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -129,29 +129,6 @@ TEST_F(FileWriter, ResultNamesTheFileAndWhyItWasNotWritten)
 
 namespace {
 
-// Everything under a folder, hidden files included: each file's bytes, each
-// folder and link marked as such, so that a comparison catches any trace.
-std::map<QString, QByteArray> Snapshot(const QString& root)
-{
-    std::map<QString, QByteArray> found;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString name = QDir(root).relativeFilePath(path);
-        if (info.isSymbolicLink())
-            found[name] = "<link to " + info.symLinkTarget().toUtf8() + ">";
-        else if (info.isDir())
-            found[name] = "<folder>";
-        else if (info.isFile())
-            found[name] = Read(path);
-        else
-            found[name] = "<special>";
-    }
-    return found;
-}
-
 class ReplaceSet : public FileWriter {
 protected:
     void SetUp() override
@@ -171,7 +148,7 @@ TEST_F(ReplaceSet, ReplacesEveryFileAndMakesTheNewOnes)
                                                  {path("values/colors.xml"), "<resources/>"},
                                                  {path("values-night/colors.xml"), "<resources/>", true}});
     ASSERT_TRUE(result) << result.reason.toStdString();
-    EXPECT_EQ(Snapshot(temp.path()), (std::map<QString, QByteArray>{{"one.xml", "new one"},
+    EXPECT_EQ(FolderSnapshot(temp.path()), (std::map<QString, QByteArray>{{"one.xml", "new one"},
                                                                     {"three.xml", "new three"},
                                                                     {"two.xml", "old two"},
                                                                     {"values", "<folder>"},
@@ -212,7 +189,7 @@ TEST_F(ReplaceSet, RefusedSecondFileLeavesEverythingAsItWas)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange();
-        const std::map<QString, QByteArray> before = Snapshot(temp.path());
+        const std::map<QString, QByteArray> before = FolderSnapshot(temp.path());
         // A file that is new, one that is replaced, then the refused one, made
         // after both: nothing of the first two may stay.
         const FileWriteResult result = ReplaceFiles({{path("new/fresh.xml"), "fresh", true},
@@ -221,7 +198,7 @@ TEST_F(ReplaceSet, RefusedSecondFileLeavesEverythingAsItWas)
         EXPECT_FALSE(result);
         EXPECT_EQ(result.path, path(c.second));
         EXPECT_EQ(result.reason.toStdString(), c.reason.toStdString());
-        EXPECT_EQ(Snapshot(temp.path()), before);
+        EXPECT_EQ(FolderSnapshot(temp.path()), before);
     }
 }
 
@@ -237,13 +214,13 @@ TEST_F(ReplaceSet, ReadOnlyFolderIsRefusedWhenTheSystemEnforcesIt)
         QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         GTEST_SKIP() << "this user writes into read-only folders (root)";
     }
-    const std::map<QString, QByteArray> before = Snapshot(temp.path());
+    const std::map<QString, QByteArray> before = FolderSnapshot(temp.path());
     const FileWriteResult result = ReplaceFiles({{path("one.xml"), "new one"}, {path("locked/two.xml"), "new two"}});
     QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(result);
     EXPECT_EQ(result.path, path("locked/two.xml"));
     EXPECT_FALSE(result.reason.isEmpty());
-    EXPECT_EQ(Snapshot(temp.path()), before);
+    EXPECT_EQ(FolderSnapshot(temp.path()), before);
 }
 
 TEST_F(ReplaceSet, FailedMovePutsBackTheFilesAlreadyReplaced)
@@ -261,7 +238,7 @@ TEST_F(ReplaceSet, FailedMovePutsBackTheFilesAlreadyReplaced)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::map<QString, QByteArray> before = Snapshot(temp.path());
+        std::map<QString, QByteArray> before = FolderSnapshot(temp.path());
         const std::size_t last = c.files.size() - 1;
         const FileWriteResult result = ReplaceFiles(c.files, [&](std::size_t index) {
             if (index != last)
@@ -280,7 +257,7 @@ TEST_F(ReplaceSet, FailedMovePutsBackTheFilesAlreadyReplaced)
         before.erase("two.xml");
         before["two.xml"] = "<folder>";
         before["two.xml/inside"] = "<folder>";
-        EXPECT_EQ(Snapshot(temp.path()), before);
+        EXPECT_EQ(FolderSnapshot(temp.path()), before);
         ASSERT_TRUE(QDir(path("two.xml")).removeRecursively());
         Put(path("two.xml"), "old two");
     }
@@ -306,13 +283,13 @@ TEST_F(ReplaceSet, WritesThroughALinkToItsTarget)
         {"real/new.xml", "made"},
         {"two.xml", "old two"},
     };
-    EXPECT_EQ(Snapshot(temp.path()), expected);
+    EXPECT_EQ(FolderSnapshot(temp.path()), expected);
 }
 #endif
 
 TEST_F(ReplaceSet, NothingToWriteIsSuccess)
 {
-    const std::map<QString, QByteArray> before = Snapshot(temp.path());
+    const std::map<QString, QByteArray> before = FolderSnapshot(temp.path());
     EXPECT_TRUE(ReplaceFiles({}));
-    EXPECT_EQ(Snapshot(temp.path()), before);
+    EXPECT_EQ(FolderSnapshot(temp.path()), before);
 }

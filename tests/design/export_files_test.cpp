@@ -2,9 +2,9 @@
 #include "design/colour_resource_files.h"
 #include "design/drawable_document.h"
 #include "design/drawable_files.h"
+#include "support/folder_snapshot.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,19 +16,6 @@ QByteArray Read(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-// Every file and folder under root with its bytes, to see that nothing changed.
-std::map<QString, QByteArray> Snapshot(const QString& root)
-{
-    std::map<QString, QByteArray> found;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        found[QDir(root).relativeFilePath(path)] = it.fileInfo().isDir() ? QByteArray("<folder>") : Read(path);
-    }
-    return found;
 }
 
 const ColourValue Red = ColourFromRgb(0xFF, 0, 0);
@@ -83,14 +70,14 @@ TEST_F(ExportWithColours, ColorsFileThatCannotTakeTheColourStopsTheExport)
     ASSERT_TRUE(colours.open(QIODevice::WriteOnly));
     colours.write("<resources><string name=\"brand\">B</string></resources>");
     colours.close();
-    const std::map<QString, QByteArray> before = Snapshot(temp.path());
+    const std::map<QString, QByteArray> before = FolderSnapshot(temp.path());
 
     const ExportFiles files = ExportFilesFor(NamedBackground(), path("res/drawable/bg.xml"), path("res"));
     EXPECT_FALSE(files.badRippleName);
     EXPECT_TRUE(files.colourFileProblem.contains(QDir::toNativeSeparators(path("res/values/colors.xml"))))
         << files.colourFileProblem.toStdString();
     EXPECT_TRUE(files.files.empty());
-    EXPECT_EQ(Snapshot(temp.path()), before);
+    EXPECT_EQ(FolderSnapshot(temp.path()), before);
 }
 
 TEST_F(ExportWithColours, FailedWriteLeavesNoFileAndNoFolderItMade)
@@ -99,27 +86,27 @@ TEST_F(ExportWithColours, FailedWriteLeavesNoFileAndNoFolderItMade)
     QFile blocker(path("res/values-night"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const std::map<QString, QByteArray> before = Snapshot(temp.path());
+    const std::map<QString, QByteArray> before = FolderSnapshot(temp.path());
 
     const ExportFiles files = ExportFilesFor(NamedBackground(), path("res/drawable/bg.xml"), path("res"));
     ASSERT_FALSE(files.refused());
     const FileWriteResult written = WriteExportFiles(files.files);
     EXPECT_FALSE(written);
     EXPECT_EQ(written.path, path("res/values-night/colors.xml"));
-    EXPECT_EQ(Snapshot(temp.path()), before);
+    EXPECT_EQ(FolderSnapshot(temp.path()), before);
 }
 
 TEST_F(ExportWithColours, RipplePairIsWrittenWholeOrNotAtAll)
 {
     ASSERT_TRUE(QDir().mkpath(path("res/drawable/wave2.xml")));
-    const std::map<QString, QByteArray> before = Snapshot(temp.path());
+    const std::map<QString, QByteArray> before = FolderSnapshot(temp.path());
     const ExportFiles files = ExportFilesFor(RippleDesign{}, path("res/drawable/wave.xml"));
     ASSERT_EQ(files.files.size(), 2u);
     const FileWriteResult written = WriteExportFiles(files.files);
     EXPECT_FALSE(written);
     EXPECT_EQ(written.path, path("res/drawable/wave2.xml"));
     EXPECT_EQ(written.reason, QStringLiteral("not a regular file"));
-    EXPECT_EQ(Snapshot(temp.path()), before);
+    EXPECT_EQ(FolderSnapshot(temp.path()), before);
 
     EXPECT_TRUE(ExportFilesFor(RippleDesign{}, path("res/drawable/.xml")).badRippleName);
 }
