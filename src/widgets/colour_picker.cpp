@@ -88,11 +88,14 @@ void ColourPicker::paintEvent(QPaintEvent*)
         // A translucent colour over a checkerboard, as colour dialogs show one.
         painter.save();
         painter.setClipPath(path);
-        painter.fillRect(swatch, Qt::white);
+        // Whole pixels, so that each cell is one flat grey.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        const QRect cells = swatch.toAlignedRect();
+        painter.fillRect(cells, Qt::white);
         const int cell = 4;
-        for (int y = 0; y * cell < swatch.height(); ++y)
-            for (int x = (y % 2); x * cell < swatch.width(); x += 2)
-                painter.fillRect(QRectF(swatch.left() + x * cell, swatch.top() + y * cell, cell, cell),
+        for (int y = 0; y * cell < cells.height(); ++y)
+            for (int x = (y % 2); x * cell < cells.width(); x += 2)
+                painter.fillRect(QRect(cells.left() + x * cell, cells.top() + y * cell, cell, cell),
                                  QColor(0xCC, 0xCC, 0xCC));
         painter.restore();
     }

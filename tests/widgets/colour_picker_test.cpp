@@ -1,6 +1,8 @@
 #include "desktop/scripted_platform.h"
 #include "widgets/colour_picker.h"
 
+#include <QImage>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -58,4 +60,41 @@ TEST_F(ColourPickerTest, ADisabledPickerOpensNothing)
     picker.setEnabled(false);
     QTest::mouseClick(&picker, Qt::LeftButton);
     EXPECT_EQ(platform.colourChoosersShown, 0);
+}
+
+// The swatch as painted: its colours, sampled inside its edge.
+static QSet<QRgb> SwatchColours(ColourPicker& picker)
+{
+    picker.resize(58, 24);
+    const QImage shown = picker.grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = 9; y < 16; ++y)
+        for (int x = 14; x < 36; ++x)
+            colours.insert(shown.pixel(x, y) & 0xFFFFFF);
+    return colours;
+}
+
+TEST_F(ColourPickerTest, ATranslucentColourShowsOverACheckerboard)
+{
+    picker.setColour(ColourFromRgb(0xFF, 0, 0));
+    EXPECT_EQ(SwatchColours(picker), QSet<QRgb>{0xFF0000});
+    // Fully transparent: only the checkerboard's two greys show.
+    picker.setColour(WithColourAlpha(ColourFromRgb(0xFF, 0, 0), 0));
+    EXPECT_EQ(SwatchColours(picker), (QSet<QRgb>{0xFFFFFF, 0xCCCCCC}));
+    // Half: two reds, each over one of the cells.
+    picker.setColour(WithColourAlpha(ColourFromRgb(0xFF, 0, 0), 0x80));
+    EXPECT_EQ(SwatchColours(picker).size(), 2);
+}
+
+TEST_F(ColourPickerTest, ABoundNameIsMarkedAndNamedInTheTooltip)
+{
+    picker.setToolTip(QStringLiteral("首色"));
+    picker.resize(58, 24);
+    const QImage plain = picker.grab().toImage();
+    picker.setBoundName(QStringLiteral("brand"));
+    EXPECT_EQ(picker.toolTip(), QStringLiteral("首色\n@color/brand"));
+    EXPECT_NE(picker.grab().toImage(), plain);
+    picker.setBoundName(QString());
+    EXPECT_EQ(picker.toolTip(), QStringLiteral("首色"));
+    EXPECT_EQ(picker.grab().toImage(), plain);
 }
