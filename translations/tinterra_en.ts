@@ -1155,6 +1155,22 @@ Questions or problems? Find us here:<byte value="xd"/>
         <source>选择 res 文件夹：颜色名写入 values/colors.xml</source>
         <translation>Choose the res folder: color names go to values/colors.xml</translation>
     </message>
+    <message>
+        <source>链接绕成了圈</source>
+        <translation>its links go round in a loop</translation>
+    </message>
+    <message>
+        <source>工程文件会大于 1 MiB，打开时读不进来</source>
+        <translation>the project would be larger than the 1 MiB a project file can be, and could not be opened again</translation>
+    </message>
+    <message>
+        <source>它是指向工程文件夹以外的链接</source>
+        <translation>it is a link that leads outside the projects folder</translation>
+    </message>
+    <message>
+        <source>这是打开的工程文件</source>
+        <translation>it is the open project</translation>
+    </message>
 </context>
 <context>
     <name>ProjectsWindow</name>

@@ -36,6 +36,11 @@ QString ShownReason(const QString& reason)
         {"short write", QT_TRANSLATE_NOOP("ProjectActions", "没能写完，磁盘可能已满")},
         {"write failed", QT_TRANSLATE_NOOP("ProjectActions", "写入失败")},
         {"named twice in one write", QT_TRANSLATE_NOOP("ProjectActions", "同一次写入里出现了两次")},
+        {"too many levels of symbolic links", QT_TRANSLATE_NOOP("ProjectActions", "链接绕成了圈")},
+        {"would be larger than the 1 MiB a project file can be",
+         QT_TRANSLATE_NOOP("ProjectActions", "工程文件会大于 1 MiB，打开时读不进来")},
+        {"links outside the projects folder", QT_TRANSLATE_NOOP("ProjectActions", "它是指向工程文件夹以外的链接")},
+        {"is the open project", QT_TRANSLATE_NOOP("ProjectActions", "这是打开的工程文件")},
     };
     for (const auto& [given, shown] : Reasons)
         if (reason == QLatin1String(given))
@@ -146,6 +151,11 @@ bool ProjectActions::saveUnderName(bool offerOpenName)
         return false;
     }
     const QString path = ProjectPath(folder, *name);
+    // A save into the working folders never writes outside them.
+    if (LinksOutside(folder, path)) {
+        fail(headline, CannotWrite(path, QStringLiteral("links outside the projects folder")));
+        return false;
+    }
     // What is not a project file (a folder, a device) is refused below, not offered for replacing.
     if (QFileInfo(path).isFile() && !SameFile(path, document_.projectFile())) {
         const Answer replace = platform_.askQuestion(
@@ -220,6 +230,12 @@ void ProjectActions::exportDesign(DesignKind kind)
         fail(headline, files.colourFileProblem);
         return;
     }
+    // The export must not replace the project it was made from.
+    for (const ExportFile& file : files.files)
+        if (SameFile(file.path, document_.projectFile())) {
+            fail(headline, CannotWrite(file.path, QStringLiteral("is the open project")));
+            return;
+        }
     if (const FileWriteResult written = WriteExportFiles(files.files); !written) {
         fail(headline, CannotWrite(written));
         return;
@@ -242,6 +258,11 @@ bool ProjectActions::createProject(DesignKind kind, const QString& name)
     if (!IsProjectName(folder, name) || !maybeSave())
         return false;
     const QString path = ProjectPath(folder, name);
+    if (LinksOutside(folder, path)) {
+        fail(QCoreApplication::translate("ProjectActions", "新建工程失败！"),
+             CannotWrite(path, QStringLiteral("links outside the projects folder")));
+        return false;
+    }
     // Only the kind entry: an existing file keeps its other entries.
     ProfileRead read = ProfileFile::readFile(path);
     if (!read.file) {

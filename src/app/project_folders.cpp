@@ -48,3 +48,14 @@ QString ProjectPath(const QString& folder, const QString& name)
 {
     return QDir(folder).filePath(name + QStringLiteral(".ini"));
 }
+
+bool LinksOutside(const QString& folder, const QString& path)
+{
+    const QFileInfo link(path);
+    if (!link.isSymLink())
+        return false;
+    // A link that leads nowhere (or round in a loop) has no project to keep.
+    const QString target = link.canonicalFilePath();
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    return target.isEmpty() || root.isEmpty() || QFileInfo(target).absolutePath() != root;
+}

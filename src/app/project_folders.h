@@ -19,5 +19,9 @@ QString ProjectFolder(const DesignState& state, DesignKind kind);
 // drive-relative "C:x" on Windows) is refused, as is an empty one.
 bool IsProjectName(const QString& folder, const QString& name);
 
+// Whether the project file at path is a link that leads outside folder (or
+// nowhere): a save there would write outside the working folders.
+bool LinksOutside(const QString& folder, const QString& path);
+
 // The file of project name in folder: the name as typed, ".ini" appended.
 QString ProjectPath(const QString& folder, const QString& name);

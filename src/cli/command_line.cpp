@@ -26,7 +26,9 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -153,6 +155,18 @@ std::optional<QString> OutputProblem(const QString& output)
     return std::nullopt;
 }
 
+// Whether writing output would overwrite input: the same file, links resolved.
+bool SameFile(const QString& input, const QString& output)
+{
+    const QString in = QFileInfo(input).canonicalFilePath();
+    return !in.isEmpty() && in == QFileInfo(output).canonicalFilePath();
+}
+
+QString OverwritesInput(const QString& output, const char* what)
+{
+    return QStringLiteral("cannot write %1: it is the %2 being read").arg(QDir::toNativeSeparators(output), QLatin1String(what));
+}
+
 QString UnknownKind(const QString& project, long long kind)
 {
     return QStringLiteral("%1 has kind %2; a project is 0 (background), 1 (click) or 2 (ripple)")
@@ -206,6 +220,9 @@ int ExportProject(const QString& projectPath, const QString& output, const QStri
     if (!resOption.isEmpty() && !QFileInfo(resDir).isDir())
         return Fail(QStringLiteral("--res %1: not a folder").arg(QDir::toNativeSeparators(resOption)));
     const ExportFiles files = ExportFilesFor(design, target.absoluteFilePath(), resDir);
+    for (const ExportFile& file : files.files)
+        if (SameFile(projectPath, file.path))
+            return Fail(OverwritesInput(file.path, "project"));
     if (files.badRippleName)
         return Fail(QStringLiteral("cannot write %1: not a name a ripple can take").arg(output));
     if (files.refused())
@@ -235,6 +252,8 @@ int ImportProject(const QString& drawablePath, const QString& projectPath)
         return Fail(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(drawablePath), result.refusal));
     if (const std::optional<QString> problem = OutputProblem(projectPath))
         return Fail(*problem);
+    if (SameFile(drawablePath, projectPath))
+        return Fail(OverwritesInput(projectPath, "drawable"));
     ProfileRead read = ProfileFile::readFile(projectPath);
     if (!read.file)
         return Fail(QStringLiteral("cannot read %1: %2").arg(projectPath, read.reason));
@@ -254,6 +273,8 @@ int RenderProject(const QString& projectPath, const QString& output, std::option
     const std::optional<Project> project = OpenProjectForCommand(projectPath, output);
     if (!project)
         return 1;
+    if (SameFile(projectPath, output))
+        return Fail(OverwritesInput(output, "project"));
     if (pressed && project->kind != DesignKind::Click)
         return Fail(QStringLiteral("--pressed needs a click project; %1 has kind %2")
                         .arg(projectPath)
@@ -294,9 +315,8 @@ std::optional<int> IntegerArgument(const QString& text)
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-} // namespace
-
-int RunTinterra(int argc, char** argv)
+// The command the arguments name, run; its exit code.
+int RunCommand(int argc, char** argv)
 {
     QCoreApplication::setApplicationName(QLatin1String(ProductName));
     QCoreApplication::setApplicationVersion(QLatin1String(ProductVersion));
@@ -401,4 +421,16 @@ int RunTinterra(int argc, char** argv)
         return RenderProject(project, output, shape, pressed, night);
     }
     return Fail(QStringLiteral("unknown command %1 (see --help)").arg(command));
+}
+} // namespace
+
+int RunTinterra(int argc, char** argv)
+{
+    const int code = RunCommand(argc, argv);
+    // A report that could not be printed is a failure: whoever reads it gets nothing.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "tinterra: cannot print to standard output: %s\n", std::strerror(errno));
+        return code == 0 ? 1 : code;
+    }
+    return code;
 }

@@ -35,32 +35,29 @@ void Discard(QSaveFile& file)
 // nothing when all are there.
 std::optional<QString> WriteTemporary(QSaveFile& file, QByteArrayView bytes)
 {
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: the bytes go straight to the file in one call, whose failure
+    // keeps the system's reason (a buffered flush cut short reports "Unknown error").
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     // Each step is checked on its own: commit() alone can report success after
     // its own flush failed on a full disk, and an empty file then replaces the
     // old one.
-    const bool allWritten =
-        file.write(bytes.data(), bytes.size()) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+    // A short write is tried again with the rest: the system says why only
+    // when a write puts nothing at all (a full disk, a file-size limit).
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            break;
+        done += written;
+    }
+    const bool allWritten = done == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
     if (!allWritten) {
         const QString reason =
             file.error() == QFileDevice::NoError ? QStringLiteral("short write") : file.errorString();
         Discard(file);
         return reason;
     }
-    return std::nullopt;
-}
-
-// Why the file could not be replaced, or nothing when it was.
-std::optional<QString> WriteWholeFile(const QString& path, QByteArrayView bytes)
-{
-    if (std::optional<QString> refused = CheckTarget(path))
-        return refused;
-    QSaveFile file(path);
-    if (std::optional<QString> failed = WriteTemporary(file, bytes))
-        return failed;
-    if (!file.commit())
-        return file.errorString();
     return std::nullopt;
 }
 
@@ -171,7 +168,9 @@ QString Undo(std::vector<Pending>& pending, const QStringList& madeFolders)
 
 FileWriteResult ReplaceFile(const QString& path, QByteArrayView bytes)
 {
-    return Result(path, WriteWholeFile(path, bytes));
+    // One file takes the same checks as a set: a link that loops is refused
+    // rather than replaced by a regular file.
+    return ReplaceFiles({{path, QByteArray(bytes.data(), bytes.size())}});
 }
 
 FileWriteResult ReplaceFiles(const std::vector<FileContent>& files)
@@ -218,7 +217,8 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const std::f
             each.save.reset();
             return fail(each.path, failed->isEmpty() ? QStringLiteral("write failed") : *failed);
         }
-        if (each.existed) {
+        // A lone file's commit is its only step: nothing needs putting back.
+        if (each.existed && files.size() > 1) {
             const QString backup = FreeNameBeside(each.target);
             QFile old(each.target);
             if (!old.copy(backup))

@@ -24,7 +24,7 @@ struct FileWriteResult {
 // and the old file keeps every byte. A path that names something other than a
 // regular file (a folder, a device, a pipe, a socket) is refused: the swap
 // would put a regular file in its place. A symbolic link is written through to
-// its target. The folder must exist.
+// its target; a chain of links that loops is refused. The folder must exist.
 [[nodiscard]] FileWriteResult ReplaceFile(const QString& path, QByteArrayView bytes);
 
 // The image as a PNG file, written as ReplaceFile writes.

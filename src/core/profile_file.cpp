@@ -308,7 +308,11 @@ QByteArray ProfileFile::toBytes() const
 
 FileWriteResult ProfileFile::save(const QString& path) const
 {
-    return ReplaceFile(path, toBytes());
+    const QByteArray bytes = toBytes();
+    // A file no open would read again is not written; the old one stays.
+    if (bytes.size() > MaxFileSize)
+        return {false, QStringLiteral("would be larger than the 1 MiB a project file can be"), path};
+    return ReplaceFile(path, bytes);
 }
 
 QString ReadProfileString(const QString& path, const QString& section, const QString& key, const QString& defaultValue)

@@ -47,7 +47,8 @@ public:
 
     QByteArray toBytes() const;
     // Replaces the file in one step, as ReplaceFile does: a failed save leaves
-    // the old file whole. The folder must exist.
+    // the old file whole. The folder must exist. Refused when the file would be
+    // larger than MaxFileSize, which load refuses.
     FileWriteResult save(const QString& path) const;
 
 private:

@@ -240,3 +240,44 @@ TEST_F(SaveProjectTest, SavingOverAForeignFileKeepsItsOtherEntries)
     EXPECT_EQ(reread.read(QStringLiteral("角度"), QStringLiteral("1"), {}), QStringLiteral("0"));
     EXPECT_TRUE(saved.startsWith("; hand-written\r\n[Tool]\r\nName = Other\r\n\r\n"));
 }
+
+// A link planted in a projects folder never makes a save write outside it;
+// a link to another project in the folder is saved through as before.
+TEST_F(SaveProjectTest, ALinkLeadingOutOfTheFolderIsRefused)
+{
+    const QString outside = temp.filePath(QStringLiteral("outside.ini"));
+    QFile file(outside);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    ASSERT_TRUE(QFile::link(outside, background("planted.ini")));
+    saveAs(QStringLiteral("planted"));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Error);
+    EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("指向工程文件夹以外的链接")))
+        << platform.messages[0].text.toStdString();
+    EXPECT_EQ(FileBytes(outside), QByteArray("keep me"));
+    EXPECT_TRUE(platform.questions.empty());
+    EXPECT_TRUE(window->document->projectFile().isEmpty()) << "nothing was saved";
+
+    saveAs(QStringLiteral("inside"));
+    ASSERT_TRUE(QFile::link(background("inside.ini"), background("alias.ini")));
+    platform.messages.clear();
+    platform.questionAnswers.push_back(Answer::Yes);
+    saveAs(QStringLiteral("alias"));
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
+}
+
+TEST_F(SaveProjectTest, AnExportNeverReplacesTheOpenProject)
+{
+    saveAs(QStringLiteral("mine"));
+    const QByteArray saved = FileBytes(background("mine.ini"));
+    platform.messages.clear();
+    platform.fileDialogAnswers.push_back(background("mine.ini"));
+    window->projectActions->exportDesign(DesignKind::Background);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_TRUE(platform.messages[0].text.contains(QStringLiteral("这是打开的工程文件")))
+        << platform.messages[0].text.toStdString();
+    EXPECT_EQ(FileBytes(background("mine.ini")), saved);
+}

@@ -293,3 +293,23 @@ TEST_F(ReplaceSet, NothingToWriteIsSuccess)
     EXPECT_TRUE(ReplaceFiles({}));
     EXPECT_EQ(FolderSnapshot(temp.path()), before);
 }
+
+#ifdef Q_OS_UNIX
+#include "support/file_size_limit.h"
+
+// A write cut short by the file-size limit says so in the system's words,
+// and leaves the old file whole.
+TEST_F(FileWriter, AShortWriteGivesTheSystemsReason)
+{
+    Put(path("a.xml"), "old");
+    const QByteArray big(4 * FileSizeLimit, 'x');
+    const std::optional<bool> reasonShown = InProcessWithFullDisk([&] {
+        const FileWriteResult result = ReplaceFile(path("a.xml"), big);
+        return !result && result.reason.contains(QStringLiteral("too large"), Qt::CaseInsensitive) &&
+               !result.reason.contains(QStringLiteral("Unknown"));
+    });
+    EXPECT_EQ(reasonShown, std::optional<bool>(true));
+    EXPECT_EQ(Read(path("a.xml")), QByteArray("old"));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("a.xml")});
+}
+#endif
