@@ -1,6 +1,7 @@
 #include "app/project_actions.h"
 
 #include "app/project_folders.h"
+#include "core/file_writer.h"
 #include "core/profile_file.h"
 #include "design/colour_names.h"
 #include "design/colour_resolver.h"
@@ -62,17 +63,6 @@ QString CannotWrite(const FileWriteResult& result)
 bool IsDrawableName(const QString& path)
 {
     return path.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive);
-}
-
-// Whether two paths name one file, however they are written.
-bool SameFile(const QString& a, const QString& b)
-{
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    if (!canonicalA.isEmpty())
-        return canonicalA == QFileInfo(b).canonicalFilePath();
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 
 } // namespace

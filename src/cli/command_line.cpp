@@ -155,13 +155,6 @@ std::optional<QString> OutputProblem(const QString& output)
     return std::nullopt;
 }
 
-// Whether writing output would overwrite input: the same file, links resolved.
-bool SameFile(const QString& input, const QString& output)
-{
-    const QString in = QFileInfo(input).canonicalFilePath();
-    return !in.isEmpty() && in == QFileInfo(output).canonicalFilePath();
-}
-
 QString OverwritesInput(const QString& output, const char* what)
 {
     return QStringLiteral("cannot write %1: it is the %2 being read").arg(QDir::toNativeSeparators(output), QLatin1String(what));

@@ -245,6 +245,16 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const std::f
     return {true, {}, files.empty() ? QString() : files.front().path};
 }
 
+bool SameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    if (!canonicalA.isEmpty())
+        return canonicalA == QFileInfo(b).canonicalFilePath();
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
 FileWriteResult ReplaceFileWithPng(const QString& path, const QImage& image)
 {
     // Encoded in memory first, so that the bytes reach the file through the

@@ -27,6 +27,10 @@ struct FileWriteResult {
 // its target; a chain of links that loops is refused. The folder must exist.
 [[nodiscard]] FileWriteResult ReplaceFile(const QString& path, QByteArrayView bytes);
 
+// Whether two paths name one file, however they are written: links and
+// relative parts resolved. A path to nothing is compared as written.
+bool SameFile(const QString& a, const QString& b);
+
 // The image as a PNG file, written as ReplaceFile writes.
 [[nodiscard]] FileWriteResult ReplaceFileWithPng(const QString& path, const QImage& image);
 

@@ -96,8 +96,8 @@ ColourValue SlotColour(const AnyDesign& design, int slot)
 {
     if (!HasSlot(design, slot))
         return 0;
-    AnyDesign copy = design;
-    return SlotRef(copy, slot);
+    // The table's accessors take a design to change; this one only reads.
+    return SlotRef(const_cast<AnyDesign&>(design), slot);
 }
 
 QString SlotCaption(DesignKind kind, int slot)

@@ -7,6 +7,7 @@
 #include "app/xml_view.h"
 #include "design/colour_names.h"
 #include "design/design_document.h"
+#include "support/folder_snapshot.h"
 #include "support/window_fixture.h"
 #include "widgets/canvas_widget.h"
 #include "widgets/colour_picker.h"
@@ -190,12 +191,6 @@ TEST_F(ColourNamesWindow, TheNewButtonsAreWhereTheyCanBeClicked)
 
 namespace {
 
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class ColourNamesExport : public ColourNamesWindow {
 protected:
     // A background whose start colour is "brand", dark blue at night.
@@ -218,9 +213,9 @@ TEST_F(ColourNamesExport, IntoAResFolderTheColoursGoBesideTheDrawable)
     window->projectActions->exportDesign(DesignKind::Background);
     EXPECT_TRUE(platform.folderChoices.empty());
     EXPECT_TRUE(platform.messages.empty());
-    EXPECT_TRUE(Bytes(file("app/res/drawable/bg.xml")).contains("android:startColor=\"@color/brand\""));
-    EXPECT_TRUE(Bytes(file("app/res/values/colors.xml")).contains("<color name=\"brand\">#00FF00</color>"));
-    EXPECT_TRUE(Bytes(file("app/res/values-night/colors.xml")).contains("<color name=\"brand\">#000040</color>"));
+    EXPECT_TRUE(ReadFileBytes(file("app/res/drawable/bg.xml")).contains("android:startColor=\"@color/brand\""));
+    EXPECT_TRUE(ReadFileBytes(file("app/res/values/colors.xml")).contains("<color name=\"brand\">#00FF00</color>"));
+    EXPECT_TRUE(ReadFileBytes(file("app/res/values-night/colors.xml")).contains("<color name=\"brand\">#000040</color>"));
 }
 
 TEST_F(ColourNamesExport, ElsewhereTheUserChoosesTheResFolderOrWritesNothing)
@@ -255,8 +250,8 @@ TEST_F(ColourNamesExport, ARefusedColorsFileLeavesEveryFileAsItWas)
     window->projectActions->exportDesign(DesignKind::Background);
     ASSERT_EQ(platform.messages.size(), 1u);
     EXPECT_TRUE(platform.messages[0].text.contains(S("colors.xml"))) << platform.messages[0].text.toStdString();
-    EXPECT_EQ(Bytes(file("app/res/values/colors.xml")), notResources);
-    EXPECT_EQ(Bytes(file("app/res/drawable/bg.xml")), QByteArray("old"));
+    EXPECT_EQ(ReadFileBytes(file("app/res/values/colors.xml")), notResources);
+    EXPECT_EQ(ReadFileBytes(file("app/res/drawable/bg.xml")), QByteArray("old"));
     EXPECT_FALSE(QFileInfo::exists(file("app/res/values-night")));
 }
 
@@ -275,7 +270,7 @@ TEST_F(ColourNamesExport, TheXmlViewShowsTheColorsFilesTheExportWrites)
     platform.fileDialogAnswers.push_back(file("app/res/drawable/bg.xml"));
     window->projectActions->exportDesign(DesignKind::Background);
     view->chooseFile(1);
-    EXPECT_EQ(view->text().toUtf8(), Bytes(file("app/res/values/colors.xml")));
+    EXPECT_EQ(view->text().toUtf8(), ReadFileBytes(file("app/res/values/colors.xml")));
     view->chooseFile(2);
-    EXPECT_EQ(view->text().toUtf8(), Bytes(file("app/res/values-night/colors.xml")));
+    EXPECT_EQ(view->text().toUtf8(), ReadFileBytes(file("app/res/values-night/colors.xml")));
 }

@@ -3,6 +3,7 @@
 #include "core/profile_file.h"
 #include "design/colour_names.h"
 #include "design/project_format.h"
+#include "support/folder_snapshot.h"
 #include "support/program.h"
 
 #include <QDir>
@@ -34,11 +35,7 @@ protected:
     }
     ProgramRun run(const QStringList& arguments) { return RunProgramIn(temp.path(), arguments); }
     QString path(const char* name) const { return QDir(temp.path()).filePath(S(name)); }
-    QByteArray bytes(const char* name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray bytes(const char* name) const { return ReadFileBytes(path(name)); }
     QTemporaryDir temp;
 };
 

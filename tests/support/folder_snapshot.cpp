@@ -5,6 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+QByteArray ReadFileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 std::map<QString, QByteArray> FolderSnapshot(const QString& root)
 {
     std::map<QString, QByteArray> found;
@@ -19,8 +25,7 @@ std::map<QString, QByteArray> FolderSnapshot(const QString& root)
         } else if (info.isDir()) {
             found[name] = "<folder>";
         } else if (info.isFile()) {
-            QFile file(path);
-            found[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+            found[name] = QFileInfo(path).isReadable() ? ReadFileBytes(path) : QByteArray("<unreadable>");
         } else {
             found[name] = "<special>";
         }
