@@ -21,7 +21,8 @@ public:
     // The tool window; none before it is first opened.
     ToolWindow* window() const { return tool_.data(); }
     // Shows it in front; the first time where it was left, or beside the main
-    // window, its top edge level with the window's.
+    // window, its top edge level with the window's, moved as little as it takes
+    // to lie wholly on the main window's screen.
     void show();
     // Hides it when shown, else shows it.
     void toggle();
@@ -33,6 +34,7 @@ public:
 
 private:
     void forget() const;
+    void keepOnScreen();
 
     QString openKey_;
     QString geometryKey_;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QUndoStack>
@@ -273,4 +274,19 @@ TEST_F(ColourNamesExport, TheXmlViewShowsTheColorsFilesTheExportWrites)
     EXPECT_EQ(view->text().toUtf8(), ReadFileBytes(file("app/res/values/colors.xml")));
     view->chooseFile(2);
     EXPECT_EQ(view->text().toUtf8(), ReadFileBytes(file("app/res/values-night/colors.xml")));
+}
+
+// However little room the main window leaves beside it, or wherever a tool
+// window was left, it opens wholly on the main window's screen.
+TEST_F(ColourNamesWindow, ToolWindowsOpenWhollyOnTheScreen)
+{
+    const QRect area = window->screen()->availableGeometry();
+    window->move(area.right() - window->width() / 2, area.top());
+    ColoursView* view = openView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(area.contains(view->geometry())) << view->geometry().x() << "," << view->geometry().width();
+
+    window->runToolbarAction(ToolbarAction::XmlView);
+    ASSERT_NE(window->live->xmlView(), nullptr);
+    EXPECT_TRUE(area.contains(window->live->xmlView()->geometry()));
 }
