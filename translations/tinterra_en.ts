@@ -653,10 +653,6 @@
         <translation>The color &quot;%2&quot; of %1 cannot be read; the default color is used</translation>
     </message>
     <message>
-        <source>%1 的尺寸 &quot;%2&quot; 读不出，按 0dp</source>
-        <translation>The size &quot;%2&quot; of %1 cannot be read; taken as 0dp</translation>
-    </message>
-    <message>
         <source>%1=&quot;%2&quot; 按 dp 计</source>
         <translation>%1=&quot;%2&quot; taken as dp</translation>
     </message>
@@ -879,6 +875,10 @@
     <message>
         <source>%1 的颜色 &quot;%2&quot; 的夜间值读不出（%3），夜间用白天的颜色</source>
         <translation>The night value of the color &quot;%2&quot; of %1 cannot be read (%3); the day value is used at night</translation>
+    </message>
+    <message>
+        <source>%1 的尺寸 &quot;%2&quot; 读不出，按 %3dp</source>
+        <translation>The size &quot;%2&quot; of %1 cannot be read; taken as %3dp</translation>
     </message>
 </context>
 <context>

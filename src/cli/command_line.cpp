@@ -19,6 +19,8 @@
 #include "widgets/tab_control.h"
 
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -26,6 +28,7 @@
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -157,7 +160,8 @@ std::optional<QString> OutputProblem(const QString& output)
 
 QString OverwritesInput(const QString& output, const char* what)
 {
-    return QStringLiteral("cannot write %1: it is the %2 being read").arg(QDir::toNativeSeparators(output), QLatin1String(what));
+    return QStringLiteral("cannot write %1: it is the %2 being read")
+        .arg(QDir::toNativeSeparators(output), QLatin1String(what));
 }
 
 QString UnknownKind(const QString& project, long long kind)
@@ -259,8 +263,7 @@ int ImportProject(const QString& drawablePath, const QString& projectPath)
     return 0;
 }
 
-int RenderProject(const QString& projectPath, const QString& output, std::optional<int> shape, bool pressed,
-                  bool night)
+int RenderProject(const QString& projectPath, const QString& output, std::optional<int> shape, bool pressed, bool night)
 {
     KeepQtNotesOffStderr();
     const std::optional<Project> project = OpenProjectForCommand(projectPath, output);
@@ -282,30 +285,46 @@ int RenderProject(const QString& projectPath, const QString& output, std::option
     return 0;
 }
 
-// "--lang VALUE" or "--lang=VALUE", wherever it stands, taken out of the
-// arguments; nothing when absent, an empty value when VALUE is missing.
-std::optional<QString> TakeLanguageOption(QStringList& args)
-{
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--lang")) {
-            const QString value = i + 1 < args.size() ? args[i + 1] : QString();
-            args.remove(i, i + 1 < args.size() ? 2 : 1);
-            return value;
-        }
-        if (args[i].startsWith(QLatin1String("--lang="))) {
-            const QString value = args[i].mid(7);
-            args.remove(i);
-            return value;
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<int> IntegerArgument(const QString& text)
 {
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// Every option any command takes; each command then checks that it was given
+// only its own, so options can stand anywhere on the line, in any order.
+struct Options {
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption version{QStringLiteral("version")};
+    QCommandLineOption lang{QStringLiteral("lang"), {}, QStringLiteral("zh|en")};
+    QCommandLineOption quitWhenReady{QStringLiteral("quit-when-ready")};
+    QCommandLineOption tab{QStringLiteral("tab"), {}, QStringLiteral("N")};
+    QCommandLineOption res{QStringLiteral("res"), {}, QStringLiteral("DIR")};
+    QCommandLineOption shape{QStringLiteral("shape"), {}, QStringLiteral("N")};
+    QCommandLineOption pressed{QStringLiteral("pressed")};
+    QCommandLineOption night{QStringLiteral("night")};
+
+    QList<QCommandLineOption> all() const
+    {
+        return {help, version, lang, quitWhenReady, tab, res, shape, pressed, night};
+    }
+};
+
+// The first option given that the command does not take, or nothing.
+std::optional<QString> OptionNotTaken(const QCommandLineParser& parser, const Options& options,
+                                      const QList<QCommandLineOption>& taken)
+{
+    for (const QCommandLineOption& option : options.all()) {
+        const QString name = option.names().constLast();
+        if (name == QLatin1String("lang"))
+            continue; // every command takes it
+        const bool isTaken = std::any_of(taken.begin(), taken.end(),
+                                         [&](const QCommandLineOption& t) { return t.names() == option.names(); });
+        if (!isTaken && parser.isSet(option))
+            return QStringLiteral("--") + name;
+    }
+    return std::nullopt;
 }
 
 // The command the arguments name, run; its exit code.
@@ -315,103 +334,132 @@ int RunCommand(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QLatin1String(ProductVersion));
     // Desktops match the windows to the menu entry by it; the run directory finds the installed copy by it.
     QGuiApplication::setDesktopFileName(QLatin1String(DesktopEntryId));
-    QStringList args;
+    QStringList args{QStringLiteral("tinterra")};
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
 
+    const Options options;
+    QCommandLineParser parser;
+    parser.addOptions(options.all());
+    // "--lang" with nothing after it is a language that is missing, not a
+    // line that cannot be read: it is answered as any unknown language is.
+    const bool languageMissing = args.constLast() == QLatin1String("--lang");
+    if (languageMissing)
+        args.removeLast();
+    const bool parsed = parser.parse(args);
+    const QStringList positional = parser.positionalArguments();
+    const QString command = positional.value(0);
+    const bool isCommand = command == QLatin1String("export") || command == QLatin1String("import") ||
+                           command == QLatin1String("render") || command == QLatin1String("screenshot");
+
+    // The language is settled first: a script that asked for one this program
+    // cannot give is told so before anything else.
     InterfaceLanguage language = SystemInterfaceLanguage();
-    const std::optional<QString> languageName = TakeLanguageOption(args);
-    if (languageName) {
-        const QString command = args.value(0);
-        const bool isCommand = command == QLatin1String("export") || command == QLatin1String("import") ||
-                               command == QLatin1String("render") || command == QLatin1String("screenshot");
-        if (const std::optional<InterfaceLanguage> named = InterfaceLanguageNamed(*languageName)) {
+    if (languageMissing || parser.isSet(options.lang)) {
+        const QString languageName = languageMissing ? QString() : parser.values(options.lang).constLast();
+        if (const std::optional<InterfaceLanguage> named = InterfaceLanguageNamed(languageName)) {
             language = *named;
         } else if (isCommand) {
-            // A script asked for something this program cannot give: it is told so before any work.
-            std::fprintf(stderr, "tinterra: --lang takes zh or en, not \"%s\"\n", qPrintable(*languageName));
+            std::fprintf(stderr, "tinterra: --lang takes zh or en, not \"%s\"\n", qPrintable(languageName));
             return UsageError;
         } else {
             // A person starting the window is better served by the window than by an error.
-            std::fprintf(stderr, "tinterra: ignoring --lang \"%s\" (zh or en)\n", qPrintable(*languageName));
+            std::fprintf(stderr, "tinterra: ignoring --lang \"%s\" (zh or en)\n", qPrintable(languageName));
         }
     }
-
-    if (args.isEmpty())
-        return Window(argc, argv, false, language);
-    const QString command = args.takeFirst();
-    if (command == QLatin1String("--help") || command == QLatin1String("-h")) {
+    if (!parsed) {
+        // An option's value missing at the end of the line is named in the
+        // words its command uses for a wrong value.
+        const QString last = args.constLast();
+        const struct {
+            const char* command;
+            const char* option;
+            const char* message;
+        } missingValues[] = {
+            {"export", "--res", "--res takes a folder"},
+            {"screenshot", "--tab", "screenshot takes --tab 0, 1 or 2"},
+            {"render", "--shape", "render takes --shape 0, 1, 2 or 3"},
+        };
+        for (const auto& missing : missingValues)
+            if (last == QLatin1String(missing.option))
+                return Fail(command == QLatin1String(missing.command)
+                                ? QString::fromLatin1(missing.message)
+                                : QStringLiteral("%1 is not an option of %2 (see --help)")
+                                      .arg(last, command.isEmpty() ? QStringLiteral("the window") : command));
+        const QStringList unknown = parser.unknownOptionNames();
+        return Fail(
+            unknown.isEmpty()
+                ? parser.errorText()
+                : QStringLiteral("unknown option %1%2 (see --help)")
+                      .arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown.first()));
+    }
+    if (parser.isSet(options.help)) {
         std::fputs(Usage, stdout);
         return 0;
     }
-    if (command == QLatin1String("--version")) {
+    if (parser.isSet(options.version)) {
         std::printf("%s %s\n", ProductName, ProductVersion);
         return 0;
     }
-    if (command == QLatin1String("--quit-when-ready") && args.isEmpty())
-        return Window(argc, argv, true, language);
+    // A value given twice would leave one of them unused without a word.
+    for (const QCommandLineOption& option : {options.lang, options.tab, options.res, options.shape})
+        if (parser.values(option).size() > 1)
+            return Fail(QStringLiteral("--%1 is given more than once").arg(option.names().constLast()));
+
+    if (positional.isEmpty()) {
+        if (const std::optional<QString> option = OptionNotTaken(parser, options, {options.quitWhenReady}))
+            return Fail(QStringLiteral("%1 needs a command (see --help)").arg(*option));
+        return Window(argc, argv, parser.isSet(options.quitWhenReady), language);
+    }
+    const QStringList operands = positional.mid(1);
     if (command == QLatin1String("screenshot")) {
-        if (args.isEmpty())
+        if (operands.isEmpty())
             return Fail(QStringLiteral("screenshot needs an output file"));
-        const QString output = args.takeFirst();
         int tab = 0;
-        if (!args.isEmpty()) {
-            const std::optional<int> value =
-                args.size() == 2 && args[0] == QLatin1String("--tab") ? IntegerArgument(args[1]) : std::nullopt;
+        if (parser.isSet(options.tab)) {
+            const std::optional<int> value = IntegerArgument(parser.value(options.tab));
             if (!value || *value < 0 || *value > 2)
                 return Fail(QStringLiteral("screenshot takes --tab 0, 1 or 2"));
             tab = *value;
         }
-        return Screenshot(argc, argv, output, tab, language);
+        if (operands.size() != 1 || OptionNotTaken(parser, options, {options.tab}))
+            return Fail(QStringLiteral("screenshot takes OUTPUT.png [--tab N]"));
+        return Screenshot(argc, argv, operands[0], tab, language);
     }
     if (command == QLatin1String("export")) {
-        QString res;
-        if (const qsizetype at = args.indexOf(QStringLiteral("--res")); at >= 0) {
-            if (at + 1 >= args.size() || args[at + 1].isEmpty())
-                return Fail(QStringLiteral("--res takes a folder"));
-            res = args[at + 1];
-            args.remove(at, 2);
-        }
-        if (args.size() != 2)
+        if (parser.isSet(options.res) && parser.value(options.res).isEmpty())
+            return Fail(QStringLiteral("--res takes a folder"));
+        if (operands.size() != 2 || OptionNotTaken(parser, options, {options.res}))
             return Fail(QStringLiteral("export takes PROJECT.ini and OUTPUT [--res DIR]"));
         // Its notes are for people, in their language.
         KeepQtNotesOffStderr();
         const QCoreApplication app(argc, argv);
         UseLanguage(language);
-        return ExportProject(args[0], args[1], res);
+        return ExportProject(operands[0], operands[1], parser.value(options.res));
     }
     if (command == QLatin1String("import")) {
-        if (args.size() != 2)
+        if (operands.size() != 2 || OptionNotTaken(parser, options, {}))
             return Fail(QStringLiteral("import takes DRAWABLE.xml and PROJECT.ini"));
         // What had to change is told to people, in their language.
         KeepQtNotesOffStderr();
         const QCoreApplication app(argc, argv);
         UseLanguage(language);
-        return ImportProject(args[0], args[1]);
+        return ImportProject(operands[0], operands[1]);
     }
     if (command == QLatin1String("render")) {
-        if (args.size() < 2)
+        if (operands.size() != 2)
             return Fail(QStringLiteral("render takes PROJECT.ini and OUTPUT.png"));
-        const QString project = args.takeFirst();
-        const QString output = args.takeFirst();
+        if (const std::optional<QString> option =
+                OptionNotTaken(parser, options, {options.shape, options.pressed, options.night}))
+            return Fail(QStringLiteral("render takes [--shape N] [--pressed] [--night], not %1").arg(*option));
         std::optional<int> shape;
-        bool pressed = false;
-        bool night = false;
-        while (!args.isEmpty()) {
-            const QString option = args.takeFirst();
-            if (option == QLatin1String("--pressed") && !pressed) {
-                pressed = true;
-            } else if (option == QLatin1String("--night") && !night) {
-                night = true;
-            } else if (option == QLatin1String("--shape") && !shape && !args.isEmpty()) {
-                shape = IntegerArgument(args.takeFirst());
-                if (!shape || *shape < 0 || *shape > 3)
-                    return Fail(QStringLiteral("render takes --shape 0, 1, 2 or 3"));
-            } else {
-                return Fail(QStringLiteral("render takes [--shape N] [--pressed] [--night], not %1").arg(option));
-            }
+        if (parser.isSet(options.shape)) {
+            shape = IntegerArgument(parser.value(options.shape));
+            if (!shape || *shape < 0 || *shape > 3)
+                return Fail(QStringLiteral("render takes --shape 0, 1, 2 or 3"));
         }
-        return RenderProject(project, output, shape, pressed, night);
+        return RenderProject(operands[0], operands[1], shape, parser.isSet(options.pressed),
+                             parser.isSet(options.night));
     }
     return Fail(QStringLiteral("unknown command %1 (see --help)").arg(command));
 }

@@ -4,11 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 
 namespace {
 
@@ -175,10 +176,10 @@ FileWriteResult ReplaceFile(const QString& path, QByteArrayView bytes)
 
 FileWriteResult ReplaceFiles(const std::vector<FileContent>& files)
 {
-    return ReplaceFiles(files, {});
+    return ReplaceFiles(files, ReplaceOptions{});
 }
 
-FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const std::function<void(std::size_t)>& beforeMove)
+FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const ReplaceOptions& options)
 {
     std::vector<Pending> pending;
     QStringList madeFolders;
@@ -186,20 +187,46 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const std::f
         return Result(path, reason + Undo(pending, madeFolders));
     };
 
-    // Every file is checked before anything is made.
-    std::set<QString> keys;
+    // Where each file's bytes go, and no file twice.
+    std::map<QString, std::size_t> keys; // sorted: the order in which files are locked
     for (const FileContent& file : files) {
         const std::optional<QString> target = WrittenFile(file.path);
         if (!target)
             return fail(file.path, QStringLiteral("too many levels of symbolic links"));
-        if (!keys.insert(FileKey(*target)).second)
+        if (!keys.emplace(FileKey(*target), pending.size()).second)
             return fail(file.path, QStringLiteral("named twice in one write"));
-        const QFileInfo info(*target);
+        pending.push_back({file.path, *target, false, nullptr, {}, false});
+    }
+
+    // A lone file takes its place in one rename, which nothing can split. A set
+    // is locked file by file, always in one order so that two sets sharing files
+    // cannot wait for each other, and before the files are looked at, which
+    // another set may still be changing.
+    std::vector<std::unique_ptr<QLockFile>> locks;
+    if (files.size() > 1) {
+        for (const auto& [key, index] : keys) {
+            const QFileInfo info(key);
+            if (!QFileInfo(info.absolutePath()).isDir())
+                continue; // a folder still to be made: no one else can be writing there yet
+            auto lock = std::make_unique<QLockFile>(
+                info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".lock")));
+            if (!lock->tryLock(options.lockWaitMs))
+                return fail(pending[index].path, lock->error() == QLockFile::LockFailedError
+                                                     ? QStringLiteral("another program is writing it")
+                                                     : QStringLiteral("cannot lock it for writing"));
+            locks.push_back(std::move(lock));
+        }
+    }
+
+    // Every file is checked before anything is made.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        Pending& each = pending[i];
+        const QFileInfo info(each.target);
         if (info.exists() && !info.isFile())
-            return fail(file.path, QStringLiteral("not a regular file"));
-        if (!file.makeFolder && !QFileInfo(info.absolutePath()).isDir())
-            return fail(file.path, QStringLiteral("no such folder"));
-        pending.push_back({file.path, *target, info.exists(), nullptr, {}, false});
+            return fail(each.path, QStringLiteral("not a regular file"));
+        if (!files[i].makeFolder && !QFileInfo(info.absolutePath()).isDir())
+            return fail(each.path, QStringLiteral("no such folder"));
+        each.existed = info.exists();
     }
 
     // Then every temporary file, each with all its bytes, and a copy of each
@@ -230,8 +257,8 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const std::f
     // Only now do the files take their places.
     for (std::size_t i = 0; i < pending.size(); ++i) {
         Pending& each = pending[i];
-        if (beforeMove)
-            beforeMove(i);
+        if (options.beforeMove)
+            options.beforeMove(i);
         const bool committed = each.save->commit();
         const QString reason = each.save->errorString();
         each.save.reset();

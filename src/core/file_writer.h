@@ -52,7 +52,16 @@ struct FileContent {
 // is refused.
 [[nodiscard]] FileWriteResult ReplaceFiles(const std::vector<FileContent>& files);
 
-// The same, with a call before each file takes its place (its index in files):
-// how a test puts an obstacle in the way of a later move.
-[[nodiscard]] FileWriteResult ReplaceFiles(const std::vector<FileContent>& files,
-                                           const std::function<void(std::size_t)>& beforeMove);
+// How a set is written. beforeMove is called before each file takes its place
+// (its index in files): how a test puts an obstacle in the way of a later move.
+struct ReplaceOptions {
+    std::function<void(std::size_t)> beforeMove;
+    // How long to wait for another write of one of the files to finish.
+    int lockWaitMs = 10000;
+};
+
+// The same, with options. While a set of more than one file is written, each
+// file whose folder exists is locked (a hidden ".NAME.lock" beside it, gone
+// afterwards), so that two programs writing the same set one after the other
+// never leave one file of each.
+[[nodiscard]] FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const ReplaceOptions& options);

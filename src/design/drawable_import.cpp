@@ -1,6 +1,7 @@
 #include "design/drawable_import.h"
 
 #include "design/colour_names.h"
+#include "design/drawable_document.h"
 #include "xmlgen/colour_text.h"
 #include "xmlgen/placeholders.h"
 
@@ -15,6 +16,7 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -316,16 +318,18 @@ Design WithResources(Design design, std::initializer_list<std::pair<int, ColourN
     return std::get<Design>(std::move(any));
 }
 
-// A dimension in dp; px is taken as dp (one pixel per dp), with a change.
-std::optional<double> ReadDimension(const Attribute& a, Reading& reading)
+// A dimension in dp; px is taken as dp (one pixel per dp), with a change. One
+// that cannot be read is taken as unreadable, the dp the design keeps instead,
+// and the change says so.
+double ReadDimension(const Attribute& a, double unreadable, Reading& reading)
 {
     static const QRegularExpression form(QStringLiteral("^\\s*(\\d+(?:\\.\\d+)?)\\s*(dp|dip|px|sp)?\\s*$"));
     const QRegularExpressionMatch m = form.match(a.value);
     if (!m.hasMatch()) {
-        reading.change(
-            a.line,
-            QCoreApplication::translate("DrawableImport", "%1 的尺寸 \"%2\" 读不出，按 0dp").arg(a.shown, a.value));
-        return std::nullopt;
+        reading.change(a.line, QCoreApplication::translate("DrawableImport", "%1 的尺寸 \"%2\" 读不出，按 %3dp")
+                                   .arg(a.shown, a.value)
+                                   .arg(unreadable));
+        return unreadable;
     }
     const QString unit = m.captured(2);
     if (unit == QStringLiteral("px") || unit == QStringLiteral("sp") || unit.isEmpty())
@@ -444,8 +448,8 @@ Shape ReadShape(Node& node, ShapeUse use, Reading& reading, bool fixedSolid = fa
         // Android ignores the radius on the other types; it is then reported as ignored.
         if (shape.gradientType == GradientType::Radial) {
             if (Attribute* radius = FindAttribute(*gradient, QStringLiteral("gradientRadius"))) {
-                if (const std::optional<double> dp = ReadDimension(*radius, reading))
-                    shape.gradientRadiusDp = WholeDp(*radius, *dp, GradientRadiusMinDp, GradientRadiusMaxDp, reading);
+                shape.gradientRadiusDp = WholeDp(*radius, ReadDimension(*radius, shape.gradientRadiusDp, reading),
+                                                 GradientRadiusMinDp, GradientRadiusMaxDp, reading);
             } else {
                 reading.change(gradient->line, QCoreApplication::translate(
                                                    "DrawableImport", "放射渐变没有 android:gradientRadius，半径用 %1dp")
@@ -480,8 +484,7 @@ Shape ReadShape(Node& node, ShapeUse use, Reading& reading, bool fixedSolid = fa
         if (use == ShapeUse::Ripple) {
             // The ripple's shape loses its border altogether; these say what it had.
             if (Attribute* a = FindAttribute(*stroke, QStringLiteral("width"))) {
-                const std::optional<double> width = ReadDimension(*a, reading);
-                if (width && *width != 1.0)
+                if (ReadDimension(*a, 1.0, reading) != 1.0)
                     reading.change(
                         a->line,
                         QCoreApplication::translate("DrawableImport", "边框宽度 %1 改为 1dp").arg(a->value.trimmed()));
@@ -507,8 +510,7 @@ Shape ReadShape(Node& node, ShapeUse use, Reading& reading, bool fixedSolid = fa
         };
         for (const auto& part : parts)
             if (Attribute* a = FindAttribute(*stroke, QString::fromLatin1(part.name)))
-                if (const std::optional<double> dp = ReadDimension(*a, reading))
-                    *part.dp = WholeDp(*a, *dp, part.min, part.max, reading);
+                *part.dp = WholeDp(*a, ReadDimension(*a, *part.dp, reading), part.min, part.max, reading);
     }
     // Like Android, a later <corners> replaces an earlier one, and a corner
     // without its own radius takes android:radius.
@@ -518,12 +520,12 @@ Shape ReadShape(Node& node, ShapeUse use, Reading& reading, bool fixedSolid = fa
         corners.line = cornersNode->line;
         double radius = 0;
         if (Attribute* a = FindAttribute(*cornersNode, QStringLiteral("radius")))
-            radius = ReadDimension(*a, reading).value_or(0);
+            radius = ReadDimension(*a, 0, reading);
         static const char* names[4] = {"topLeftRadius", "topRightRadius", "bottomLeftRadius", "bottomRightRadius"};
         for (int i = 0; i < 4; ++i) {
             corners.dp[i] = radius;
             if (Attribute* a = FindAttribute(*cornersNode, QString::fromLatin1(names[i]))) {
-                corners.dp[i] = ReadDimension(*a, reading).value_or(0);
+                corners.dp[i] = ReadDimension(*a, 0, reading);
                 corners.perCorner = true;
             }
         }
@@ -921,7 +923,10 @@ AnyDesign ReadSelector(Node& root, Reading& reading, DesignKind& kind)
     if (normalShapeNode) {
         const Shape normalShape = ReadShape(*normalShapeNode, ShapeUse::Click, reading);
         const ReadState normalState = ClickStateFrom(normalShape, d.normal, reading);
-        if (normalShape.direction != pressedShape.direction && normalShape.gradient)
+        // Only a gradient has a direction: a solid state leaves it to the other.
+        if (!pressedShape.gradient && normalShape.gradient)
+            d.direction = normalShape.direction;
+        else if (pressedShape.gradient && normalShape.gradient && normalShape.direction != pressedShape.direction)
             reading.change(normalShape.gradientLine,
                            QCoreApplication::translate("DrawableImport", "常态的渐变方向改为和按下时一样"));
         Reading quiet;
@@ -1082,6 +1087,51 @@ RippleDesign ReadRipple(Node& root, const QByteArray& companionBytes, Reading& r
     return WithResources(d, {{0, rippleResource}, {1, ResourceOf(content->colour)}});
 }
 
+// The radii a design draws: top left, top right, bottom right, bottom left.
+template <typename Design> CornerRadii DrawnRadii(const Design& d)
+{
+    if (d.corners == CornerSet::Custom)
+        return d.customRadii;
+    const std::optional<CornerSetRow> row = CornerSetCorners(CornerSetIndex(d.corners));
+    const auto radius = [&](bool rounded) { return !row || rounded ? d.radiusDp : 0; };
+    return row ? CornerRadii{radius(row->topLeft), radius(row->topRight), radius(row->bottomRight),
+                             radius(row->bottomLeft)}
+               : CornerRadii{d.radiusDp, d.radiusDp, d.radiusDp, d.radiusDp};
+}
+
+// Several corner choices draw the same corners but are written differently:
+// every per-corner set at 0dp, and the custom set with radii some set also
+// draws. A file this program wrote comes back as the choice that writes it
+// again byte for byte; for any other file the nearest choice stands.
+template <typename Design> Design WithWrittenCorners(Design d, const QString& text, QString (*document)(const Design&))
+{
+    if (document(d) == text)
+        return d;
+    const CornerRadii radii = DrawnRadii(d);
+    std::vector<Design> candidates;
+    Design custom = d;
+    custom.corners = CornerSet::Custom;
+    custom.customRadii = radii;
+    candidates.push_back(custom);
+    for (int index = 0; index < CornerSetCount; ++index) {
+        const CornerSet set = *CornerSetFromIndex(index);
+        if (set == CornerSet::Custom)
+            continue;
+        for (int radius : RadiusChoicesDp) {
+            Design candidate = d;
+            candidate.corners = set;
+            candidate.radiusDp = radius;
+            candidate.customRadii = Design{}.customRadii;
+            if (DrawnRadii(candidate) == radii)
+                candidates.push_back(candidate);
+        }
+    }
+    for (const Design& candidate : candidates)
+        if (candidate != d && document(candidate) == text)
+            return candidate;
+    return d;
+}
+
 } // namespace
 
 ImportResult ImportDrawable(const QByteArray& bytes, const QByteArray& companionShape, const ColourResolver& colours)
@@ -1117,6 +1167,11 @@ ImportResult ImportDrawable(const QByteArray& bytes, const QByteArray& companion
         result.refusal = reading.refusal;
         return result;
     }
+    const QString text = QString::fromUtf8(bytes);
+    if (auto* background = std::get_if<BackgroundDesign>(&imported.design))
+        *background = WithWrittenCorners(*background, text, BackgroundDocument);
+    else if (auto* click = std::get_if<ClickDesign>(&imported.design))
+        *click = WithWrittenCorners(*click, text, ClickDocument);
     ReportUnused(root, reading);
     std::stable_sort(reading.changes.begin(), reading.changes.end(), [](const auto& a, const auto& b) {
         return std::make_pair(a.inCompanion, a.line) < std::make_pair(b.inCompanion, b.line);

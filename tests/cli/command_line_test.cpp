@@ -1,10 +1,8 @@
 #include "app/project_folders.h"
 #include "core/profile_file.h"
-#include "core/profile_file.h"
 #include "support/program.h"
 #include "support/window_actions.h"
 #include "support/window_fixture.h"
-#include "widgets/colour_picker.h"
 #include "widgets/colour_picker.h"
 
 #include <QCheckBox>
@@ -169,6 +167,13 @@ TEST_F(ExportRenderCommands, FailuresGiveOneLineAndNonZero)
         {QStringLiteral("render"), background, output("x.png"), QStringLiteral("--pressed")},
         {QStringLiteral("render"), background, output("x.png"), QStringLiteral("--shape"), QStringLiteral("4")},
         {QStringLiteral("render"), background, output("x.png"), QStringLiteral("--tab")},
+        {QStringLiteral("render"), background, output("x.png"), QStringLiteral("--tab"), QStringLiteral("1")},
+        {QStringLiteral("render"), background, output("x.png"), QStringLiteral("--frobnicate")},
+        {QStringLiteral("render"), background, output("x.png"), QStringLiteral("--shape=1"),
+         QStringLiteral("--shape=2")},
+        {QStringLiteral("render"), background, output("x.png"), QStringLiteral("extra.png")},
+        {QStringLiteral("export"), background, output("x.xml"), QStringLiteral("--night")},
+        {QStringLiteral("import"), background, output("x.ini"), QStringLiteral("--res"), out},
     };
     for (const QStringList& arguments : cases) {
         const ProgramRun failed = run(arguments);
@@ -178,4 +183,40 @@ TEST_F(ExportRenderCommands, FailuresGiveOneLineAndNonZero)
     }
     EXPECT_TRUE(QDir(out).isEmpty());
     EXPECT_FALSE(QFile::exists(noFolder));
+}
+
+TEST_F(ExportRenderCommands, OptionsStandAnywhereOnTheLine)
+{
+    window->c.click->normalStart->setColour(0x00FF00);
+    const QString project = save(DesignKind::Click, "anywhere");
+    const QString res = temp.filePath(QStringLiteral("res"));
+    ASSERT_TRUE(QDir().mkpath(res));
+    const struct {
+        QStringList arguments;
+        const char* written;
+    } cases[] = {
+        {{QStringLiteral("render"), project, output("a.png"), QStringLiteral("--shape"), QStringLiteral("2"),
+          QStringLiteral("--pressed")},
+         "a.png"},
+        {{QStringLiteral("render"), QStringLiteral("--pressed"), QStringLiteral("--shape=2"), project, output("b.png")},
+         "b.png"},
+        {{QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("render"), project, QStringLiteral("--shape"),
+          QStringLiteral("2"), output("c.png"), QStringLiteral("--pressed")},
+         "c.png"},
+        {{QStringLiteral("export"), project, output("a.xml"), QStringLiteral("--res"), res}, "a.xml"},
+        {{QStringLiteral("export"), QStringLiteral("--res"), res, QStringLiteral("--lang=zh"), project,
+          output("b.xml")},
+         "b.xml"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun ran = run(c.arguments);
+        EXPECT_EQ(ran.exitCode, 0) << c.arguments.join(' ').toStdString() << ran.err.toStdString();
+    }
+    EXPECT_EQ(contents(output("a.png")), contents(output("b.png")));
+    EXPECT_EQ(contents(output("a.png")), contents(output("c.png")));
+    // The options took effect wherever they stood.
+    ASSERT_EQ(run({QStringLiteral("render"), project, output("plain.png")}).exitCode, 0);
+    EXPECT_NE(contents(output("a.png")), contents(output("plain.png")));
+    EXPECT_FALSE(contents(output("a.xml")).isEmpty());
+    EXPECT_EQ(contents(output("a.xml")), contents(output("b.xml")));
 }

@@ -44,6 +44,28 @@ TEST_F(HeadlessCommands, ScreenshotOfEachDesignTabWithoutADisplay)
     EXPECT_TRUE(QFileInfo(path("Tinterra/xml背景")).isDir());
 }
 
+TEST_F(HeadlessCommands, ScreenshotOptionsStandAnywhere)
+{
+    const QStringList lines[] = {
+        {QStringLiteral("screenshot"), QStringLiteral("--lang"), QStringLiteral("zh"), QStringLiteral("--tab"),
+         QStringLiteral("1"), path("a.png")},
+        {QStringLiteral("--tab=1"), QStringLiteral("screenshot"), path("b.png"), QStringLiteral("--lang=zh")},
+    };
+    for (const QStringList& arguments : lines) {
+        const ProgramRun shot = run(arguments);
+        ASSERT_EQ(shot.exitCode, 0) << arguments.join(' ').toStdString() << shot.err.toStdString();
+    }
+    QImage first, second, tabZero;
+    ASSERT_TRUE(first.load(path("a.png")));
+    ASSERT_TRUE(second.load(path("b.png")));
+    ASSERT_EQ(
+        run({QStringLiteral("screenshot"), path("c.png"), QStringLiteral("--lang"), QStringLiteral("zh")}).exitCode, 0);
+    ASSERT_TRUE(tabZero.load(path("c.png")));
+    EXPECT_EQ(first, second);
+    // The tab asked for is the one shown.
+    EXPECT_NE(first, tabZero);
+}
+
 TEST_F(HeadlessCommands, BadArgumentsGiveOneLineAndAFailure)
 {
     const QStringList cases[] = {
@@ -52,6 +74,10 @@ TEST_F(HeadlessCommands, BadArgumentsGiveOneLineAndAFailure)
         {QStringLiteral("screenshot"), QStringLiteral("x.png"), QStringLiteral("--tab"), QStringLiteral("5")},
         {QStringLiteral("screenshot"), QStringLiteral("x.png"), QStringLiteral("--tab")},
         {QStringLiteral("screenshot"), path("missing/x.png")},
+        {QStringLiteral("screenshot"), QStringLiteral("x.png"), QStringLiteral("--shape"), QStringLiteral("1")},
+        {QStringLiteral("screenshot"), QStringLiteral("x.png"), QStringLiteral("y.png")},
+        {QStringLiteral("--tab"), QStringLiteral("1")},
+        {QStringLiteral("--frobnicate")},
     };
     for (const QStringList& arguments : cases) {
         const ProgramRun failed = run(arguments);

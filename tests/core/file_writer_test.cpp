@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -148,13 +151,14 @@ TEST_F(ReplaceSet, ReplacesEveryFileAndMakesTheNewOnes)
                                                  {path("values/colors.xml"), "<resources/>"},
                                                  {path("values-night/colors.xml"), "<resources/>", true}});
     ASSERT_TRUE(result) << result.reason.toStdString();
-    EXPECT_EQ(FolderSnapshot(temp.path()), (std::map<QString, QByteArray>{{"one.xml", "new one"},
-                                                                    {"three.xml", "new three"},
-                                                                    {"two.xml", "old two"},
-                                                                    {"values", "<folder>"},
-                                                                    {"values/colors.xml", "<resources/>"},
-                                                                    {"values-night", "<folder>"},
-                                                                    {"values-night/colors.xml", "<resources/>"}}));
+    EXPECT_EQ(FolderSnapshot(temp.path()),
+              (std::map<QString, QByteArray>{{"one.xml", "new one"},
+                                             {"three.xml", "new three"},
+                                             {"two.xml", "old two"},
+                                             {"values", "<folder>"},
+                                             {"values/colors.xml", "<resources/>"},
+                                             {"values-night", "<folder>"},
+                                             {"values-night/colors.xml", "<resources/>"}}));
 }
 
 TEST_F(ReplaceSet, RefusedSecondFileLeavesEverythingAsItWas)
@@ -240,7 +244,8 @@ TEST_F(ReplaceSet, FailedMovePutsBackTheFilesAlreadyReplaced)
         SCOPED_TRACE(c.name);
         std::map<QString, QByteArray> before = FolderSnapshot(temp.path());
         const std::size_t last = c.files.size() - 1;
-        const FileWriteResult result = ReplaceFiles(c.files, [&](std::size_t index) {
+        ReplaceOptions options;
+        options.beforeMove = [&](std::size_t index) {
             if (index != last)
                 return;
             // Every earlier file is in place when the last one moves.
@@ -248,7 +253,8 @@ TEST_F(ReplaceSet, FailedMovePutsBackTheFilesAlreadyReplaced)
                 EXPECT_EQ(Read(c.files[i].path), c.files[i].bytes);
             ASSERT_TRUE(QFile::remove(path("two.xml")));
             ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("two.xml/inside")));
-        });
+        };
+        const FileWriteResult result = ReplaceFiles(c.files, options);
         EXPECT_FALSE(result);
         EXPECT_EQ(result.path, path("two.xml"));
         EXPECT_TRUE(result.reason.startsWith(QStringLiteral("cannot take the file's place")))
@@ -286,6 +292,46 @@ TEST_F(ReplaceSet, WritesThroughALinkToItsTarget)
     EXPECT_EQ(FolderSnapshot(temp.path()), expected);
 }
 #endif
+
+TEST_F(ReplaceSet, TwoWritesOfOneSetNeverInterleave)
+{
+    // A second write of the same files starts while the first is between its
+    // two moves. Unlocked, it would run whole in that gap and the first one's
+    // last move would leave one file of each.
+    std::future<FileWriteResult> second;
+    ReplaceOptions first;
+    first.beforeMove = [&](std::size_t index) {
+        if (index != 1)
+            return;
+        second = std::async(std::launch::async, [&] {
+            return ReplaceFiles({{path("one.xml"), "second one"}, {path("two.xml"), "second two"}});
+        });
+        // The second write either waits for the first or is done by now.
+        second.wait_for(std::chrono::milliseconds(300));
+    };
+    ASSERT_TRUE(ReplaceFiles({{path("one.xml"), "first one"}, {path("two.xml"), "first two"}}, first));
+    ASSERT_TRUE(second.valid());
+    const FileWriteResult result = second.get();
+    ASSERT_TRUE(result) << result.reason.toStdString();
+    EXPECT_EQ(FolderSnapshot(temp.path()),
+              (std::map<QString, QByteArray>{{"one.xml", "second one"}, {"two.xml", "second two"}}));
+}
+
+TEST_F(ReplaceSet, AWriteUnderWayElsewhereIsWaitedForThenRefused)
+{
+    // Another program holds the lock of the second file for longer than the wait.
+    QLockFile other(path(".two.xml.lock"));
+    ASSERT_TRUE(other.tryLock());
+    ReplaceOptions options;
+    options.lockWaitMs = 50;
+    const FileWriteResult result = ReplaceFiles({{path("one.xml"), "new one"}, {path("two.xml"), "new two"}}, options);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.path, path("two.xml"));
+    EXPECT_EQ(result.reason, QStringLiteral("another program is writing it"));
+    other.unlock();
+    EXPECT_EQ(FolderSnapshot(temp.path()),
+              (std::map<QString, QByteArray>{{"one.xml", "old one"}, {"two.xml", "old two"}}));
+}
 
 TEST_F(ReplaceSet, NothingToWriteIsSuccess)
 {

@@ -173,6 +173,52 @@ TEST(DrawableImportRoundTrip, EveryClickTemplateComesBackAsItsDesignAndBytes)
     EXPECT_EQ(seen.size(), 4u);
 }
 
+// Corners that more than one choice draws: every per-corner set at 0dp (which
+// rounds nothing), and custom radii that a per-corner set also draws. Each is
+// written its own way, and must come back as a choice that writes it so.
+TEST(DrawableImportRoundTrip, CornersSeveralChoicesDrawComeBackInTheFormTheyWereWritten)
+{
+    std::vector<std::pair<CornerSet, CornerRadii>> corners;
+    for (int index = 1; index < CornerSetCount - 1; ++index)
+        corners.push_back({*CornerSetFromIndex(index), {}});
+    for (const CornerRadii& radii :
+         {CornerRadii{10, 10, 0, 0}, CornerRadii{0, 0, 20, 0}, CornerRadii{5, 5, 5, 0}, CornerRadii{0, 0, 0, 0}})
+        corners.push_back({CornerSet::Custom, radii});
+    int seed = 500;
+    for (const auto& [set, radii] : corners)
+        for (int options = 0; options < 8; ++options) {
+            BackgroundDesign background;
+            background.corners = set;
+            background.radiusDp = 0;
+            background.customRadii = radii;
+            background.border = options & 1;
+            background.centre = options & 2;
+            background.shadow = options & 4;
+            background.startColour = Colour(++seed);
+            background.endColour = Colour(++seed);
+            ClickDesign click;
+            click.corners = set;
+            click.radiusDp = 0;
+            click.customRadii = radii;
+            click.border = options & 1;
+            click.normal.start = Colour(++seed);
+            click.pressed.end = Colour(++seed);
+
+            const QString backgroundFile = BackgroundDocument(background);
+            SCOPED_TRACE(backgroundFile.toStdString());
+            const ImportResult backgroundResult = ImportDrawable(Utf8(backgroundFile));
+            EXPECT_EQ(Changes(backgroundResult), "");
+            EXPECT_EQ(BackgroundDocument(ImportedAs<BackgroundDesign>(backgroundResult, DesignKind::Background)),
+                      backgroundFile);
+
+            const QString clickFile = ClickDocument(click);
+            SCOPED_TRACE(clickFile.toStdString());
+            const ImportResult clickResult = ImportDrawable(Utf8(clickFile));
+            EXPECT_EQ(Changes(clickResult), "");
+            EXPECT_EQ(ClickDocument(ImportedAs<ClickDesign>(clickResult, DesignKind::Click)), clickFile);
+        }
+}
+
 TEST(DrawableImportRoundTrip, RippleWithAndWithoutItsCompanionComesBackAsItsDesignAndBytes)
 {
     int seed = 300;
@@ -231,6 +277,51 @@ TEST(DrawableImport, AHugeRadiusBecomesTheLargestChoice)
     EXPECT_EQ(imported.radiusDp, 50);
     EXPECT_EQ(imported.corners, CornerSet::Custom);
     EXPECT_EQ(imported.customRadii, (CornerRadii{500, 500, 500, 500}));
+}
+
+TEST(DrawableImport, OnlyAStateWithAGradientDecidesTheDirection)
+{
+    const QByteArray solid =
+        "<item android:state_pressed=\"true\"><shape><solid android:color=\"#112233\"/></shape></item>\n";
+    const QByteArray gradient = "<item><shape><gradient android:angle=\"270\" android:startColor=\"#000000\" "
+                                "android:endColor=\"#FFFFFF\"/></shape></item>\n";
+    const QByteArray pressedGradient =
+        "<item android:state_pressed=\"true\"><shape><gradient android:angle=\"90\" android:startColor=\"#000000\" "
+        "android:endColor=\"#FFFFFF\"/></shape></item>\n";
+    const QByteArray normalSolid = "<item><shape><solid android:color=\"#445566\"/></shape></item>\n";
+    const struct {
+        const char* name;
+        QByteArray items;
+        Direction direction;
+    } cases[] = {
+        {"pressed solid first", solid + gradient, Direction::TopToBottom},
+        {"normal gradient first", gradient + solid, Direction::TopToBottom},
+        {"pressed gradient first", pressedGradient + normalSolid, Direction::BottomToTop},
+        {"normal solid first", normalSolid + pressedGradient, Direction::BottomToTop},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray file =
+            "<selector xmlns:android=\"http://schemas.android.com/apk/res/android\">\n" + c.items + "</selector>\n";
+        const ImportResult result = ImportDrawable(file);
+        EXPECT_EQ(ImportedAs<ClickDesign>(result, DesignKind::Click).direction, c.direction);
+        EXPECT_FALSE(QString::fromStdString(Changes(result)).contains(QStringLiteral("渐变方向"))) << Changes(result);
+    }
+}
+
+TEST(DrawableImport, AnUnreadableDimensionIsNotedAsTheValueTheDesignTakes)
+{
+    const QByteArray file = "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
+                            "  <gradient android:type=\"radial\" android:gradientRadius=\"1e308dp\"\n"
+                            "      android:startColor=\"#000000\" android:endColor=\"#FFFFFF\"/>\n"
+                            "  <stroke android:width=\"thick\" android:color=\"#FF0000\"/>\n"
+                            "</shape>\n";
+    const ImportResult result = ImportDrawable(file);
+    const auto imported = ImportedAs<BackgroundDesign>(result, DesignKind::Background);
+    EXPECT_EQ(imported.gradientRadiusDp, DefaultGradientRadiusDp);
+    EXPECT_EQ(imported.borderStyle.widthDp, 1);
+    EXPECT_EQ(Changes(result), "第 2 行：android:gradientRadius 的尺寸 \"1e308dp\" 读不出，按 50dp\n"
+                               "第 4 行：android:width 的尺寸 \"thick\" 读不出，按 1dp");
 }
 
 struct HandWritten {
