@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int StaleLockMs = 3000;
+
 // Why the path cannot be replaced by a regular file, or nothing when it can.
 std::optional<QString> CheckTarget(const QString& path)
 {
@@ -210,10 +212,17 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
                 continue; // a folder still to be made: no one else can be writing there yet
             auto lock = std::make_unique<QLockFile>(
                 info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".lock")));
+            // A set takes milliseconds to write. A lock left by a program that
+            // was killed is taken over once it is this old, even when it holds
+            // no process to ask about (killed while making it).
+            lock->setStaleLockTime(StaleLockMs);
             if (!lock->tryLock(options.lockWaitMs))
-                return fail(pending[index].path, lock->error() == QLockFile::LockFailedError
-                                                     ? QStringLiteral("another program is writing it")
-                                                     : QStringLiteral("cannot lock it for writing"));
+                return fail(pending[index].path,
+                            (lock->error() == QLockFile::LockFailedError
+                                 ? QStringLiteral("another program is writing it (its lock: %1; a lock no program "
+                                                  "holds any more goes by itself within a minute)")
+                                 : QStringLiteral("cannot make its lock %1"))
+                                .arg(QDir::toNativeSeparators(lock->fileName())));
             locks.push_back(std::move(lock));
         }
     }

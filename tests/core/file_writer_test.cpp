@@ -327,7 +327,9 @@ TEST_F(ReplaceSet, AWriteUnderWayElsewhereIsWaitedForThenRefused)
     const FileWriteResult result = ReplaceFiles({{path("one.xml"), "new one"}, {path("two.xml"), "new two"}}, options);
     EXPECT_FALSE(result);
     EXPECT_EQ(result.path, path("two.xml"));
-    EXPECT_EQ(result.reason, QStringLiteral("another program is writing it"));
+    EXPECT_TRUE(result.reason.startsWith(QStringLiteral("another program is writing it (its lock: ") +
+                                         QDir::toNativeSeparators(path(".two.xml.lock"))))
+        << result.reason.toStdString();
     other.unlock();
     EXPECT_EQ(FolderSnapshot(temp.path()),
               (std::map<QString, QByteArray>{{"one.xml", "old one"}, {"two.xml", "old two"}}));
