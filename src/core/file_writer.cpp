@@ -6,10 +6,13 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -96,17 +99,45 @@ QString FileKey(const QString& file)
     return folder.isEmpty() ? QDir::cleanPath(file) : QDir(folder).filePath(info.fileName());
 }
 
-// A name beside file that nothing has yet, for a hidden copy of it.
-QString FreeNameBeside(const QString& file)
+// A name beside file that nothing has yet, for a hidden file of the given
+// kind ("old" for a copy of it, "new" for what is to take its place).
+QString FreeNameBeside(const QString& file, QLatin1StringView kind)
 {
     const QFileInfo info(file);
     QString name;
     do {
-        name = info.dir().filePath(QStringLiteral(".%1.%2.old")
+        name = info.dir().filePath(QStringLiteral(".%1.%2.%3")
                                        .arg(info.fileName())
-                                       .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+                                       .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+                                       .arg(kind));
     } while (QFileInfo(name).exists() || QFileInfo(name).isSymbolicLink());
     return name;
+}
+
+// The hidden new files (FreeNameBeside's "new") beside file.
+void RemoveLeftNewFiles(const QString& file)
+{
+    const QFileInfo info(file);
+    const QDir folder = info.dir();
+    static const QRegularExpression form(QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.new$"));
+    for (const QString& name : folder.entryList({QLatin1Char('.') + info.fileName() + QStringLiteral(".*.new")},
+                                                QDir::Files | QDir::Hidden)) {
+        const QRegularExpressionMatch m = form.match(name);
+        if (m.hasMatch() && m.captured(1) == info.fileName())
+            QFile::remove(folder.filePath(name));
+    }
+}
+
+// Moves from onto to in one step, replacing to if it is there: nothing when
+// done, else why not.
+std::optional<QString> MoveOnto(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(QFileInfo(from).filesystemAbsoluteFilePath(), QFileInfo(to).filesystemAbsoluteFilePath(),
+                            error);
+    if (!error)
+        return std::nullopt;
+    return QString::fromLocal8Bit(error.message());
 }
 
 // The folder and every missing folder above it are made; the ones made,
@@ -138,7 +169,8 @@ struct Pending {
     QString target; // the file written: path, or where its links lead
     bool existed = false;
     std::unique_ptr<QSaveFile> save;
-    QString backup; // a copy of the old file while it may have to come back
+    QString staging; // all the new bytes, hidden beside the file until it takes its place
+    QString backup;  // a copy of the old file while it may have to come back
     bool moved = false;
 };
 
@@ -151,10 +183,14 @@ QString Undo(std::vector<Pending>& pending, const QStringList& madeFolders)
     for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
         if (it->save)
             Discard(*it->save);
-        if (!it->moved)
+        if (!it->moved) {
+            if (!it->staging.isEmpty())
+                QFile::remove(it->staging);
             continue;
-        QFile::remove(it->target);
-        if (it->existed && !QFile::rename(it->backup, it->target)) {
+        }
+        if (!it->existed) {
+            QFile::remove(it->target);
+        } else if (MoveOnto(it->backup, it->target)) {
             note = QStringLiteral("; its old content is kept in %1").arg(QDir::toNativeSeparators(it->backup));
             it->backup.clear();
         }
@@ -197,7 +233,7 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
             return fail(file.path, QStringLiteral("too many levels of symbolic links"));
         if (!keys.emplace(FileKey(*target), pending.size()).second)
             return fail(file.path, QStringLiteral("named twice in one write"));
-        pending.push_back({file.path, *target, false, nullptr, {}, false});
+        pending.push_back({file.path, *target, false, nullptr, {}, {}, false});
     }
 
     // A lone file takes its place in one rename, which nothing can split. A set
@@ -227,6 +263,11 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
         }
     }
 
+    // A set's files whose lock is held cannot be on their way from anyone
+    // else: new files hidden beside them are what a killed write left.
+    for (std::size_t i = 0; i < files.size() && files.size() > 1; ++i)
+        RemoveLeftNewFiles(pending[i].target);
+
     // Every file is checked before anything is made.
     for (std::size_t i = 0; i < files.size(); ++i) {
         Pending& each = pending[i];
@@ -248,14 +289,34 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
         }
         if (std::optional<QString> refused = CheckTarget(each.target))
             return fail(each.path, *refused);
-        each.save = std::make_unique<QSaveFile>(each.target);
+        // A lone file's commit is its only step. A set's files are each
+        // committed under a hidden name first, which makes them whole and
+        // lasting; what is left is one rename per file, done back to back, so
+        // that a program killed in the middle has the least chance of leaving
+        // one file of each.
+        const bool set = files.size() > 1;
+        if (set)
+            each.staging = FreeNameBeside(each.target, QLatin1StringView("new"));
+        each.save = std::make_unique<QSaveFile>(set ? each.staging : each.target);
         if (std::optional<QString> failed = WriteTemporary(*each.save, files[i].bytes)) {
             each.save.reset();
+            each.staging.clear();
             return fail(each.path, failed->isEmpty() ? QStringLiteral("write failed") : *failed);
         }
-        // A lone file's commit is its only step: nothing needs putting back.
-        if (each.existed && files.size() > 1) {
-            const QString backup = FreeNameBeside(each.target);
+        if (set) {
+            const bool committed = each.save->commit();
+            const QString reason = each.save->errorString();
+            each.save.reset();
+            if (!committed) {
+                each.staging.clear();
+                return fail(each.path, reason);
+            }
+            // The new file keeps the old one's permissions, as a lone file's commit does.
+            if (each.existed)
+                QFile::setPermissions(each.staging, QFileInfo(each.target).permissions());
+        }
+        if (each.existed && set) {
+            const QString backup = FreeNameBeside(each.target, QLatin1StringView("old"));
             QFile old(each.target);
             if (!old.copy(backup))
                 return fail(each.path, QStringLiteral("cannot keep a copy of the old file: ") + old.errorString());
@@ -268,11 +329,15 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
         Pending& each = pending[i];
         if (options.beforeMove)
             options.beforeMove(i);
-        const bool committed = each.save->commit();
-        const QString reason = each.save->errorString();
-        each.save.reset();
-        if (!committed)
-            return fail(each.path, QStringLiteral("cannot take the file's place: ") + reason);
+        if (each.save) {
+            const bool committed = each.save->commit();
+            const QString reason = each.save->errorString();
+            each.save.reset();
+            if (!committed)
+                return fail(each.path, QStringLiteral("cannot take the file's place: ") + reason);
+        } else if (const std::optional<QString> failed = MoveOnto(each.staging, each.target)) {
+            return fail(each.path, QStringLiteral("cannot take the file's place: ") + *failed);
+        }
         each.moved = true;
     }
     for (const Pending& each : pending)

@@ -335,6 +335,33 @@ TEST_F(ReplaceSet, AWriteUnderWayElsewhereIsWaitedForThenRefused)
               (std::map<QString, QByteArray>{{"one.xml", "old one"}, {"two.xml", "old two"}}));
 }
 
+TEST_F(ReplaceSet, ClearsWhatAKilledWriteOfItsFilesLeftHidden)
+{
+    // A write killed after making its new files whole, before they took their
+    // places, leaves them hidden beside the files; an old file's copy may have
+    // been named to the user, so it stays.
+    Put(path(".one.xml.0123abcd.new"), "killed one");
+    Put(path(".two.xml.89abcdef.new"), "killed two");
+    Put(path(".one.xml.0123abcd.old"), "kept copy");
+    Put(path(".other.xml.0123abcd.new"), "another file's");
+    ASSERT_TRUE(ReplaceFiles({{path("one.xml"), "new one"}, {path("two.xml"), "new two"}}));
+    EXPECT_EQ(FolderSnapshot(temp.path()), (std::map<QString, QByteArray>{{".one.xml.0123abcd.old", "kept copy"},
+                                                                          {".other.xml.0123abcd.new", "another file's"},
+                                                                          {"one.xml", "new one"},
+                                                                          {"two.xml", "new two"}}));
+}
+
+#ifdef Q_OS_UNIX
+TEST_F(ReplaceSet, KeepsEachFilesPermissions)
+{
+    const auto privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(path("two.xml"), privateFile));
+    ASSERT_TRUE(ReplaceFiles({{path("one.xml"), "new one"}, {path("two.xml"), "new two"}}));
+    EXPECT_EQ(QFile::permissions(path("two.xml")) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), privateFile);
+    EXPECT_TRUE(QFile::permissions(path("one.xml")) & QFileDevice::ReadOther);
+}
+#endif
+
 TEST_F(ReplaceSet, NothingToWriteIsSuccess)
 {
     const std::map<QString, QByteArray> before = FolderSnapshot(temp.path());
