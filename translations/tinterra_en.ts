@@ -270,16 +270,22 @@
         <translation>This desktop does not let programs read screen colors and offers no color picker</translation>
     </message>
     <message>
-        <source>屏幕取色：单击此处，移到要取的颜色上再单击；或按住拖到那里再松开。Esc 取消。取到的颜色成为样本，单击样本即用到所选目标</source>
-        <translation>Pick from the screen: click here, move to the color and click again; or hold the button, drag there and release. Esc cancels. The color becomes the sample; click the sample to apply it to the chosen target</translation>
-    </message>
-    <message>
-        <source>屏幕取色：单击此处，用桌面的取色工具取色。取到的颜色成为样本，单击样本即用到所选目标</source>
-        <translation>Pick from the screen: click here and pick with the desktop&apos;s color picker. The color becomes the sample; click the sample to apply it to the chosen target</translation>
-    </message>
-    <message>
         <source>样本：单击把这个颜色用到所选目标</source>
         <translation>Sample: click to apply this color to the chosen target</translation>
+    </message>
+    <message>
+        <source>屏幕取色：单击此处，移到要取的颜色上再单击；
+或按住拖到那里再松开。Esc 取消。
+取到的颜色成为样本，单击样本即用到所选目标</source>
+        <translation>Pick from the screen: click here, move to the color and click again;
+or hold the button down, drag there and release. Esc cancels.
+The color becomes the sample: click the sample to apply it to the chosen target</translation>
+    </message>
+    <message>
+        <source>屏幕取色：单击此处，用桌面的取色工具取色。
+取到的颜色成为样本，单击样本即用到所选目标</source>
+        <translation>Pick from the screen: click here and pick with the desktop&apos;s color picker.
+The color becomes the sample: click the sample to apply it to the chosen target</translation>
     </message>
 </context>
 <context>

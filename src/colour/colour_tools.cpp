@@ -167,9 +167,9 @@ ColourTools::ColourTools(Platform& platform, const Controls& controls, QObject* 
     });
     c_.eyedropper->setToolTip(
         platform_.screenReadable()
-            ? tr("屏幕取色：单击此处，移到要取的颜色上再单击；或按住拖到那里再松开。Esc 取消。"
+            ? tr("屏幕取色：单击此处，移到要取的颜色上再单击；\n或按住拖到那里再松开。Esc 取消。\n"
                  "取到的颜色成为样本，单击样本即用到所选目标")
-            : tr("屏幕取色：单击此处，用桌面的取色工具取色。取到的颜色成为样本，单击样本即用到所选目标"));
+            : tr("屏幕取色：单击此处，用桌面的取色工具取色。\n取到的颜色成为样本，单击样本即用到所选目标"));
     connect(c_.swatch, &CanvasWidget::leftReleased, this, [this](QPoint at) { OnSwatchClicked(at); });
     c_.swatch->setToolTip(tr("样本：单击把这个颜色用到所选目标"));
     connect(c_.strip, &CanvasWidget::leftReleased, this, [this](QPoint at) { OnShadePicked(at); });
