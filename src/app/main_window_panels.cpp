@@ -141,10 +141,10 @@ void MainWindow::buildPalettePanel()
     c.eyedropper->setPicture(ArtImage(QStringLiteral("eyedropper-idle"), 32, 32));
 
     // Fitting: some targets' English names are wider than the recorded box.
-    c.pickTargetList = MakeFittingComboBox(panel, QStringLiteral("组合框12"), {73, 18, 128, 20},
-                                           {tr("选中-渐变颜色一"), tr("选中-渐变颜色二"), tr("选中-渐变颜色三"),
-                                            tr("选中-边框颜色"), tr("选中-阴影颜色")},
-                                           0);
+    c.pickTargetList = MakeFittingComboBox(
+        panel, QStringLiteral("组合框12"), {73, 18, 128, 20},
+        {tr("选中-渐变颜色一"), tr("选中-渐变颜色二"), tr("选中-渐变颜色三"), tr("选中-边框颜色"), tr("选中-阴影颜色")},
+        0);
     MakeBlueBold(c.pickTargetList);
 
     c.sampleSwatch = new CanvasWidget(panel);

@@ -82,6 +82,6 @@ private:
     bool pickingUntilClick_ = false;  // started by a plain click, so the next click ends it
     ColourValue swatchBefore_ = 0;    // the sample as it was before picking, for a cancel
     Canvas stripBefore_{0, 0};
-    bool paletteHeld_ = false; // a mouse button is down on the palette grid
+    bool paletteHeld_ = false;        // a mouse button is down on the palette grid
     bool desktopPickPending_ = false; // from a press until the desktop's picker answers
 };

@@ -58,8 +58,8 @@ protected:
     // A move with no button held, sent where the eyedropper's grab sends it.
     static void moveWithoutButton(QWidget& widget, QPoint at)
     {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&widget, &move);
     }
     // Marks the preview canvas so that a repaint shows.
@@ -79,9 +79,9 @@ TEST_F(ColourToolsWindow, PickTargetsFollowThePageInView)
     QComboBox& targets = *window->c.pickTargetList;
     window->c.designTabs->setCurrentIndex(1);
     // The recorded items keep their places; the border colours follow them.
-    EXPECT_EQ(Items(targets), QStringList({"通常-渐变颜色一", "通常-渐变颜色二", "通常-渐变颜色三", "-",
-                                           "点击-渐变颜色一", "点击-渐变颜色二", "点击-渐变颜色三",
-                                           "通常-边框颜色", "点击-边框颜色"}));
+    EXPECT_EQ(Items(targets),
+              QStringList({"通常-渐变颜色一", "通常-渐变颜色二", "通常-渐变颜色三", "-", "点击-渐变颜色一",
+                           "点击-渐变颜色二", "点击-渐变颜色三", "通常-边框颜色", "点击-边框颜色"}));
     EXPECT_EQ(targets.currentIndex(), 0);
     targets.setCurrentIndex(5);
     window->c.designTabs->setCurrentIndex(0);
@@ -153,8 +153,8 @@ TEST_F(ColourToolsWindow, TheStartTargetsRouteLikePageZero)
 {
     // Before any page change the layout's "选中-" items are in the list.
     QComboBox& targets = *window->c.pickTargetList;
-    ASSERT_EQ(Items(targets), QStringList({"选中-渐变颜色一", "选中-渐变颜色二", "选中-渐变颜色三", "选中-边框颜色",
-                                           "选中-阴影颜色"}));
+    ASSERT_EQ(Items(targets),
+              QStringList({"选中-渐变颜色一", "选中-渐变颜色二", "选中-渐变颜色三", "选中-边框颜色", "选中-阴影颜色"}));
     const BackgroundPage& page = *window->c.background;
     const std::vector<ColourPicker*> routed = {page.startColour, page.centreColour, page.endColour, page.borderColour,
                                                page.shadowColour};
@@ -359,8 +359,10 @@ TEST_F(ColourToolsWindow, CancelledPickingPutsTheSampleBack)
     const struct {
         Start start;
         Cancel cancel;
-    } cases[] = {{Start::Drag, Cancel::Escape},  {Start::Drag, Cancel::LostGrab},
-                 {Start::Click, Cancel::Escape}, {Start::Click, Cancel::LostGrab},
+    } cases[] = {{Start::Drag, Cancel::Escape},
+                 {Start::Drag, Cancel::LostGrab},
+                 {Start::Click, Cancel::Escape},
+                 {Start::Click, Cancel::LostGrab},
                  {Start::Click, Cancel::ClickOnTheEyedropper}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "start " << int(c.start) << " cancel " << int(c.cancel));
@@ -410,8 +412,10 @@ TEST_F(ColourToolsWindow, ClickingTheSampleAppliesItsExactColour)
         int page;
         int index;
         ColourPicker* target;
-    } cases[] = {{0, 0, c.background->startColour}, {0, 4, c.background->shadowColour},
-                 {1, 8, c.click->pressedBorder},    {2, 1, c.ripple->backgroundColour}};
+    } cases[] = {{0, 0, c.background->startColour},
+                 {0, 4, c.background->shadowColour},
+                 {1, 8, c.click->pressedBorder},
+                 {2, 1, c.ripple->backgroundColour}};
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << "page " << row.page << " index " << row.index);
         c.designTabs->setCurrentIndex(row.page);
@@ -443,7 +447,9 @@ TEST_F(ColourToolsWindow, TheKeyboardWalksThePalettePickingOnlyWithEnterOrSpace)
     QComboBox& targets = *window->c.pickTargetList;
     const QUndoStack& history = *window->live->history(DesignKind::Background);
     const std::vector<ColourValue> before = pickerColours();
-    const auto cellColour = [&grid](int row, int column) { return FromQColor(grid.item(row, column)->background().color()); };
+    const auto cellColour = [&grid](int row, int column) {
+        return FromQColor(grid.item(row, column)->background().color());
+    };
 
     targets.setFocus(Qt::OtherFocusReason);
     QTest::keyClick(&targets, Qt::Key_Tab);
