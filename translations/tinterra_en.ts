@@ -56,18 +56,6 @@
         <translation>Generate</translation>
     </message>
     <message>
-        <source>渐变颜色一</source>
-        <translation>First color</translation>
-    </message>
-    <message>
-        <source>渐变颜色二</source>
-        <translation>Mid color</translation>
-    </message>
-    <message>
-        <source>渐变颜色三</source>
-        <translation>Last color</translation>
-    </message>
-    <message>
         <source>半径</source>
         <translation>Size</translation>
     </message>
@@ -132,30 +120,6 @@
     <message>
         <source>生成XML</source>
         <translation>Generate</translation>
-    </message>
-    <message>
-        <source>通常-渐变颜色一</source>
-        <translation>Normal: first</translation>
-    </message>
-    <message>
-        <source>通常-渐变颜色二</source>
-        <translation>Normal: mid</translation>
-    </message>
-    <message>
-        <source>通常-渐变颜色三</source>
-        <translation>Normal: last</translation>
-    </message>
-    <message>
-        <source>点击-渐变颜色一</source>
-        <translation>Pressed: first</translation>
-    </message>
-    <message>
-        <source>点击-渐变颜色二</source>
-        <translation>Pressed: mid</translation>
-    </message>
-    <message>
-        <source>点击-渐变颜色三</source>
-        <translation>Pressed: last</translation>
     </message>
     <message>
         <source>边框样式…</source>
@@ -304,6 +268,24 @@
     <message>
         <source>此桌面不允许读取屏幕颜色，也没有可用的取色服务</source>
         <translation>This desktop does not let programs read screen colors and offers no color picker</translation>
+    </message>
+    <message>
+        <source>样本：单击把这个颜色用到所选目标</source>
+        <translation>Sample: click to apply this color to the chosen target</translation>
+    </message>
+    <message>
+        <source>屏幕取色：单击此处，移到要取的颜色上再单击；
+或按住拖到那里再松开。Esc 取消。
+取到的颜色成为样本，单击样本即用到所选目标</source>
+        <translation>Pick from the screen: click here, move to the color and click again;
+or hold the button down, drag there and release. Esc cancels.
+The color becomes the sample: click the sample to apply it to the chosen target</translation>
+    </message>
+    <message>
+        <source>屏幕取色：单击此处，用桌面的取色工具取色。
+取到的颜色成为样本，单击样本即用到所选目标</source>
+        <translation>Pick from the screen: click here and pick with the desktop&apos;s color picker.
+The color becomes the sample: click the sample to apply it to the chosen target</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1006,22 @@ Questions or problems? Find us here:<byte value="xd"/>
     <message>
         <source>颜色名：@color/ 资源与夜间颜色</source>
         <translation>Color names: @color/ resources and night colors</translation>
+    </message>
+    <message>
+        <source>没有选中目标：请在目标列表中选一个颜色</source>
+        <translation>No target chosen: choose a color in the target list</translation>
+    </message>
+    <message>
+        <source>“%1”不接收颜色：请在目标列表中选一个颜色</source>
+        <translation>“%1” takes no color: choose a color in the target list</translation>
+    </message>
+    <message>
+        <source>选中-边框颜色</source>
+        <translation>→ Border color</translation>
+    </message>
+    <message>
+        <source>选中-阴影颜色</source>
+        <translation>→ Shadow color</translation>
     </message>
 </context>
 <context>

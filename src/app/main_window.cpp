@@ -283,6 +283,13 @@ void MainWindow::pickColour(ColourValue colour)
     if (const std::optional<AnyDesign> changed =
             WithPickedColour(document->design(kind), c.pickTargetList->currentIndex(), colour))
         document->edit(*changed);
+    else
+        // The separator keeps its recorded place in the list; a pick on it must
+        // not look like a fault of the tools.
+        c.statusBar->setPaneText(1, c.pickTargetList->currentIndex() < 0
+                                        ? tr("没有选中目标：请在目标列表中选一个颜色")
+                                        : tr("“%1”不接收颜色：请在目标列表中选一个颜色")
+                                              .arg(c.pickTargetList->currentText()));
 }
 
 void MainWindow::showDesignTab(DesignKind kind)

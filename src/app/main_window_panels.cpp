@@ -140,8 +140,11 @@ void MainWindow::buildPalettePanel()
     c.eyedropper->setGeometry(19, 8, 32, 32);
     c.eyedropper->setPicture(ArtImage(QStringLiteral("eyedropper-idle"), 32, 32));
 
-    c.pickTargetList = MakeComboBox(panel, QStringLiteral("组合框12"), {73, 18, 128, 20},
-                                    {tr("选中-渐变颜色一"), tr("选中-渐变颜色二"), tr("选中-渐变颜色三")}, 0);
+    // Fitting: some targets' English names are wider than the recorded box.
+    c.pickTargetList = MakeFittingComboBox(
+        panel, QStringLiteral("组合框12"), {73, 18, 128, 20},
+        {tr("选中-渐变颜色一"), tr("选中-渐变颜色二"), tr("选中-渐变颜色三"), tr("选中-边框颜色"), tr("选中-阴影颜色")},
+        0);
     MakeBlueBold(c.pickTargetList);
 
     c.sampleSwatch = new CanvasWidget(panel);
@@ -159,5 +162,13 @@ void MainWindow::buildPalettePanel()
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab goes on to the next control; the arrow keys move through the cells.
+    grid->setTabKeyNavigation(false);
+    // Row 0 holds no colour: disabled cells, which the keyboard steps over.
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        auto* empty = new QTableWidgetItem;
+        empty->setFlags(Qt::NoItemFlags);
+        grid->setItem(0, column, empty);
+    }
     c.paletteGrid = grid;
 }

@@ -1,44 +1,35 @@
 #include "app/pick_targets.h"
 
+#include "design/colour_names.h"
+
 #include <QComboBox>
-#include <QCoreApplication>
 
 namespace {
 
-// The target put into the design of its kind.
-template <typename Design, ColourValue Design::*Member> void Put(AnyDesign& design, ColourValue colour)
+// Slots of each kind's colour table in list order; -1 is the separator.
+// The gradient colours come first as they always did; the border, shadow and
+// ripple colours follow them.
+std::vector<int> TargetSlots(DesignKind kind)
 {
-    std::get<Design>(design).*Member = colour;
-}
-
-template <ColourValue ClickState::*Member, ClickState ClickDesign::*State>
-void PutClick(AnyDesign& design, ColourValue colour)
-{
-    (std::get<ClickDesign>(design).*State).*Member = colour;
+    switch (kind) {
+    case DesignKind::Background:
+        return {0, 1, 2, 3, 4};
+    case DesignKind::Click:
+        return {0, 1, 2, -1, 3, 4, 5, 6, 7};
+    case DesignKind::Ripple:
+        return {0, 1};
+    }
+    return {};
 }
 
 } // namespace
 
 std::vector<PickTarget> PickTargetsOf(DesignKind kind)
 {
-    switch (kind) {
-    case DesignKind::Background:
-        return {{QCoreApplication::translate("BackgroundPage", "渐变颜色一"), Put<BackgroundDesign, &BackgroundDesign::startColour>},
-                {QCoreApplication::translate("BackgroundPage", "渐变颜色二"), Put<BackgroundDesign, &BackgroundDesign::centreColour>},
-                {QCoreApplication::translate("BackgroundPage", "渐变颜色三"), Put<BackgroundDesign, &BackgroundDesign::endColour>}};
-    case DesignKind::Click:
-        return {{QCoreApplication::translate("ClickPage", "通常-渐变颜色一"), PutClick<&ClickState::start, &ClickDesign::normal>},
-                {QCoreApplication::translate("ClickPage", "通常-渐变颜色二"), PutClick<&ClickState::centre, &ClickDesign::normal>},
-                {QCoreApplication::translate("ClickPage", "通常-渐变颜色三"), PutClick<&ClickState::end, &ClickDesign::normal>},
-                {QStringLiteral("-"), nullptr},
-                {QCoreApplication::translate("ClickPage", "点击-渐变颜色一"), PutClick<&ClickState::start, &ClickDesign::pressed>},
-                {QCoreApplication::translate("ClickPage", "点击-渐变颜色二"), PutClick<&ClickState::centre, &ClickDesign::pressed>},
-                {QCoreApplication::translate("ClickPage", "点击-渐变颜色三"), PutClick<&ClickState::end, &ClickDesign::pressed>}};
-    case DesignKind::Ripple:
-        // The palette reaches no colour of the ripple design.
-        return {};
-    }
-    return {};
+    std::vector<PickTarget> targets;
+    for (int slot : TargetSlots(kind))
+        targets.push_back({slot < 0 ? QStringLiteral("-") : SlotCaption(kind, slot), slot});
+    return targets;
 }
 
 void RebuildPickTargets(QComboBox& list, DesignKind kind)
@@ -51,10 +42,8 @@ void RebuildPickTargets(QComboBox& list, DesignKind kind)
 
 std::optional<AnyDesign> WithPickedColour(const AnyDesign& design, int index, ColourValue colour)
 {
-    const std::vector<PickTarget> targets = PickTargetsOf(KindOf(design));
-    if (index < 0 || index >= static_cast<int>(targets.size()) || !targets[static_cast<std::size_t>(index)].put)
+    const std::vector<int> targets = TargetSlots(KindOf(design));
+    if (index < 0 || index >= static_cast<int>(targets.size()) || targets[static_cast<std::size_t>(index)] < 0)
         return std::nullopt;
-    AnyDesign changed = design;
-    targets[static_cast<std::size_t>(index)].put(changed, colour);
-    return changed;
+    return WithSlotColour(design, targets[static_cast<std::size_t>(index)], colour);
 }

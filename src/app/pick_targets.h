@@ -9,13 +9,14 @@
 
 class QComboBox;
 
-// The colours of a design that a colour picked in the palette panel can go
-// to, under their names in the pick-target list; a separator item takes none.
+// A colour of a design that a colour picked in the palette panel can go to,
+// under its name in the pick-target list; a separator item takes none.
 struct PickTarget {
     QString name;
-    void (*put)(AnyDesign& design, ColourValue colour) = nullptr;
+    int slot = -1; // in the kind's colour table (ColourSlotsOf); -1 for the separator
 };
 
+// In the order of the list. Items are only ever appended, so an index keeps its colour.
 std::vector<PickTarget> PickTargetsOf(DesignKind kind);
 
 // Fills the pick-target list with the targets of the design in view, the first chosen.

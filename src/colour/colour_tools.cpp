@@ -52,8 +52,8 @@ private:
     bool held_ = false;
 };
 
-// Ends a drag whose grab went away without a release reaching the button
-// (Escape, another application), so the eyedropper never stays stuck.
+// Cancels picking on Escape and when the grab went away without a click
+// reaching the button (another application), so the eyedropper never stays stuck.
 class GrabWatch final : public QObject {
 public:
     explicit GrabWatch(ColourTools& tools, QObject* parent) : QObject(parent), tools_(tools) {}
@@ -63,7 +63,7 @@ public:
         const bool escape =
             event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
         if (tools_.eyedropperActive() && (escape || event->type() == QEvent::UngrabMouse)) {
-            tools_.OnEyedropperReleased();
+            tools_.CancelEyedropper();
             return escape;
         }
         return false;
@@ -71,6 +71,63 @@ public:
 
 private:
     ColourTools& tools_;
+};
+
+// Keyboard manners of the palette grid: moving the current cell only looks,
+// Enter or Space picks it, and the empty row 0 is never where the keyboard lands.
+class GridKeyWatch final : public QObject {
+public:
+    GridKeyWatch(ColourTools& tools, QTableWidget& grid) : QObject(&tools), tools_(tools), grid_(grid) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+                leaveRowZero();
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            if (modifiers == Qt::NoModifier &&
+                (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)) {
+                tools_.OnPaletteCellEntered();
+                return true;
+            }
+            // Focus may have come before the rows: the first move lands on row 1.
+            if (Navigates(key->key()) && leaveRowZero())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static bool Navigates(int key)
+    {
+        switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    // Makes row 1 current when nothing past row 0 is; whether it did.
+    bool leaveRowZero()
+    {
+        if (grid_.currentRow() >= 1 || grid_.rowCount() < 2)
+            return false;
+        grid_.setCurrentCell(1, qMax(grid_.currentColumn(), 0), QItemSelectionModel::NoUpdate);
+        return true;
+    }
+
+    ColourTools& tools_;
+    QTableWidget& grid_;
 };
 
 // The idle dropper in grey, half transparent, for a desktop that lets it read nothing.
@@ -100,16 +157,26 @@ std::optional<ColourValue> CellColour(const QTableWidget& grid, int row, int col
 ColourTools::ColourTools(Platform& platform, const Controls& controls, QObject* parent)
     : QObject(parent), platform_(platform), c_(controls)
 {
-    connect(c_.eyedropper, &CanvasWidget::leftPressed, this, [this] { OnEyedropperPressed(); });
-    connect(c_.eyedropper, &CanvasWidget::mouseMoved, this, [this] { OnEyedropperMoved(); });
-    connect(c_.eyedropper, &CanvasWidget::leftReleased, this, [this] { OnEyedropperReleased(); });
+    connect(c_.eyedropper, &CanvasWidget::leftPressed, this, [this](QPoint at) { OnEyedropperPressed(at); });
+    connect(c_.eyedropper, &CanvasWidget::mouseMoved, this, [this](QPoint at) { OnEyedropperMoved(at); });
+    connect(c_.eyedropper, &CanvasWidget::leftReleased, this, [this](QPoint at) { OnEyedropperReleased(at); });
     c_.eyedropper->installEventFilter(new GrabWatch(*this, this));
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
-            OnEyedropperReleased();
+            CancelEyedropper();
     });
+    c_.eyedropper->setToolTip(
+        platform_.screenReadable()
+            ? tr("屏幕取色：单击此处，移到要取的颜色上再单击；\n或按住拖到那里再松开。Esc 取消。\n"
+                 "取到的颜色成为样本，单击样本即用到所选目标")
+            : tr("屏幕取色：单击此处，用桌面的取色工具取色。\n取到的颜色成为样本，单击样本即用到所选目标"));
+    connect(c_.swatch, &CanvasWidget::leftReleased, this, [this](QPoint at) { OnSwatchClicked(at); });
+    c_.swatch->setToolTip(tr("样本：单击把这个颜色用到所选目标"));
     connect(c_.strip, &CanvasWidget::leftReleased, this, [this](QPoint at) { OnShadePicked(at); });
     c_.grid->viewport()->installEventFilter(new GridDragWatch(*this, this));
+    connect(this, &ColourTools::dragStarted, this, [this] { paletteHeld_ = true; });
+    connect(this, &ColourTools::dragFinished, this, [this] { paletteHeld_ = false; });
+    c_.grid->installEventFilter(new GridKeyWatch(*this, *c_.grid));
     connect(c_.grid, &QTableWidget::currentCellChanged, this, [this] { OnPaletteCurrentCellChanged(); });
     connect(c_.grid, &QTableWidget::cellClicked, this,
             [this](int row, int column) { OnPaletteCellClicked(row, column); });
@@ -128,6 +195,7 @@ ColourTools::~ColourTools()
     // The controls outlive the tools by a little while the window goes.
     disconnect(c_.eyedropper, nullptr, this, nullptr);
     disconnect(c_.strip, nullptr, this, nullptr);
+    disconnect(c_.swatch, nullptr, this, nullptr);
     disconnect(c_.grid, nullptr, this, nullptr);
     if (eyedropperActive_) {
         c_.eyedropper->releaseKeyboard();
@@ -145,16 +213,24 @@ void ColourTools::ShowSample(ColourValue colour)
     c_.swatch->setBackgroundColour(colour);
 }
 
-void ColourTools::OnEyedropperPressed()
+void ColourTools::OnEyedropperPressed(QPoint at)
 {
-    if (eyedropperActive_)
+    if (eyedropperActive_) {
+        // The press of the click that ends picking: whether it stays on the button tells the two ends apart.
+        if (pickingUntilClick_)
+            pointerLeftDropper_ = !c_.eyedropper->rect().contains(at);
         return;
+    }
     if (!platform_.screenReadable()) {
         if (!desktopPickPending_ && c_.eyedropper->isEnabled())
             pickFromDesktop();
         return;
     }
     CanvasWidget& button = *c_.eyedropper;
+    swatchBefore_ = c_.swatch->canvas().background();
+    stripBefore_ = c_.strip->canvas();
+    pointerLeftDropper_ = false;
+    pickingUntilClick_ = false;
     button.setCursor(DropperCursor());
     button.setPicture(ArtImage(QStringLiteral("eyedropper-drag"), 32, 32));
     button.repaint(); // the dropper seems lifted off the button before the drag starts
@@ -163,18 +239,55 @@ void ColourTools::OnEyedropperPressed()
     eyedropperActive_ = true;
 }
 
-void ColourTools::OnEyedropperMoved()
-{
-    if (eyedropperActive_)
-        ShowSample(platform_.screenPixelUnderPointer());
-}
-
-void ColourTools::OnEyedropperReleased()
+void ColourTools::OnEyedropperMoved(QPoint at)
 {
     if (!eyedropperActive_)
         return;
+    if (!c_.eyedropper->rect().contains(at))
+        pointerLeftDropper_ = true;
+    ShowSample(platform_.screenPixelUnderPointer());
+}
+
+void ColourTools::OnEyedropperReleased(QPoint at)
+{
+    if (!eyedropperActive_)
+        return;
+    const bool onButton = c_.eyedropper->rect().contains(at);
+    if (pickingUntilClick_) {
+        // Clicking the eyedropper again puts it down, as Esc does; a click
+        // anywhere else takes the colour under it.
+        if (onButton && !pointerLeftDropper_) {
+            CancelEyedropper();
+            return;
+        }
+        ShowSample(platform_.screenPixelUnderPointer());
+    } else if (onButton && !pointerLeftDropper_) {
+        // A plain click: the user has no button held to drag with, so picking
+        // goes on with the pointer until the next click.
+        pickingUntilClick_ = true;
+        pointerLeftDropper_ = false;
+        c_.eyedropper->setMouseTracking(true); // moves without a button held
+        return;
+    }
+    endEyedropper();
+}
+
+void ColourTools::CancelEyedropper()
+{
+    if (!eyedropperActive_)
+        return;
+    endEyedropper();
+    c_.strip->canvas() = stripBefore_;
+    c_.strip->update();
+    c_.swatch->setBackgroundColour(swatchBefore_);
+}
+
+void ColourTools::endEyedropper()
+{
     CanvasWidget& button = *c_.eyedropper;
     eyedropperActive_ = false;
+    pickingUntilClick_ = false;
+    button.setMouseTracking(false);
     button.releaseKeyboard();
     button.releaseMouse();
     button.unsetCursor();
@@ -210,6 +323,14 @@ void ColourTools::refuseEyedropper()
     button.setToolTip(tr("此桌面不允许读取屏幕颜色，也没有可用的取色服务"));
 }
 
+void ColourTools::OnSwatchClicked(QPoint at)
+{
+    // Released where it was pressed: a press dragged off the swatch picks nothing.
+    if (!c_.swatch->rect().contains(at))
+        return;
+    emit colourPicked(c_.swatch->canvas().background());
+}
+
 void ColourTools::OnShadePicked(QPoint at)
 {
     // Qt sends the release to the strip wherever the pointer went after the
@@ -227,8 +348,20 @@ void ColourTools::OnShadePicked(QPoint at)
 
 void ColourTools::OnPaletteCurrentCellChanged()
 {
-    const QTableWidget& grid = *c_.grid;
-    const std::optional<ColourValue> colour = CellColour(grid, grid.currentRow(), grid.currentColumn());
+    // Only the mouse chooses by moving the current cell: the keyboard walks
+    // through the cells to find one and picks with Enter or Space.
+    if (paletteHeld_)
+        choosePaletteCell(c_.grid->currentRow(), c_.grid->currentColumn());
+}
+
+void ColourTools::OnPaletteCellEntered()
+{
+    choosePaletteCell(c_.grid->currentRow(), c_.grid->currentColumn());
+}
+
+void ColourTools::choosePaletteCell(int row, int column)
+{
+    const std::optional<ColourValue> colour = CellColour(*c_.grid, row, column);
     if (!colour)
         return;
     ShowSample(*colour);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/canvas.h"
 #include "core/colour_value.h"
 
 #include <QObject>
@@ -31,24 +32,35 @@ public:
     // Shows the colour in the swatch and paints the strip from white through it to black.
     void ShowSample(ColourValue colour);
 
-    // The eyedropper: a press starts a drag that samples the screen under the
-    // pointer at every move; a release anywhere ends it and picks nothing.
+    // The eyedropper: a press starts picking, which samples the screen under
+    // the pointer at every move. A press dragged away from the button picks
+    // until its release; a plain click on the button picks until the next click
+    // elsewhere, which samples the colour under it. Esc, a second click on the
+    // button or a lost grab cancel, and the sample is what it was before.
+    // Picking changes no design colour: a click on the sample applies it.
     // Where the screen cannot be read, a press asks the desktop's own colour
-    // picker instead, and its colour becomes the sample as at the end of a drag;
-    // where the desktop has none, the eyedropper is disabled and says why.
-    void OnEyedropperPressed();
-    void OnEyedropperMoved();
-    void OnEyedropperReleased();
+    // picker instead, and its colour becomes the sample; where the desktop has
+    // none, the eyedropper is disabled and says why.
+    void OnEyedropperPressed(QPoint at = {});
+    void OnEyedropperMoved(QPoint at);
+    void OnEyedropperReleased(QPoint at);
+    void CancelEyedropper();
     bool eyedropperActive() const { return eyedropperActive_; }
+
+    // A release on the sample swatch picks its exact colour.
+    void OnSwatchClicked(QPoint at);
 
     // A release on the strip at a point of it picks the shade there; a release
     // that ends outside the strip picks nothing.
     void OnShadePicked(QPoint at);
 
-    // The grid's current cell changed: its colour becomes the sample and is picked.
+    // The mouse made a cell current: its colour becomes the sample and is
+    // picked. A cell made current by the keyboard is only looked at.
     void OnPaletteCurrentCellChanged();
     // A cell was clicked: its colour is picked; the sample stays as it is.
     void OnPaletteCellClicked(int row, int column);
+    // Enter or Space on the current cell: as choosing it with the mouse.
+    void OnPaletteCellEntered();
 
 signals:
     void colourPicked(ColourValue colour);
@@ -60,9 +72,16 @@ signals:
 private:
     void pickFromDesktop();
     void refuseEyedropper();
+    void endEyedropper();
+    void choosePaletteCell(int row, int column);
 
     Platform& platform_;
     Controls c_;
-    bool eyedropperActive_ = false;   // from a press on the eyedropper until its release
+    bool eyedropperActive_ = false;   // from a press on the eyedropper until its pick ends
+    bool pointerLeftDropper_ = false; // the press that started picking was dragged off the button
+    bool pickingUntilClick_ = false;  // started by a plain click, so the next click ends it
+    ColourValue swatchBefore_ = 0;    // the sample as it was before picking, for a cancel
+    Canvas stripBefore_{0, 0};
+    bool paletteHeld_ = false;        // a mouse button is down on the palette grid
     bool desktopPickPending_ = false; // from a press until the desktop's picker answers
 };

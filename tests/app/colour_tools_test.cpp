@@ -11,8 +11,10 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QTest>
+#include <QUndoStack>
 
 namespace {
 
@@ -48,6 +50,18 @@ protected:
             colours.push_back(picker->colour());
         return colours;
     }
+    void clickCell(int row, int column)
+    {
+        QTableWidget& grid = *window->c.paletteGrid;
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(row, column)).center());
+    }
+    // A move with no button held, sent where the eyedropper's grab sends it.
+    static void moveWithoutButton(QWidget& widget, QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&widget, &move);
+    }
     // Marks the preview canvas so that a repaint shows.
     void dirtyPreview() { window->c.preview->canvas().setPixel(80, 100, 0x123456); }
     // The preview follows within the pass of the event loop that made the change.
@@ -64,18 +78,20 @@ TEST_F(ColourToolsWindow, PickTargetsFollowThePageInView)
 {
     QComboBox& targets = *window->c.pickTargetList;
     window->c.designTabs->setCurrentIndex(1);
-    EXPECT_EQ(Items(targets), QStringList({"通常-渐变颜色一", "通常-渐变颜色二", "通常-渐变颜色三", "-",
-                                           "点击-渐变颜色一", "点击-渐变颜色二", "点击-渐变颜色三"}));
+    // The recorded items keep their places; the border colours follow them.
+    EXPECT_EQ(Items(targets),
+              QStringList({"通常-渐变颜色一", "通常-渐变颜色二", "通常-渐变颜色三", "-", "点击-渐变颜色一",
+                           "点击-渐变颜色二", "点击-渐变颜色三", "通常-边框颜色", "点击-边框颜色"}));
     EXPECT_EQ(targets.currentIndex(), 0);
     targets.setCurrentIndex(5);
     window->c.designTabs->setCurrentIndex(0);
-    EXPECT_EQ(Items(targets), QStringList({"渐变颜色一", "渐变颜色二", "渐变颜色三"}));
+    EXPECT_EQ(Items(targets), QStringList({"渐变颜色一", "渐变颜色二", "渐变颜色三", "边框颜色", "阴影颜色"}));
     EXPECT_EQ(targets.currentIndex(), 0);
     window->c.designTabs->setCurrentIndex(1);
     EXPECT_EQ(targets.currentIndex(), 0); // the earlier choice of index 5 is not remembered
     window->c.designTabs->setCurrentIndex(2);
-    EXPECT_EQ(targets.count(), 0);
-    EXPECT_EQ(targets.currentIndex(), -1);
+    EXPECT_EQ(Items(targets), QStringList({"水波颜色", "背景颜色"}));
+    EXPECT_EQ(targets.currentIndex(), 0);
 }
 
 TEST_F(ColourToolsWindow, RoutingTable)
@@ -90,6 +106,8 @@ TEST_F(ColourToolsWindow, RoutingTable)
         {0, 0, c.background->startColour, true},
         {0, 1, c.background->centreColour, true},
         {0, 2, c.background->endColour, true},
+        {0, 3, c.background->borderColour, true},
+        {0, 4, c.background->shadowColour, true},
         {0, -1, nullptr, false},
         {1, 0, c.click->normalStart, true},
         {1, 1, c.click->normalCentre, true},
@@ -98,7 +116,11 @@ TEST_F(ColourToolsWindow, RoutingTable)
         {1, 4, c.click->pressedStart, true},
         {1, 5, c.click->pressedCentre, true},
         {1, 6, c.click->pressedEnd, true},
+        {1, 7, c.click->normalBorder, true},
+        {1, 8, c.click->pressedBorder, true},
         {1, -1, nullptr, false},
+        {2, 0, c.ripple->rippleColour, true},
+        {2, 1, c.ripple->backgroundColour, true},
         {2, -1, nullptr, false},
     };
     const ColourValue picked = 0x3366CC;
@@ -109,6 +131,7 @@ TEST_F(ColourToolsWindow, RoutingTable)
         c.pickTargetList->setCurrentIndex(row.index);
         QCoreApplication::processEvents(); // the page switch's own repaint
         const std::vector<ColourValue> before = pickerColours();
+        c.statusBar->setPaneText(1, QString());
         dirtyPreview();
         window->pickColour(picked);
         const std::vector<ColourValue> after = pickerColours();
@@ -117,6 +140,8 @@ TEST_F(ColourToolsWindow, RoutingTable)
             EXPECT_EQ(after[i], pickers[i] == row.target ? picked : before[i])
                 << pickers[i]->objectName().toStdString();
         EXPECT_EQ(previewRepainted(), row.repaints);
+        // A pick that reaches no colour says so; one that does leaves the notes alone.
+        EXPECT_EQ(c.statusBar->paneText(1).isEmpty(), row.target != nullptr) << c.statusBar->paneText(1).toStdString();
         // Each pick is one step of the page's history, so undoing it puts the colour back.
         if (row.target)
             window->live->undoAction->trigger();
@@ -128,10 +153,17 @@ TEST_F(ColourToolsWindow, TheStartTargetsRouteLikePageZero)
 {
     // Before any page change the layout's "选中-" items are in the list.
     QComboBox& targets = *window->c.pickTargetList;
-    ASSERT_EQ(targets.itemText(1), QStringLiteral("选中-渐变颜色二"));
-    targets.setCurrentIndex(1);
-    window->pickColour(0x010203);
-    EXPECT_EQ(window->c.background->centreColour->colour(), 0x010203);
+    ASSERT_EQ(Items(targets),
+              QStringList({"选中-渐变颜色一", "选中-渐变颜色二", "选中-渐变颜色三", "选中-边框颜色", "选中-阴影颜色"}));
+    const BackgroundPage& page = *window->c.background;
+    const std::vector<ColourPicker*> routed = {page.startColour, page.centreColour, page.endColour, page.borderColour,
+                                               page.shadowColour};
+    for (int index = 0; index < targets.count(); ++index) {
+        targets.setCurrentIndex(index);
+        const ColourValue picked = 0x010203 * static_cast<ColourValue>(index + 1);
+        window->pickColour(picked);
+        EXPECT_EQ(routed[static_cast<std::size_t>(index)]->colour(), picked) << index;
+    }
 }
 
 TEST_F(ColourToolsWindow, ShowSampleShadesTheStripAndColoursTheSwatch)
@@ -156,7 +188,7 @@ TEST_F(ColourToolsWindow, ChoosingAPaletteCellShowsAndRoutesItsColour)
     QTableWidget& grid = *window->c.paletteGrid;
     ASSERT_EQ(grid.item(1, 5)->text(), QStringLiteral("0000FF"));
     dirtyPreview();
-    grid.setCurrentCell(1, 5);
+    clickCell(1, 5);
     EXPECT_EQ(window->c.background->startColour->colour(), 0xFF0000);
     EXPECT_TRUE(previewRepainted());
     EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0xFF0000);
@@ -175,8 +207,9 @@ TEST_F(ColourToolsWindow, ChoosingAPaletteCellShowsAndRoutesItsColour)
 TEST_F(ColourToolsWindow, RowZeroHoldsNoColour)
 {
     const std::vector<ColourValue> before = pickerColours();
-    window->c.paletteGrid->setCurrentCell(0, 2);
+    clickCell(0, 2);
     window->colourTools->OnPaletteCellClicked(0, 2);
+    EXPECT_EQ(window->c.paletteGrid->currentRow(), -1);
     EXPECT_EQ(pickerColours(), before);
     EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0xFFFFFF);
 }
@@ -205,7 +238,10 @@ TEST_F(ColourToolsWindow, TheFilledGrid)
             EXPECT_EQ(cell->foreground().color(), QColor(255, 255, 255));
         }
     }
-    EXPECT_EQ(grid.item(0, 0), nullptr);
+    for (int column = 0; column < 6; ++column) {
+        EXPECT_EQ(grid.item(0, column)->text(), QString());
+        EXPECT_FALSE(grid.item(0, column)->flags() & Qt::ItemIsEnabled);
+    }
     EXPECT_EQ(window->c.statusBar->paneText(1), QStringLiteral("完毕！"));
 }
 
@@ -276,30 +312,177 @@ TEST_F(ColourToolsWindow, EyedropperDragSamplesTheScreen)
 
     // Moves and releases while idle are ignored.
     screen = 0x778899;
-    window->colourTools->OnEyedropperMoved();
-    window->colourTools->OnEyedropperReleased();
+    window->colourTools->OnEyedropperMoved({300, 60});
+    window->colourTools->OnEyedropperReleased({300, 60});
     EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0x445566);
 }
 
-TEST_F(ColourToolsWindow, ALostGrabEndsTheDrag)
+TEST_F(ColourToolsWindow, APlainClickOnTheEyedropperPicksUntilTheNextClick)
 {
     CanvasWidget& dropper = *window->c.eyedropper;
-    for (QEvent::Type lost : {QEvent::UngrabMouse, QEvent::KeyPress}) {
-        window->colourTools->OnEyedropperPressed();
+    const QImage idle = dropper.picture();
+    const std::vector<ColourValue> before = pickerColours();
+    ColourValue screen = 0x112233;
+    platform.screen = [&screen] { return screen; };
+
+    QTest::mouseClick(&dropper, Qt::LeftButton, {}, {5, 5});
+    EXPECT_TRUE(window->colourTools->eyedropperActive());
+    EXPECT_EQ(QWidget::mouseGrabber(), &dropper);
+    EXPECT_NE(dropper.picture(), idle);
+    // With no button held, each move still samples the screen.
+    moveWithoutButton(dropper, {200, 60});
+    EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0x112233);
+
+    // The next click, wherever the grab brings it from, takes the colour under it.
+    screen = 0x8515C7;
+    QTest::mouseClick(&dropper, Qt::LeftButton, {}, {200, 60});
+    EXPECT_FALSE(window->colourTools->eyedropperActive());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(dropper.picture(), idle);
+    EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0x8515C7);
+    EXPECT_EQ(pickerColours(), before);
+    EXPECT_TRUE(dropper.toolTip().contains(QStringLiteral("Esc")));
+}
+
+TEST_F(ColourToolsWindow, CancelledPickingPutsTheSampleBack)
+{
+    CanvasWidget& dropper = *window->c.eyedropper;
+    window->colourTools->ShowSample(0x0000FF);
+    QTest::mouseClick(window->c.shadeStrip, Qt::LeftButton, {}, {60, 20}); // the swatch now differs from the strip
+    const ColourValue swatch = window->c.sampleSwatch->canvas().background();
+    const QImage strip = window->c.shadeStrip->canvas().image().copy();
+    const std::vector<ColourValue> before = pickerColours();
+    platform.screen = [] { return ColourValue{0x00FF00}; };
+
+    enum class Start { Drag, Click };
+    enum class Cancel { Escape, LostGrab, ClickOnTheEyedropper };
+    const struct {
+        Start start;
+        Cancel cancel;
+    } cases[] = {{Start::Drag, Cancel::Escape},
+                 {Start::Drag, Cancel::LostGrab},
+                 {Start::Click, Cancel::Escape},
+                 {Start::Click, Cancel::LostGrab},
+                 {Start::Click, Cancel::ClickOnTheEyedropper}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "start " << int(c.start) << " cancel " << int(c.cancel));
+        if (c.start == Start::Drag) {
+            QTest::mousePress(&dropper, Qt::LeftButton, {}, {5, 5});
+            QTest::mouseMove(&dropper, {250, 80});
+        } else {
+            QTest::mouseClick(&dropper, Qt::LeftButton, {}, {5, 5});
+            moveWithoutButton(dropper, {250, 80});
+        }
         ASSERT_TRUE(window->colourTools->eyedropperActive());
-        if (lost == QEvent::KeyPress)
+        ASSERT_EQ(window->c.sampleSwatch->canvas().background(), 0x00FF00);
+        switch (c.cancel) {
+        case Cancel::Escape:
             QTest::keyClick(&dropper, Qt::Key_Escape);
-        else {
+            break;
+        case Cancel::LostGrab: {
             QEvent ungrab(QEvent::UngrabMouse);
             QCoreApplication::sendEvent(&dropper, &ungrab);
+            break;
         }
-        EXPECT_FALSE(window->colourTools->eyedropperActive()) << lost;
+        case Cancel::ClickOnTheEyedropper:
+            moveWithoutButton(dropper, {10, 10});
+            QTest::mouseClick(&dropper, Qt::LeftButton, {}, {10, 10});
+            break;
+        }
+        EXPECT_FALSE(window->colourTools->eyedropperActive());
         EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
-        // The next press starts a new drag.
-        window->colourTools->OnEyedropperPressed();
-        EXPECT_TRUE(window->colourTools->eyedropperActive());
-        window->colourTools->OnEyedropperReleased();
+        EXPECT_EQ(window->c.sampleSwatch->canvas().background(), swatch);
+        EXPECT_EQ(window->c.shadeStrip->canvas().image(), strip);
+        EXPECT_EQ(pickerColours(), before);
+        // A drag still ends only at its release.
+        if (c.start == Start::Drag)
+            QTest::mouseRelease(&dropper, Qt::LeftButton, {}, {250, 80});
+        EXPECT_FALSE(window->colourTools->eyedropperActive());
     }
+}
+
+TEST_F(ColourToolsWindow, ClickingTheSampleAppliesItsExactColour)
+{
+    MainControls& c = window->c;
+    CanvasWidget& swatch = *c.sampleSwatch;
+    // A colour the strip's cells only come near.
+    const ColourValue exact = ColourFromRgb(0xC7, 0x15, 0x85);
+    platform.screen = [exact] { return exact; };
+    const struct {
+        int page;
+        int index;
+        ColourPicker* target;
+    } cases[] = {{0, 0, c.background->startColour},
+                 {0, 4, c.background->shadowColour},
+                 {1, 8, c.click->pressedBorder},
+                 {2, 1, c.ripple->backgroundColour}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << row.page << " index " << row.index);
+        c.designTabs->setCurrentIndex(row.page);
+        c.pickTargetList->setCurrentIndex(row.index);
+        QTest::mousePress(c.eyedropper, Qt::LeftButton, {}, {5, 5});
+        QTest::mouseMove(c.eyedropper, {-200, 70});
+        QTest::mouseRelease(c.eyedropper, Qt::LeftButton, {}, {-200, 70});
+        ASSERT_NE(row.target->colour(), exact);
+        const QUndoStack& history = *window->live->history(static_cast<DesignKind>(row.page));
+        const int steps = history.count();
+
+        // A press dragged off the swatch applies nothing.
+        QTest::mousePress(&swatch, Qt::LeftButton, {}, {20, 20});
+        QTest::mouseRelease(&swatch, Qt::LeftButton, {}, {80, 20});
+        EXPECT_NE(row.target->colour(), exact);
+
+        QTest::mouseClick(&swatch, Qt::LeftButton, {}, {20, 20});
+        EXPECT_EQ(row.target->colour(), exact);
+        EXPECT_EQ(history.count(), steps + 1);
+    }
+    EXPECT_FALSE(swatch.toolTip().isEmpty());
+}
+
+TEST_F(ColourToolsWindow, TheKeyboardWalksThePalettePickingOnlyWithEnterOrSpace)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTableWidget& grid = *window->c.paletteGrid;
+    QComboBox& targets = *window->c.pickTargetList;
+    const QUndoStack& history = *window->live->history(DesignKind::Background);
+    const std::vector<ColourValue> before = pickerColours();
+    const auto cellColour = [&grid](int row, int column) {
+        return FromQColor(grid.item(row, column)->background().color());
+    };
+
+    targets.setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(&targets, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &grid);
+    EXPECT_EQ(grid.currentRow(), 1); // the empty row 0 takes no focus
+    // Walking picks nothing, and row 0 is never reached.
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up, Qt::Key_PageUp})
+        QTest::keyClick(&grid, key);
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(grid.currentColumn(), 2);
+    EXPECT_EQ(pickerColours(), before);
+    EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0xFFFFFF);
+    EXPECT_EQ(history.count(), 0);
+
+    // Enter and Space each pick the current cell: its colour is shown and routed, one step each.
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(window->c.background->startColour->colour(), cellColour(1, 2));
+    EXPECT_EQ(window->c.sampleSwatch->canvas().background(), cellColour(1, 2));
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(window->c.background->startColour->colour(), cellColour(2, 2));
+    EXPECT_EQ(history.count(), 2);
+
+    // Tab and Shift+Tab leave the grid, and passing through it picks nothing.
+    QTest::keyClick(&grid, Qt::Key_Tab);
+    QWidget* next = QApplication::focusWidget();
+    EXPECT_NE(next, &grid);
+    QTest::keyClick(next, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &grid);
+    QTest::keyClick(&grid, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &targets);
+    EXPECT_EQ(history.count(), 2);
+    EXPECT_EQ(window->c.background->startColour->colour(), cellColour(2, 2));
 }
 
 TEST_F(ColourToolsWindow, AShadePickMovesTheMarkerAndRoutesTheShade)
@@ -325,6 +508,8 @@ TEST_F(ColourToolsWindow, AShadePickMovesTheMarkerAndRoutesTheShade)
     EXPECT_EQ(window->c.shadeMarker->x(), 382 + 100 - 4);
     EXPECT_EQ(window->c.sampleSwatch->canvas().background(), shade);
     EXPECT_EQ(pickerColours(), before);
+    // ... and the status line says why nothing changed.
+    EXPECT_EQ(window->c.statusBar->paneText(1), QStringLiteral("“-”不接收颜色：请在目标列表中选一个颜色"));
 }
 
 TEST_F(ColourToolsWindow, APressOnTheStripReleasedElsewherePicksNothing)

@@ -108,7 +108,9 @@ TEST_F(DesktopEyedropper, ACancelledPickChangesNothing)
     EXPECT_EQ(window->c.shadeStrip->canvas().pixel(156, 20), stripMiddle);
     EXPECT_EQ(pickerColours(), before);
     EXPECT_TRUE(window->c.eyedropper->isEnabled());
-    EXPECT_EQ(window->c.eyedropper->toolTip(), QString());
+    // It still says how to use it, not why it cannot be.
+    EXPECT_FALSE(window->c.eyedropper->toolTip().isEmpty());
+    EXPECT_NE(window->c.eyedropper->toolTip(), kRefusal);
 }
 
 TEST_F(DesktopEyedropper, APortalThatDoesNotAnswerDisablesTheEyedropper)
@@ -146,7 +148,7 @@ TEST_F(WindowTest, AReadableScreenNeverAsksTheDesktop)
     settle();
     window->colourTools->OnEyedropperPressed();
     EXPECT_TRUE(window->colourTools->eyedropperActive());
-    window->colourTools->OnEyedropperReleased();
+    window->colourTools->OnEyedropperReleased({300, 60});
     QTest::qWait(50);
     EXPECT_EQ(platform.desktopColourPicks, 0);
     EXPECT_TRUE(window->c.eyedropper->isEnabled());

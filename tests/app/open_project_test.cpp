@@ -234,7 +234,9 @@ TEST_F(OpenProjectTest, OptionsFollowTheOpenedControls)
     EXPECT_EQ(c.background->design().direction, Direction::TopToBottom);
     EXPECT_TRUE(c.background->borderColour->isEnabled());
     EXPECT_FALSE(c.background->shadowCheck->isEnabled());
-    EXPECT_EQ(c.pickTargetList->count(), 3);
+    // The pick targets are those of the background page, no longer the layout's "选中-" items.
+    EXPECT_EQ(c.pickTargetList->count(), 5);
+    EXPECT_EQ(c.pickTargetList->itemText(0), QStringLiteral("渐变颜色一"));
 
     // An export right after opening writes the opened direction.
     const QString xml = QDir(temp.path()).filePath(QStringLiteral("out.xml"));
@@ -250,7 +252,8 @@ TEST_F(OpenProjectTest, OptionsFollowTheOpenedControls)
     EXPECT_TRUE(c.click->normalBorder->isEnabled());
     EXPECT_TRUE(c.click->pressedBorder->isEnabled());
     // The pick targets are those of the click page.
-    EXPECT_EQ(c.pickTargetList->count(), 7);
+    EXPECT_EQ(c.pickTargetList->count(), 9);
+    EXPECT_EQ(c.pickTargetList->itemText(3), QStringLiteral("-"));
     EXPECT_EQ(c.pickTargetList->currentIndex(), 0);
 }
 
