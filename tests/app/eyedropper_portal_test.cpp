@@ -149,7 +149,9 @@ TEST_F(WindowTest, AReadableScreenNeverAsksTheDesktop)
     window->colourTools->OnEyedropperPressed();
     EXPECT_TRUE(window->colourTools->eyedropperActive());
     window->colourTools->OnEyedropperReleased({300, 60});
-    QTest::qWait(50);
+    // Anything the release queued has run by now.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     EXPECT_EQ(platform.desktopColourPicks, 0);
     EXPECT_TRUE(window->c.eyedropper->isEnabled());
 }
