@@ -13,6 +13,7 @@
 #include "app/ripple_page.h"
 #include "app/toolbar_layout.h"
 #include "app/window_frame.h"
+#include "app/window_placement.h"
 #include "colour/colour_tools.h"
 #include "colour/palette_fill.h"
 #include "design/design_document.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMimeData>
@@ -265,7 +267,7 @@ void MainWindow::runToolbarAction(ToolbarAction action)
         projectActions->exportDesign(pageOnShow());
         break;
     case ToolbarAction::VersionPage:
-        OpenVersionPage(platform);
+        OpenVersionPage(platform, this);
         break;
     case ToolbarAction::Help:
         ShowHelp(platform, this);
@@ -313,7 +315,8 @@ void MainWindow::projectOpened(std::optional<DesignKind> kind)
 
 void MainWindow::showDocumentTitle()
 {
-    const QString file = document->projectFile();
+    // The path as the system writes it, however it reached the document.
+    const QString file = QDir::toNativeSeparators(document->projectFile());
     // "[*]" is where Qt marks a modified document.
     setWindowTitle(file.isEmpty() ? QStringLiteral("TinterraV2.0.1[*]") : state.TitlePrefix + file + QStringLiteral("[*]"));
     setWindowModified(document->isModified());
@@ -326,8 +329,7 @@ void MainWindow::showProjectsWindow()
         projects = new ProjectsWindow(*this, *projectActions, state);
         projectsWindow = projects;
     }
-    projects->show();
-    projects->raise();
+    ShowRestoredAndActive(*projects);
     projects->ListProjects();
 }
 
@@ -339,8 +341,7 @@ void MainWindow::showNewProjectDialog()
         connect(dialog, &QDialog::finished, this, [this] { newProjectDialog = nullptr; });
         newProjectDialog = dialog;
     }
-    newProjectDialog->show();
-    newProjectDialog->raise();
+    ShowRestoredAndActive(*newProjectDialog);
 }
 
 void MainWindow::paintEvent(QPaintEvent*)
