@@ -92,11 +92,10 @@ void CornerLists::askCustomRadii(int radiusBefore, int cornersBefore)
 {
     // The dialog starts from the corners the design draws now: the lists'
     // radius on the corners their set rounds, or the custom radii.
-    const CornerRadiiPx drawn =
-        ShapeCorners(CornerSetFromIndex(cornersBefore).value_or(CornerSet::All),
-                     RadiusFromIndex(heldRadiusIndex_).value_or(0), customRadii_);
-    const std::optional<CornerRadii> answer = AskCornerRadii(
-        platform_, dialogOwner_, {drawn.topLeft, drawn.topRight, drawn.bottomRight, drawn.bottomLeft});
+    const CornerRadiiPx drawn = ShapeCorners(CornerSetFromIndex(cornersBefore).value_or(CornerSet::All),
+                                             RadiusFromIndex(heldRadiusIndex_).value_or(0), customRadii_);
+    const std::optional<CornerRadii> answer =
+        AskCornerRadii(platform_, dialogOwner_, {drawn.topLeft, drawn.topRight, drawn.bottomRight, drawn.bottomLeft});
     if (!answer) {
         // Both lists go back to what they showed before.
         showIndices(radiusBefore, cornersBefore);

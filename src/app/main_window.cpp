@@ -22,9 +22,7 @@
 #include "preview/preview_shapes.h"
 #include "widgets/canvas_widget.h"
 #include "widgets/colour_picker.h"
-#include "widgets/colour_picker.h"
 #include "widgets/status_bar.h"
-#include "widgets/tab_control.h"
 #include "widgets/tab_control.h"
 
 #include <QAction>

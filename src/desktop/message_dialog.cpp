@@ -19,8 +19,8 @@
 namespace {
 
 constexpr std::pair<Answer, QDialogButtonBox::StandardButton> Buttons[] = {
-    {Answer::Yes, QDialogButtonBox::Yes},         {Answer::No, QDialogButtonBox::No},
-    {Answer::Save, QDialogButtonBox::Save},       {Answer::Discard, QDialogButtonBox::Discard},
+    {Answer::Yes, QDialogButtonBox::Yes},       {Answer::No, QDialogButtonBox::No},
+    {Answer::Save, QDialogButtonBox::Save},     {Answer::Discard, QDialogButtonBox::Discard},
     {Answer::Cancel, QDialogButtonBox::Cancel},
 };
 
@@ -121,8 +121,8 @@ void MessageDialog::fitToScreen(const QString& text)
                  fontMetrics().horizontalAdvance(windowTitle())) +
         TitleFrameRoom;
     const int buttonsWidth = buttons->sizeHint().width();
-    textWidth = std::max({textWidth, titleWidth - margins.left() - margins.right() - iconWidth,
-                          buttonsWidth - iconWidth, 120});
+    textWidth =
+        std::max({textWidth, titleWidth - margins.left() - margins.right() - iconWidth, buttonsWidth - iconWidth, 120});
     textWidth = std::min(textWidth, widest);
 
     // Measured on a copy: the view lays its own document out later, at its own width.

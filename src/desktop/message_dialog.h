@@ -19,15 +19,14 @@ class MessageDialog final : public QDialog {
     Q_OBJECT
 public:
     // No answers is a message with one OK button; icon as the style draws it.
-    MessageDialog(QWidget* owner, const QString& title, const QString& text,
-                  std::optional<QStyle::StandardPixmap> icon, const std::vector<Answer>& answers = {},
-                  Answer defaultAnswer = Answer::Yes);
+    MessageDialog(QWidget* owner, const QString& title, const QString& text, std::optional<QStyle::StandardPixmap> icon,
+                  const std::vector<Answer>& answers = {}, Answer defaultAnswer = Answer::Yes);
 
     // The button pressed; closing without one answers as Escape does.
     Answer answer() const { return answer_; }
 
-    QLabel* iconLabel;       // empty without an icon
-    QTextEdit* textView;     // the text, read-only
+    QLabel* iconLabel;   // empty without an icon
+    QTextEdit* textView; // the text, read-only
     QDialogButtonBox* buttons;
 
 private:

@@ -97,8 +97,8 @@ TEST_F(ExportNotesTest, EveryNoteCanBeReadWholeFromTheStatusLine)
     const int room = list->viewport()->width();
     for (int i = 0; i < 2; ++i) {
         const QRect item = list->visualItemRect(list->item(i));
-        const QRect whole = list->fontMetrics().boundingRect(QRect(0, 0, item.width(), 100000),
-                                                             Qt::TextWordWrap, list->item(i)->text());
+        const QRect whole = list->fontMetrics().boundingRect(QRect(0, 0, item.width(), 100000), Qt::TextWordWrap,
+                                                             list->item(i)->text());
         EXPECT_LE(item.right(), room) << i;
         EXPECT_GE(item.height(), whole.height()) << i;
         EXPECT_GT(whole.height(), list->fontMetrics().height() * 2) << i << ": several lines, wrapped";

@@ -116,8 +116,8 @@ TEST(BorderStyleDialog, WidthAndDashSpinBoxesHoldTheirRanges)
         int value;
         BorderStyle style;
     } cases[] = {
-        {dialog.width, "20", 20, {20, 4, 2}},   {dialog.width, "2", 2, {2, 4, 2}},
-        {dialog.width, "99", 20, {20, 4, 2}},   {dialog.width, "0", 20, {20, 4, 2}},
+        {dialog.width, "20", 20, {20, 4, 2}},      {dialog.width, "2", 2, {2, 4, 2}},
+        {dialog.width, "99", 20, {20, 4, 2}},      {dialog.width, "0", 20, {20, 4, 2}},
         {dialog.dashWidth, "50", 50, {20, 50, 2}}, {dialog.dashGap, "51", 50, {20, 50, 50}},
         {dialog.dashWidth, "0", 0, {20, 0, 50}},
     };
@@ -137,8 +137,8 @@ TEST(ShapeDialogs, EverySpinBoxTakesANumberPastItsMaximumAsTheMaximum)
     ASSERT_EQ(boxes.size(), 7);
     for (QSpinBox* box : boxes) {
         const QString name = box->objectName();
-        for (const QString& typed : {QString::number(box->maximum() + 1), QString::number(box->maximum()) + "9",
-                                     QStringLiteral("99999")}) {
+        for (const QString& typed :
+             {QString::number(box->maximum() + 1), QString::number(box->maximum()) + "9", QStringLiteral("99999")}) {
             box->setValue(box->minimum());
             EXPECT_EQ(Typed(box, typed), box->maximum()) << name.toStdString() << " " << typed.toStdString();
             EXPECT_EQ(box->text(), QString::number(box->maximum()) + " dp") << name.toStdString();

@@ -192,10 +192,14 @@ TYPED_TEST(StyledPage, TheCustomCornersDialogStartsFromTheCornersDrawn)
         CornerSet corners;
         CornerRadii drawn;
     } cases[] = {
-        {20, CornerSet::TopLeftTopRight, {20, 20, 0, 0}},      {20, CornerSet::BottomLeftBottomRight, {0, 0, 20, 20}},
-        {30, CornerSet::TopLeftBottomLeft, {30, 0, 0, 30}},    {30, CornerSet::TopRightBottomRight, {0, 30, 30, 0}},
-        {5, CornerSet::TopRight, {0, 5, 0, 0}},                {5, CornerSet::BottomLeft, {0, 0, 0, 5}},
-        {50, CornerSet::All, {50, 50, 50, 50}},                {0, CornerSet::All, {0, 0, 0, 0}},
+        {20, CornerSet::TopLeftTopRight, {20, 20, 0, 0}},
+        {20, CornerSet::BottomLeftBottomRight, {0, 0, 20, 20}},
+        {30, CornerSet::TopLeftBottomLeft, {30, 0, 0, 30}},
+        {30, CornerSet::TopRightBottomRight, {0, 30, 30, 0}},
+        {5, CornerSet::TopRight, {0, 5, 0, 0}},
+        {5, CornerSet::BottomLeft, {0, 0, 0, 5}},
+        {50, CornerSet::All, {50, 50, 50, 50}},
+        {0, CornerSet::All, {0, 0, 0, 0}},
     };
     for (const auto& test : cases) {
         auto design = page->design();
@@ -486,7 +490,8 @@ TEST_F(BackgroundOptions, TheGreyedShadowBoxSaysItNeedsFourCornersRoundedAlike)
         design.corners = test.corners;
         design.customRadii = test.custom;
         page.setDesign(design);
-        const std::string label = std::to_string(CornerSetIndex(test.corners)) + "/" + std::to_string(test.custom.bottomLeft);
+        const std::string label =
+            std::to_string(CornerSetIndex(test.corners)) + "/" + std::to_string(test.custom.bottomLeft);
         EXPECT_EQ(page.shadowCheck->isEnabled(), !test.greyed) << label;
         EXPECT_EQ(ShadowToolTip(*window, *page.shadowCheck), test.greyed ? why : QString()) << label;
     }

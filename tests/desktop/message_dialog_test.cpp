@@ -68,9 +68,10 @@ TEST(MessageDialog, ANotesBoxOfThousandsOfLinesFitsTheScreenAndScrollsItsText)
                     EXPECT_GT(scroll->maximum(), 0);
                     // The last line can be scrolled to.
                     scroll->setValue(scroll->maximum());
-                    const QTextCursor last = box.textView->cursorForPosition(
-                        QPoint(4, box.textView->viewport()->height() - 4));
-                    EXPECT_TRUE(last.block().text().contains(QStringLiteral("第 2999 处"))) << last.block().text().toStdString();
+                    const QTextCursor last =
+                        box.textView->cursorForPosition(QPoint(4, box.textView->viewport()->height() - 4));
+                    EXPECT_TRUE(last.block().text().contains(QStringLiteral("第 2999 处")))
+                        << last.block().text().toStdString();
                     QPushButton* ok = Button(box, QDialogButtonBox::Ok);
                     ASSERT_NE(ok, nullptr);
                     EXPECT_TRUE(ok->isDefault());
@@ -141,9 +142,9 @@ TEST(MessageDialog, AQuestionAnswersTheButtonPressedAndEscapeAsItsRuleSays)
             [&](MessageDialog& box) {
                 EXPECT_EQ(box.buttons->buttons().size(), static_cast<qsizetype>(test.answers.size()));
                 // The default answer takes Enter.
-                EXPECT_TRUE(Button(box, test.answers.front() == Answer::Save ? QDialogButtonBox::Save
-                                                                             : QDialogButtonBox::Yes)
-                                ->isDefault());
+                EXPECT_TRUE(
+                    Button(box, test.answers.front() == Answer::Save ? QDialogButtonBox::Save : QDialogButtonBox::Yes)
+                        ->isDefault());
                 if (test.pressed)
                     Button(box, *test.pressed)->click();
                 else
