@@ -63,6 +63,10 @@
         <source>边框宽度与虚线</source>
         <translation>Border width and dashes</translation>
     </message>
+    <message>
+        <source>阴影要四个角圆得一样：选“四角”，或四个角一样大的自定义圆角</source>
+        <translation>A shadow needs all four corners rounded alike: choose “All”, or custom corners of one size</translation>
+    </message>
 </context>
 <context>
     <name>BorderStyleDialog</name>
@@ -921,6 +925,16 @@ Questions or problems? Find us here:<byte value="xd"/>
         <source>温馨提示:</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>没能打开浏览器。新版本在这个网址，请复制到浏览器里打开：
+%1</source>
+        <translation>No web browser could be started. New versions are published at this address; copy it into a browser:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>LiveFeedback</name>
@@ -1238,6 +1252,13 @@ Find it under Recent.</translation>
     <message>
         <source>完毕！</source>
         <translation>Done!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>（点击查看最近的提示）</source>
+        <translation>(Click to see the recent notes)</translation>
     </message>
 </context>
 <context>

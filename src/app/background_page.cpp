@@ -121,7 +121,10 @@ void BackgroundPage::applyEnableRules()
 {
     // A drop shadow only suits a rectangle rounded alike on all four corners;
     // its check mark stays as the user left it.
-    shadowCheck->setEnabled(RoundedAlike(cornerLists_->corners(), cornerLists_->customRadii()));
+    const bool shadowFits = RoundedAlike(cornerLists_->corners(), cornerLists_->customRadii());
+    shadowCheck->setEnabled(shadowFits);
+    // A greyed box says why; Qt shows a disabled widget's tooltip too.
+    shadowCheck->setToolTip(shadowFits ? QString() : tr("阴影要四个角圆得一样：选“四角”，或四个角一样大的自定义圆角"));
     borderColour->setEnabled(borderCheck->isChecked());
     borderStyleButton->setEnabled(borderCheck->isChecked());
     shadowColour->setEnabled(shadowCheck->isChecked());

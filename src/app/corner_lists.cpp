@@ -1,6 +1,7 @@
 #include "app/corner_lists.h"
 
 #include "app/corner_radii_dialog.h"
+#include "design/painter_input.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -89,13 +90,12 @@ void CornerLists::cornerSetChosen(int index)
 
 void CornerLists::askCustomRadii(int radiusBefore, int cornersBefore)
 {
-    // Radii never chosen start as the radius the lists show, on all four corners.
-    CornerRadii initial = customRadii_;
-    if (cornersBefore != CustomCornerItem && customRadii_ == CornerRadii{}) {
-        const int dp = RadiusFromIndex(heldRadiusIndex_).value_or(0);
-        initial = {dp, dp, dp, dp};
-    }
-    const std::optional<CornerRadii> answer = AskCornerRadii(platform_, dialogOwner_, initial);
+    // The dialog starts from the corners the design draws now: the lists'
+    // radius on the corners their set rounds, or the custom radii.
+    const CornerRadiiPx drawn = ShapeCorners(CornerSetFromIndex(cornersBefore).value_or(CornerSet::All),
+                                             RadiusFromIndex(heldRadiusIndex_).value_or(0), customRadii_);
+    const std::optional<CornerRadii> answer =
+        AskCornerRadii(platform_, dialogOwner_, {drawn.topLeft, drawn.topRight, drawn.bottomRight, drawn.bottomLeft});
     if (!answer) {
         // Both lists go back to what they showed before.
         showIndices(radiusBefore, cornersBefore);

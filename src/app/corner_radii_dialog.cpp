@@ -45,10 +45,11 @@ CornerRadiiDialog::CornerRadiiDialog(CornerRadii initial, QWidget* parent) : QDi
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Round the shape, in the order Android lists the corners.
+    // Reading order, as the boxes stand: values typed one after the other
+    // land in the corners the user reads them in.
     setTabOrder(topLeft, topRight);
-    setTabOrder(topRight, bottomRight);
-    setTabOrder(bottomRight, bottomLeft);
+    setTabOrder(topRight, bottomLeft);
+    setTabOrder(bottomLeft, bottomRight);
     topLeft->setFocus();
     topLeft->selectAll();
 }

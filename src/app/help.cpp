@@ -20,7 +20,14 @@ void ShowHelp(Platform& platform, QWidget* owner)
                                 MessageIcon::None);
 }
 
-void OpenVersionPage(Platform& platform)
+void OpenVersionPage(Platform& platform, QWidget* owner)
 {
-    platform.openAddress(QLatin1String(ReleasesAddress));
+    const QString address = QLatin1String(ReleasesAddress);
+    if (platform.openAddress(address))
+        return;
+    platform.showMessage(
+        owner, QCoreApplication::translate("Help", "版本信息"),
+        QCoreApplication::translate("Help", "没能打开浏览器。新版本在这个网址，请复制到浏览器里打开：\n%1")
+            .arg(address),
+        MessageIcon::Information);
 }

@@ -211,8 +211,6 @@ void LiveFeedback::showProject()
 
 void LiveFeedback::reportWritten(const QStringList& paths, const QStringList& notes)
 {
-    QString text = WrittenText(paths);
-    for (const QString& note : notes)
-        text += QLatin1Char(' ') + note;
-    views_.statusBar->setPaneText(1, text);
+    // One line each, so that the list of recent notes shows them apart.
+    views_.statusBar->setPaneText(1, (QStringList(WrittenText(paths)) + notes).join(QLatin1Char('\n')));
 }

@@ -66,7 +66,8 @@ public:
 
     // The status bar's project pane: the kind and name of the open project.
     void showProject();
-    // After a successful write: what was written where, and any notes on it.
+    // After a successful write: what was written where, and any notes on it,
+    // each on a line of its own.
     void reportWritten(const QStringList& paths, const QStringList& notes = {});
 
 private:

@@ -13,6 +13,7 @@
 #include "app/ripple_page.h"
 #include "app/toolbar_layout.h"
 #include "app/window_frame.h"
+#include "app/window_placement.h"
 #include "colour/colour_tools.h"
 #include "colour/palette_fill.h"
 #include "design/design_document.h"
@@ -21,15 +22,14 @@
 #include "preview/preview_shapes.h"
 #include "widgets/canvas_widget.h"
 #include "widgets/colour_picker.h"
-#include "widgets/colour_picker.h"
 #include "widgets/status_bar.h"
-#include "widgets/tab_control.h"
 #include "widgets/tab_control.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMimeData>
@@ -265,7 +265,7 @@ void MainWindow::runToolbarAction(ToolbarAction action)
         projectActions->exportDesign(pageOnShow());
         break;
     case ToolbarAction::VersionPage:
-        OpenVersionPage(platform);
+        OpenVersionPage(platform, this);
         break;
     case ToolbarAction::Help:
         ShowHelp(platform, this);
@@ -320,7 +320,8 @@ void MainWindow::projectOpened(std::optional<DesignKind> kind)
 
 void MainWindow::showDocumentTitle()
 {
-    const QString file = document->projectFile();
+    // The path as the system writes it, however it reached the document.
+    const QString file = QDir::toNativeSeparators(document->projectFile());
     // "[*]" is where Qt marks a modified document.
     setWindowTitle(file.isEmpty() ? QStringLiteral("TinterraV2.0.1[*]") : state.TitlePrefix + file + QStringLiteral("[*]"));
     setWindowModified(document->isModified());
@@ -333,8 +334,7 @@ void MainWindow::showProjectsWindow()
         projects = new ProjectsWindow(*this, *projectActions, state);
         projectsWindow = projects;
     }
-    projects->show();
-    projects->raise();
+    ShowRestoredAndActive(*projects);
     projects->ListProjects();
 }
 
@@ -346,8 +346,7 @@ void MainWindow::showNewProjectDialog()
         connect(dialog, &QDialog::finished, this, [this] { newProjectDialog = nullptr; });
         newProjectDialog = dialog;
     }
-    newProjectDialog->show();
-    newProjectDialog->raise();
+    ShowRestoredAndActive(*newProjectDialog);
 }
 
 void MainWindow::paintEvent(QPaintEvent*)

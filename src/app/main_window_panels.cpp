@@ -82,7 +82,7 @@ void MainWindow::buildToolbarAndStatusBar()
     c.toolbar = toolbar;
 
     c.statusBar = new StatusBar({{60, ArtIcon(QStringLiteral("status-state")), tr("状态")},
-                                 {388, QIcon(), QString()},
+                                 {388, QIcon(), QString(), true}, // notes: a click lists the recent ones
                                  {250, ArtIcon(QStringLiteral("status-palette")), QString()}},
                                 this);
     c.statusBar->setObjectName(QStringLiteral("状态条1"));

@@ -92,7 +92,7 @@ void ProjectsWindow::openRow(int kind, const QTreeWidgetItem* row)
     // The list's kind, not the file's own entry. A successful opening
     // destroys this window; it is only scheduled for deletion, so returning
     // through this event is safe.
-    actions_.openProject(*DesignKindFromNumber(kind), row->text(1));
+    actions_.openProject(*DesignKindFromNumber(kind), row->data(1, Qt::UserRole).toString());
 }
 
 QTreeWidget* ProjectsWindow::list(int kind) const
@@ -124,7 +124,9 @@ void ProjectsWindow::ListProjects()
         const QStringList names =
             dir.entryList({QStringLiteral("*.ini")}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
         for (const QString& name : names) {
-            auto* row = new QTreeWidgetItem(projects, {name, dir.filePath(name)});
+            const QString path = dir.filePath(name);
+            auto* row = new QTreeWidgetItem(projects, {name, QDir::toNativeSeparators(path)});
+            row->setData(1, Qt::UserRole, path);
             row->setIcon(0, rowImage);
         }
     }

@@ -38,3 +38,13 @@ void PlaceOwnedWindow(QWidget& window, const QWidget& owner)
     const QSize outer = window.isVisible() ? window.frameGeometry().size() : window.size() + frameExtra;
     window.move(OwnedWindowPosition(owner, outer));
 }
+
+void ShowRestoredAndActive(QWidget& window)
+{
+    // A minimized window shown again stays minimized: to the user the button did nothing.
+    if (window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}

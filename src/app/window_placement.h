@@ -12,3 +12,7 @@ QPoint OwnedWindowPosition(const QWidget& owner, QSize outerSize);
 
 // Moves the owned window there; call before showing it.
 void PlaceOwnedWindow(QWidget& window, const QWidget& owner);
+
+// Shows a window its button opens, or brings it back: a minimized or hidden
+// one is restored, and it comes to the front and takes the keyboard.
+void ShowRestoredAndActive(QWidget& window);

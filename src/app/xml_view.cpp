@@ -106,5 +106,12 @@ void XmlView::showChosenFile()
         shown_ = document;
         editor->setPlainText(document);
     }
-    lineCount->setText(tr("共 %1 行").arg(editor->document()->blockCount()));
+    lineCount->setText(tr("共 %1 行").arg(XmlLineCount(document)));
+}
+
+int XmlLineCount(const QString& text)
+{
+    // The newline that ends the last line opens no line of its own.
+    const auto breaks = static_cast<int>(text.count(QLatin1Char('\n')));
+    return text.isEmpty() || text.endsWith(QLatin1Char('\n')) ? breaks : breaks + 1;
 }

@@ -47,3 +47,7 @@ private:
     std::vector<XmlViewFile> files_;
     QString shown_; // exactly the text the editor was given
 };
+
+// The lines of a document as an editor numbers them; a final newline ends the
+// last line and starts none.
+int XmlLineCount(const QString& text);

@@ -60,8 +60,8 @@ public:
     virtual int runDialog(QDialog& dialog) = 0;
     // The user's desktop folder, created when missing; no trailing separator.
     virtual QString desktopFolder() = 0;
-    // Hands a web address to the default browser; the outcome is not examined.
-    virtual void openAddress(const QString& address) = 0;
+    // Hands a web address to the default browser; false when none could be started.
+    virtual bool openAddress(const QString& address) = 0;
     // The colour of the screen pixel under the mouse pointer.
     virtual ColourValue screenPixelUnderPointer() = 0;
     // Whether screenPixelUnderPointer sees what the user sees (not on Wayland).

@@ -1,6 +1,7 @@
 #include "desktop/qt_platform.h"
 
 #include "desktop/colour_portal.h"
+#include "desktop/message_dialog.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QStandardPaths>
@@ -74,40 +74,21 @@ std::optional<QString> QtPlatform::inputText(QWidget* owner, const QString& prom
 
 void QtPlatform::showMessage(QWidget* owner, const QString& title, const QString& text, MessageIcon icon)
 {
-    QMessageBox box(owner);
-    box.setWindowTitle(title);
-    // Our texts break lines the Windows way; a label wants a bare line feed.
-    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    box.setIcon(icon == MessageIcon::Information ? QMessageBox::Information
-                : icon == MessageIcon::Error     ? QMessageBox::Critical
-                                                 : QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
+    std::optional<QStyle::StandardPixmap> image;
+    if (icon == MessageIcon::Information)
+        image = QStyle::SP_MessageBoxInformation;
+    else if (icon == MessageIcon::Error)
+        image = QStyle::SP_MessageBoxCritical;
+    MessageDialog box(owner, title, text, image);
     box.exec();
 }
 
 Answer QtPlatform::askQuestion(QWidget* owner, const QString& title, const QString& text,
                                const std::vector<Answer>& answers, Answer defaultAnswer)
 {
-    static constexpr std::pair<Answer, QMessageBox::StandardButton> Buttons[] = {
-        {Answer::Yes, QMessageBox::Yes},         {Answer::No, QMessageBox::No},
-        {Answer::Save, QMessageBox::Save},       {Answer::Discard, QMessageBox::Discard},
-        {Answer::Cancel, QMessageBox::Cancel},
-    };
-    QMessageBox box(owner);
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setIcon(QMessageBox::Question);
-    for (const auto& [answer, button] : Buttons)
-        if (std::find(answers.begin(), answers.end(), answer) != answers.end())
-            box.addButton(button);
-    for (const auto& [answer, button] : Buttons)
-        if (answer == defaultAnswer)
-            box.setDefaultButton(button);
-    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
-    for (const auto& [answer, button] : Buttons)
-        if (button == pressed)
-            return answer;
-    return EscapeAnswer(answers);
+    MessageDialog box(owner, title, text, QStyle::SP_MessageBoxQuestion, answers, defaultAnswer);
+    box.exec();
+    return box.answer();
 }
 
 std::optional<ColourValue> QtPlatform::chooseColour(QWidget* owner, ColourValue initial)
@@ -132,9 +113,9 @@ QString QtPlatform::desktopFolder()
     return QDir::cleanPath(folder);
 }
 
-void QtPlatform::openAddress(const QString& address)
+bool QtPlatform::openAddress(const QString& address)
 {
-    QDesktopServices::openUrl(QUrl(address));
+    return QDesktopServices::openUrl(QUrl(address));
 }
 
 ColourValue QtPlatform::screenPixelUnderPointer()

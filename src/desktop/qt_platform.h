@@ -22,7 +22,7 @@ public:
     std::optional<ColourValue> chooseColour(QWidget* owner, ColourValue initial) override;
     int runDialog(QDialog& dialog) override;
     QString desktopFolder() override;
-    void openAddress(const QString& address) override;
+    bool openAddress(const QString& address) override;
     ColourValue screenPixelUnderPointer() override;
     bool screenReadable() override;
     void probeDesktopColourPicker(QObject* context, std::function<void(bool offered)> answer) override;

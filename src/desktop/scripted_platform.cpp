@@ -77,9 +77,10 @@ QString ScriptedPlatform::desktopFolder()
     return desktop;
 }
 
-void ScriptedPlatform::openAddress(const QString& address)
+bool ScriptedPlatform::openAddress(const QString& address)
 {
     addresses.push_back(address);
+    return browserStarts;
 }
 
 ColourValue ScriptedPlatform::screenPixelUnderPointer()

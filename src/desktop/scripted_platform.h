@@ -54,6 +54,8 @@ public:
     std::deque<std::function<int(QDialog&)>> dialogScripts;
     std::function<ColourValue()> screen = [] { return ColourValue{0}; };
     bool screenCanBeRead = true;
+    // Whether a browser starts for the addresses opened.
+    bool browserStarts = true;
     // The desktop's colour picker; none answers like a desktop without one.
     ColourPortal* colourPortal = nullptr;
     QString desktop;
@@ -80,7 +82,7 @@ public:
     std::optional<ColourValue> chooseColour(QWidget* owner, ColourValue initial) override;
     int runDialog(QDialog& dialog) override;
     QString desktopFolder() override;
-    void openAddress(const QString& address) override;
+    bool openAddress(const QString& address) override;
     ColourValue screenPixelUnderPointer() override;
     bool screenReadable() override;
     void probeDesktopColourPicker(QObject* context, std::function<void(bool offered)> answer) override;

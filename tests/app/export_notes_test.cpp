@@ -4,7 +4,15 @@
 #include "support/window_fixture.h"
 #include "widgets/status_bar.h"
 
+#include "design/resource_name.h"
+
+#include <QApplication>
 #include <QFileInfo>
+#include <QFrame>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -34,6 +42,69 @@ TEST_F(ExportNotesTest, TheStatusLineWarnsOfANameAndTheRippleVersionAndTheFilesA
     EXPECT_FALSE(ripple.contains(QStringLiteral("建议改名"))) << ripple.toStdString();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_NE(done, ripple);
+}
+
+// The notes are longer than the status line: it shows what fits, the tooltip
+// and a click on the line show them whole.
+TEST_F(ExportNotesTest, EveryNoteCanBeReadWholeFromTheStatusLine)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    settle();
+    StatusBar& bar = *window->c.statusBar;
+    const QString named = temp.filePath(QStringLiteral("Btn-Bg.xml"));
+    platform.fileDialogAnswers.push_back(named);
+    ExportBackground(*window);
+    const QStringList namedNotes = ExportNotes(QStringLiteral("Btn-Bg.xml"), false);
+    ASSERT_EQ(namedNotes.size(), 1);
+    const QString namedText = (QStringList(WrittenText({named})) + namedNotes).join(QLatin1Char('\n'));
+    EXPECT_EQ(bar.paneText(1), namedText);
+
+    ShowPage(*window, DesignKind::Ripple);
+    platform.fileDialogAnswers.push_back(temp.filePath(QStringLiteral("wave.xml")));
+    ExportRipple(*window);
+    const QString rippleText = bar.paneText(1);
+    const QStringList rippleNotes = ExportNotes(QStringLiteral("wave.xml"), true);
+    ASSERT_EQ(rippleNotes.size(), 1);
+    EXPECT_TRUE(rippleText.endsWith(QLatin1Char('\n') + rippleNotes.front())) << rippleText.toStdString();
+
+    // The line is cut where it must be, visibly, and stays in its pane.
+    const QString shown = bar.shownText(1);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
+    EXPECT_LE(bar.fontMetrics().horizontalAdvance(shown), bar.paneRect(1).width());
+
+    // Hovering the line shows the whole text.
+    const QPoint onNotes = bar.paneRect(1).center();
+    ASSERT_EQ(window->childAt(bar.mapTo(window.get(), onNotes)), &bar);
+    QHelpEvent hover(QEvent::ToolTip, onNotes, bar.mapToGlobal(onNotes));
+    QApplication::sendEvent(&bar, &hover);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().startsWith(rippleText)) << QToolTip::text().toStdString();
+    QToolTip::hideText();
+
+    // A click lists the recent notes, newest first, each wrapped to be seen whole.
+    QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, onNotes);
+    QFrame* recent = bar.recentWindow();
+    ASSERT_NE(recent, nullptr);
+    EXPECT_TRUE(recent->isVisible());
+    auto* list = recent->findChild<QListWidget*>(QStringLiteral("最近的提示_列表"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), rippleText);
+    EXPECT_EQ(list->item(1)->text(), namedText);
+    const QRect screen = window->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(recent->frameGeometry())) << "popup off screen";
+    const int room = list->viewport()->width();
+    for (int i = 0; i < 2; ++i) {
+        const QRect item = list->visualItemRect(list->item(i));
+        const QRect whole = list->fontMetrics().boundingRect(QRect(0, 0, item.width(), 100000), Qt::TextWordWrap,
+                                                             list->item(i)->text());
+        EXPECT_LE(item.right(), room) << i;
+        EXPECT_GE(item.height(), whole.height()) << i;
+        EXPECT_GT(whole.height(), list->fontMetrics().height() * 2) << i << ": several lines, wrapped";
+    }
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_TRUE(bar.recentWindow() == nullptr || !bar.recentWindow()->isVisible());
 }
 
 TEST_F(ExportNotesTest, AValidNameIsReportedWithoutANote)

@@ -203,6 +203,32 @@ TEST_F(LiveFeedbackTest, ABurstOfChangesInOnePassRepaintsOnce)
     EXPECT_TRUE(previewIsCurrent());
 }
 
+// The count is of the lines a reader sees: a document of ten lines is ten
+// lines, whether or not its last line ends with a newline.
+TEST(XmlViewLines, AFinalNewlineEndsTheLastLineAndStartsNone)
+{
+    QString tenLines;
+    for (int i = 0; i < 10; ++i)
+        tenLines += QStringLiteral("<line%1/>\n").arg(i);
+    const struct {
+        QString text;
+        int lines;
+    } cases[] = {
+        {tenLines, 10},
+        {tenLines.chopped(1), 10},
+        {tenLines + QStringLiteral("\n"), 11}, // an empty eleventh line, written out
+        {QString(), 0},
+        {QStringLiteral("\n"), 1},
+        {QStringLiteral("<a/>\r\n<b/>\r\n"), 2},
+        {QStringLiteral("<a/>\n\n<b/>"), 3},
+    };
+    XmlView view(nullptr);
+    for (const auto& test : cases) {
+        view.showFiles({{QStringLiteral("a.xml"), test.text}});
+        EXPECT_EQ(view.lineCount->text(), QStringLiteral("共 %1 行").arg(test.lines)) << test.text.toStdString();
+    }
+}
+
 // The view shows the bytes the export writes, from the same code, after a change.
 TEST_F(LiveFeedbackTest, TheXmlViewShowsWhatEachExportWrites)
 {
@@ -224,7 +250,9 @@ TEST_F(LiveFeedbackTest, TheXmlViewShowsWhatEachExportWrites)
     ASSERT_EQ(view->fileCount(), 1);
     EXPECT_EQ(view->text().toUtf8(), ReadBytes(background));
     EXPECT_EQ(view->editor->toPlainText(), view->text());
-    EXPECT_EQ(view->lineCount->text(), QStringLiteral("共 %1 行").arg(view->text().count(QLatin1Char('\n')) + 1));
+    // Each line ends with a newline, and that final newline opens no line.
+    ASSERT_TRUE(view->text().endsWith(QLatin1Char('\n')));
+    EXPECT_EQ(view->lineCount->text(), QStringLiteral("共 %1 行").arg(view->text().count(QLatin1Char('\n'))));
 
     showPage(1);
     c().click->borderCheck->click();
@@ -465,7 +493,7 @@ TEST_F(LiveFeedbackTest, TheRipplePairIsReportedWhenWritten)
     const QString written =
         QStringLiteral("已写入 ") + QDir::toNativeSeparators(desktop.absoluteFilePath(QStringLiteral("wave.xml"))) +
         QStringLiteral("、") + QDir::toNativeSeparators(desktop.absoluteFilePath(QStringLiteral("wave2.xml")));
-    EXPECT_TRUE(c().statusBar->paneText(1).startsWith(written + QLatin1Char(' ')))
+    EXPECT_TRUE(c().statusBar->paneText(1).startsWith(written + QLatin1Char('\n')))
         << c().statusBar->paneText(1).toStdString();
     EXPECT_TRUE(c().statusBar->paneText(1).contains(QStringLiteral("drawable-v21/")));
     // A failed write says nothing there and keeps its error box.

@@ -94,9 +94,9 @@ TEST(CornerRadiiDialog, EachSpinBoxIsItsOwnCornerAndHoldsTheRange)
         {dialog.topRight, "28", 28, {16, 28, 0, 0}},
         {dialog.bottomRight, "499", 499, {16, 28, 499, 0}},
         {dialog.bottomLeft, "8", 8, {16, 28, 499, 8}},
-        // A keystroke that would leave the range is not taken.
-        {dialog.topLeft, "600", 60, {60, 28, 499, 8}},
-        {dialog.topRight, "-5", 5, {60, 5, 499, 8}},
+        // A number typed past the maximum becomes the maximum; a minus sign is not taken.
+        {dialog.topLeft, "600", 500, {500, 28, 499, 8}},
+        {dialog.topRight, "-5", 5, {500, 5, 499, 8}},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(Typed(test.box, QString::fromLatin1(test.typed)), test.value) << test.typed;
@@ -116,14 +116,64 @@ TEST(BorderStyleDialog, WidthAndDashSpinBoxesHoldTheirRanges)
         int value;
         BorderStyle style;
     } cases[] = {
-        {dialog.width, "20", 20, {20, 4, 2}},  {dialog.width, "25", 2, {2, 4, 2}},
-        {dialog.width, "0", 2, {2, 4, 2}},     {dialog.dashWidth, "50", 50, {2, 50, 2}},
-        {dialog.dashGap, "51", 5, {2, 50, 5}}, {dialog.dashWidth, "0", 0, {2, 0, 5}},
+        {dialog.width, "20", 20, {20, 4, 2}},      {dialog.width, "2", 2, {2, 4, 2}},
+        {dialog.width, "99", 20, {20, 4, 2}},      {dialog.width, "0", 20, {20, 4, 2}},
+        {dialog.dashWidth, "50", 50, {20, 50, 2}}, {dialog.dashGap, "51", 50, {20, 50, 50}},
+        {dialog.dashWidth, "0", 0, {20, 0, 50}},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(Typed(test.box, QString::fromLatin1(test.typed)), test.value) << test.typed;
         EXPECT_EQ(dialog.style(), test.style) << test.typed;
     }
+}
+
+// Every spin box of the shape dialogs: a number typed past its maximum, digit
+// by digit, ends at the maximum, however far past it goes.
+TEST(ShapeDialogs, EverySpinBoxTakesANumberPastItsMaximumAsTheMaximum)
+{
+    CornerRadiiDialog corners({});
+    BorderStyleDialog border({});
+    const QList<QSpinBox*> boxes = corners.findChildren<QSpinBox*>() + border.findChildren<QSpinBox*>();
+    ASSERT_EQ(boxes.size(), 7);
+    for (QSpinBox* box : boxes) {
+        const QString name = box->objectName();
+        for (const QString& typed :
+             {QString::number(box->maximum() + 1), QString::number(box->maximum()) + "9", QStringLiteral("99999")}) {
+            box->setValue(box->minimum());
+            EXPECT_EQ(Typed(box, typed), box->maximum()) << name.toStdString() << " " << typed.toStdString();
+            EXPECT_EQ(box->text(), QString::number(box->maximum()) + " dp") << name.toStdString();
+        }
+        // A number in the range is taken as typed.
+        EXPECT_EQ(Typed(box, QString::number(box->maximum() - 1)), box->maximum() - 1) << name.toStdString();
+    }
+}
+
+// Tab walks the corners as they are read: top left, top right, bottom left,
+// bottom right; four numbers typed with Tab between land where they are read.
+TEST(CornerRadiiDialog, TabGoesInReadingOrder)
+{
+    CornerRadiiDialog dialog({20, 20, 0, 0});
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    dialog.topLeft->setFocus();
+    QList<QWidget*> visited;
+    for (const char* typed : {"1", "2", "3", "4"}) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        visited << focused;
+        if (auto* box = qobject_cast<QSpinBox*>(focused)) {
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(typed));
+        }
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, (QList<QWidget*>{dialog.topLeft, dialog.topRight, dialog.bottomLeft, dialog.bottomRight}));
+    EXPECT_EQ(dialog.radii(), (CornerRadii{1, 2, 4, 3}));
+    // Shift+Tab walks back the same way.
+    dialog.bottomRight->setFocus();
+    QTest::keyClick(dialog.bottomRight, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), dialog.bottomLeft);
 }
 
 // Values that cannot be chosen start the dialog at the nearest that can.

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
+#include <QToolTip>
 #include <QUndoStack>
 #include <algorithm>
 #include <type_traits>
@@ -159,14 +161,15 @@ TYPED_TEST(StyledPage, CustomCornersAreAskedForRememberedAndShownInBothLists)
     EXPECT_EQ(cornerRadiiAsked.size(), 3u);
     EXPECT_EQ(platform.dialogsShown.size(), 3u);
 
-    // From another set, a cancelled dialog puts both lists back as they were.
+    // From another set, the dialog starts from the corners drawn, not the
+    // remembered radii, and a cancel puts both lists back as they were.
     this->choose(page->cornerSetList, 5); // 左上
     this->newChanges();
     const auto topLeft = page->design();
     AnswerCornerRadii(platform, std::nullopt, &cornerRadiiAsked);
     this->choose(page->cornerSetList, CustomCornerItem);
     ASSERT_EQ(cornerRadiiAsked.size(), 4u);
-    EXPECT_EQ(cornerRadiiAsked.back(), (CornerRadii{8, 8, 8, 8}));
+    EXPECT_EQ(cornerRadiiAsked.back(), (CornerRadii{10, 0, 0, 0}));
     EXPECT_EQ(page->cornerSetList->currentIndex(), 5);
     EXPECT_EQ(page->radiusList->currentIndex(), 3);
     EXPECT_EQ(page->design(), topLeft);
@@ -177,6 +180,50 @@ TYPED_TEST(StyledPage, CustomCornersAreAskedForRememberedAndShownInBothLists)
     EXPECT_EQ(page->design(), topLeft);
     EXPECT_EQ(this->newChanges(), 0);
     EXPECT_TRUE(platform.dialogScripts.empty());
+}
+
+// The dialog starts from what the preview draws, whichever list opens it and
+// whatever custom radii were remembered from before.
+TYPED_TEST(StyledPage, TheCustomCornersDialogStartsFromTheCornersDrawn)
+{
+    auto* page = this->page();
+    const struct {
+        int radiusDp;
+        CornerSet corners;
+        CornerRadii drawn;
+    } cases[] = {
+        {20, CornerSet::TopLeftTopRight, {20, 20, 0, 0}},
+        {20, CornerSet::BottomLeftBottomRight, {0, 0, 20, 20}},
+        {30, CornerSet::TopLeftBottomLeft, {30, 0, 0, 30}},
+        {30, CornerSet::TopRightBottomRight, {0, 30, 30, 0}},
+        {5, CornerSet::TopRight, {0, 5, 0, 0}},
+        {5, CornerSet::BottomLeft, {0, 0, 0, 5}},
+        {50, CornerSet::All, {50, 50, 50, 50}},
+        {0, CornerSet::All, {0, 0, 0, 0}},
+    };
+    for (const auto& test : cases) {
+        auto design = page->design();
+        design.radiusDp = test.radiusDp;
+        design.corners = test.corners;
+        design.customRadii = {7, 8, 9, 10}; // remembered, not drawn
+        page->setDesign(design);
+        this->newChanges();
+        for (QComboBox* list : {page->cornerSetList, page->radiusList}) {
+            std::vector<CornerRadii> asked;
+            AnswerCornerRadii(this->platform, std::nullopt, &asked);
+            this->choose(list, list == page->cornerSetList ? CustomCornerItem : CustomRadiusItem);
+            ASSERT_EQ(asked.size(), 1u);
+            EXPECT_EQ(asked.front(), test.drawn) << test.radiusDp << " dp, set " << CornerSetIndex(test.corners);
+            EXPECT_EQ(page->design(), design);
+        }
+        // Chosen from the list rather than shown from a design, the same.
+        this->choose(page->cornerSetList, CornerSetIndex(test.corners));
+        std::vector<CornerRadii> asked;
+        AnswerCornerRadii(this->platform, std::nullopt, &asked);
+        this->choose(page->cornerSetList, CustomCornerItem);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked.front(), test.drawn) << "chosen set " << CornerSetIndex(test.corners);
+    }
 }
 
 TYPED_TEST(StyledPage, ADesignWithCustomCornersShowsThemWithoutAsking)
@@ -404,6 +451,56 @@ TEST_F(BackgroundOptions, CustomCornersOfferTheShadowOnlyWhenAllFourAreEqual)
         page.setDesign(design);
         EXPECT_EQ(page.shadowCheck->isEnabled(), test.offered) << test.radii.topLeft << "," << test.radii.bottomLeft;
     }
+}
+
+// What hovering the shadow box shows: its tooltip, or nothing.
+static QString ShadowToolTip(MainWindow& window, QCheckBox& shadowCheck)
+{
+    QToolTip::hideText();
+    const QPoint centre = shadowCheck.rect().center();
+    // The box itself is what the pointer is over, greyed or not.
+    EXPECT_EQ(window.childAt(shadowCheck.mapTo(&window, centre)), &shadowCheck);
+    QHelpEvent hover(QEvent::ToolTip, centre, shadowCheck.mapToGlobal(centre));
+    QApplication::sendEvent(&shadowCheck, &hover);
+    // A box without a tooltip lets the event pass; an earlier tip may still be fading.
+    return hover.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(BackgroundOptions, TheGreyedShadowBoxSaysItNeedsFourCornersRoundedAlike)
+{
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    BackgroundPage& page = *c().background;
+    const QString why = QStringLiteral("阴影要四个角圆得一样：选“四角”，或四个角一样大的自定义圆角");
+    const struct {
+        CornerSet corners;
+        CornerRadii custom;
+        bool greyed;
+    } cases[] = {
+        {CornerSet::All, {}, false},
+        {CornerSet::TopLeftTopRight, {}, true},
+        {CornerSet::BottomRight, {}, true},
+        {CornerSet::Custom, {9, 9, 9, 9}, false},
+        {CornerSet::Custom, {9, 9, 9, 0}, true},
+        {CornerSet::All, {9, 9, 9, 0}, false},
+    };
+    for (const auto& test : cases) {
+        BackgroundDesign design;
+        design.radiusDp = 20;
+        design.corners = test.corners;
+        design.customRadii = test.custom;
+        page.setDesign(design);
+        const std::string label =
+            std::to_string(CornerSetIndex(test.corners)) + "/" + std::to_string(test.custom.bottomLeft);
+        EXPECT_EQ(page.shadowCheck->isEnabled(), !test.greyed) << label;
+        EXPECT_EQ(ShadowToolTip(*window, *page.shadowCheck), test.greyed ? why : QString()) << label;
+    }
+    // Greyed by the user's own choice in the list, the same.
+    choose(page.cornerSetList, CornerSetIndex(CornerSet::TopLeft));
+    EXPECT_EQ(ShadowToolTip(*window, *page.shadowCheck), why);
+    choose(page.cornerSetList, CornerSetIndex(CornerSet::All));
+    EXPECT_EQ(ShadowToolTip(*window, *page.shadowCheck), QString());
+    QToolTip::hideText();
 }
 
 TEST_F(BackgroundOptions, ANewDesignShowsTheClassicChoices)

@@ -53,6 +53,22 @@ TEST_F(Toolbar, VersionButtonOpensTheReleasesPage)
     EXPECT_TRUE(platform.messages.empty());
 }
 
+// Without a browser the button still tells the user where the page is.
+TEST_F(Toolbar, VersionButtonWithoutABrowserGivesTheAddressToCopy)
+{
+    platform.browserStarts = false;
+    press(9);
+    ASSERT_EQ(platform.addresses.size(), 1u);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const auto& box = platform.messages[0];
+    EXPECT_EQ(box.owner, window.get());
+    EXPECT_EQ(box.title, QStringLiteral("版本信息"));
+    EXPECT_TRUE(box.text.startsWith(QStringLiteral("没能打开浏览器"))) << box.text.toStdString();
+    // The address on a line of its own, to be copied whole.
+    EXPECT_TRUE(box.text.split(QLatin1Char('\n')).contains(QString::fromLatin1(ReleasesAddress)))
+        << box.text.toStdString();
+}
+
 TEST_F(Toolbar, HelpButtonShowsTheHelpBox)
 {
     press(10);
