@@ -37,7 +37,10 @@ constexpr int ReadableTextWidth = 560;
 MessageDialog::MessageDialog(QWidget* owner, const QString& title, const QString& text,
                              std::optional<QStyle::StandardPixmap> icon, const std::vector<Answer>& answers,
                              Answer defaultAnswer)
-    : QDialog(owner), answers_(answers), answer_(EscapeAnswer(answers))
+    // A message box's frame: a title and a close button, nothing to minimize or maximize.
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      answers_(answers), answer_(EscapeAnswer(answers))
 {
     setObjectName(QStringLiteral("消息框"));
     setWindowTitle(title);
