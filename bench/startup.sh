@@ -27,7 +27,18 @@ empty_kb=$(best_peak "$empty")
 label_kb=$(best_peak "$label")
 tinterra_kb=$(best_peak "$runs/tinterra" --quit-when-ready)
 
-python3 - "$runs/times.json" "$empty_kb" "$label_kb" "$tinterra_kb" <<'PY'
+# Instructions, which a busy machine does not disturb: each process once under
+# callgrind, palette worker included.
+instructions() { (cd "$runs" && valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
+    awk '/Collected :/ {print $NF}'); }
+label_ir=0
+tinterra_ir=0
+if command -v valgrind >/dev/null; then
+    label_ir=$(instructions "$(realpath "$label")")
+    tinterra_ir=$(instructions ./tinterra --quit-when-ready)
+fi
+
+python3 - "$runs/times.json" "$empty_kb" "$label_kb" "$tinterra_kb" "$label_ir" "$tinterra_ir" <<'PY'
 import json, sys
 results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
 empty, label, tinterra = (results[n]["mean"] for n in ("empty", "label", "tinterra"))
@@ -36,4 +47,10 @@ print(f"start-up: empty {empty*1000:.1f} ms, tinterra {tinterra*1000:.1f} ms, ra
 print(f"peak memory: empty {empty_kb/1024:.1f} MB, tinterra {tinterra_kb/1024:.1f} MB, ratio {tinterra_kb/empty_kb:.2f} (goal <= 1.5)")
 print(f"against a window that paints one Chinese label ({label*1000:.1f} ms, {label_kb/1024:.1f} MB): "
       f"time {tinterra/label:.2f}, memory {tinterra_kb/label_kb:.2f}")
+label_ir, tinterra_ir = (int(v) for v in sys.argv[5:7])
+if label_ir:
+    print(f"instructions: label {label_ir/1e6:.1f} M, tinterra {tinterra_ir/1e6:.1f} M, "
+          f"ratio {tinterra_ir/label_ir:.2f} (goal <= 1.3)")
+else:
+    print("instructions: valgrind is not installed")
 PY
