@@ -93,10 +93,6 @@ QFrame* StatusBar::showRecentTexts(int index)
     window->setObjectName(QStringLiteral("最近的提示"));
     window->setFrameShape(QFrame::StyledPanel);
     recentWindow_ = window;
-    connect(window, &QObject::destroyed, this, [this, window] {
-        if (recentWindow_ == window)
-            recentWindow_ = nullptr;
-    });
     auto* list = new QListWidget(window);
     list->setObjectName(QStringLiteral("最近的提示_列表"));
     list->setWordWrap(true);

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QFrame>
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
 
-class QFrame;
 class QListWidget;
 
 // A status bar of fixed panes, each an optional image and a text. A text too
@@ -56,5 +57,6 @@ private:
 
     std::vector<Pane> panes_;
     std::vector<QStringList> recent_; // per pane, newest first
-    QFrame* recentWindow_ = nullptr;
+    // Cleared by Qt when the popup goes, including while the bar itself goes.
+    QPointer<QFrame> recentWindow_;
 };
