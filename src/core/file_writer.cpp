@@ -128,6 +128,16 @@ void RemoveLeftNewFiles(const QString& file)
     }
 }
 
+// Commits the save, which is then done with: nothing when its file took its
+// place, else why not.
+std::optional<QString> Commit(std::unique_ptr<QSaveFile>& save)
+{
+    const bool committed = save->commit();
+    const QString reason = save->errorString();
+    save.reset();
+    return committed ? std::nullopt : std::optional<QString>(reason);
+}
+
 // Moves from onto to in one step, replacing to if it is there: nothing when
 // done, else why not.
 std::optional<QString> MoveOnto(const QString& from, const QString& to)
@@ -240,8 +250,9 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
     // is locked file by file, always in one order so that two sets sharing files
     // cannot wait for each other, and before the files are looked at, which
     // another set may still be changing.
+    const bool set = files.size() > 1;
     std::vector<std::unique_ptr<QLockFile>> locks;
-    if (files.size() > 1) {
+    if (set) {
         for (const auto& [key, index] : keys) {
             const QFileInfo info(key);
             if (!QFileInfo(info.absolutePath()).isDir())
@@ -265,7 +276,7 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
 
     // A set's files whose lock is held cannot be on their way from anyone
     // else: new files hidden beside them are what a killed write left.
-    for (std::size_t i = 0; i < files.size() && files.size() > 1; ++i)
+    for (std::size_t i = 0; set && i < files.size(); ++i)
         RemoveLeftNewFiles(pending[i].target);
 
     // Every file is checked before anything is made.
@@ -294,7 +305,6 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
         // lasting; what is left is one rename per file, done back to back, so
         // that a program killed in the middle has the least chance of leaving
         // one file of each.
-        const bool set = files.size() > 1;
         if (set)
             each.staging = FreeNameBeside(each.target, QLatin1StringView("new"));
         each.save = std::make_unique<QSaveFile>(set ? each.staging : each.target);
@@ -304,12 +314,9 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
             return fail(each.path, failed->isEmpty() ? QStringLiteral("write failed") : *failed);
         }
         if (set) {
-            const bool committed = each.save->commit();
-            const QString reason = each.save->errorString();
-            each.save.reset();
-            if (!committed) {
+            if (std::optional<QString> failed = Commit(each.save)) {
                 each.staging.clear();
-                return fail(each.path, reason);
+                return fail(each.path, *failed);
             }
             // The new file keeps the old one's permissions, as a lone file's commit does.
             if (each.existed)
@@ -329,15 +336,9 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
         Pending& each = pending[i];
         if (options.beforeMove)
             options.beforeMove(i);
-        if (each.save) {
-            const bool committed = each.save->commit();
-            const QString reason = each.save->errorString();
-            each.save.reset();
-            if (!committed)
-                return fail(each.path, QStringLiteral("cannot take the file's place: ") + reason);
-        } else if (const std::optional<QString> failed = MoveOnto(each.staging, each.target)) {
+        const std::optional<QString> failed = each.save ? Commit(each.save) : MoveOnto(each.staging, each.target);
+        if (failed)
             return fail(each.path, QStringLiteral("cannot take the file's place: ") + *failed);
-        }
         each.moved = true;
     }
     for (const Pending& each : pending)

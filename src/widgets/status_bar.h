@@ -8,8 +8,6 @@
 #include <QWidget>
 #include <vector>
 
-class QListWidget;
-
 // A status bar of fixed panes, each an optional image and a text. A text too
 // long for its pane is cut with "…" and shown whole in the pane's tooltip; a
 // text of several lines shows them side by side. The pane that keeps its
