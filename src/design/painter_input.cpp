@@ -120,6 +120,7 @@ GradientShape RippleShape(const RippleDesign& design, QSize canvas)
     body.radii = ShapeCorners(CornerSet::All, design.radiusDp, {});
     body.solid = design.backgroundColour;
     shape.layers = {body};
+    shape.ripple = design.rippleColour;
     return shape;
 }
 

@@ -75,6 +75,9 @@ struct GradientShape {
     int width = 0; // the canvas's current size
     int height = 0;
     std::vector<ShapeLayer> layers; // bottom first
+    // A <ripple> drawable's colour: what a press lays over the layers, clipped
+    // to them. The canvas never draws it; a device preview plays it.
+    std::optional<ColourValue> ripple;
 
     bool operator==(const GradientShape&) const = default;
 };
