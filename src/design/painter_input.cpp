@@ -1,6 +1,8 @@
 #include "design/painter_input.h"
 
+#include "design/colour_names.h"
 #include "design/drawable_document.h"
+#include "design/drawable_shape.h"
 
 #include "xmlgen/placeholders.h"
 
@@ -8,27 +10,21 @@
 
 namespace {
 
-// The shadow's layer list: a translucent black layer, the shadow colour, then
-// the shape, each inset from the canvas as the exported items are.
-constexpr LayerInsets DarkShadowInsets = {3, 3, 0, 0};
-constexpr int DarkShadowAlpha = 0x55;
-constexpr LayerInsets ShadowInsets = {2, 2, 1, 1};
-constexpr LayerInsets ShapeOverShadowInsets = {0, 0, 3, 3};
-
-GradientFill Gradient(Direction direction, ColourValue start, std::optional<ColourValue> centre, ColourValue end)
+// Colours as the document names them: a bound colour by its name, at the
+// value the design gives it.
+DrawableSources SourcesOf(const AnyDesign& design, const QString& companion = {})
 {
-    GradientFill fill;
-    fill.angle = GradientAngle(direction);
-    fill.start = start;
-    fill.centre = centre;
-    fill.end = end;
-    return fill;
-}
-
-ShapeStroke Stroke(ColourValue colour, const BorderStyle& style)
-{
-    const BorderStyle clamped = ClampedBorderStyle(style);
-    return {colour, clamped.widthDp, clamped.dashWidthDp, clamped.dashGapDp};
+    DrawableSources sources;
+    sources.colour = [&design](const QString& name) -> std::optional<ColourValue> {
+        const int count = static_cast<int>(ColourSlotsOf(KindOf(design)).size());
+        for (int slot = 0; slot < count; ++slot) {
+            if (SlotName(design, slot) == name)
+                return SlotColour(design, slot);
+        }
+        return std::nullopt;
+    };
+    sources.drawable = [companion](const QString&) { return companion; };
+    return sources;
 }
 
 } // namespace
@@ -51,77 +47,22 @@ CornerRadiiPx ShapeCorners(CornerSet corners, int radiusDp, const CornerRadii& c
 
 GradientShape BackgroundShape(const BackgroundDesign& design, QSize canvas)
 {
-    GradientShape shape;
-    shape.width = canvas.width();
-    shape.height = canvas.height();
-    const CornerRadiiPx radii = ShapeCorners(design.corners, design.radiusDp, design.customRadii);
-    GradientFill gradient =
-        Gradient(design.direction, design.startColour,
-                 design.centre ? std::optional(design.centreColour) : std::nullopt, design.endColour);
-    gradient.kind = design.gradientType == GradientType::Radial  ? GradientKind::Radial
-                    : design.gradientType == GradientType::Sweep ? GradientKind::Sweep
-                                                                 : GradientKind::Linear;
-    gradient.radius = ClampedGradientRadius(design.gradientRadiusDp);
-    std::optional<ShapeStroke> stroke;
-    if (design.border)
-        stroke = Stroke(design.borderColour, design.borderStyle);
-
-    ShapeLayer body;
-    body.radii = radii;
-    body.gradient = gradient;
-    if (HasShadowLayers(design)) {
-        ShapeLayer dark;
-        dark.insets = DarkShadowInsets;
-        dark.radii = radii;
-        dark.solid = ColourFromRgb(0, 0, 0);
-        dark.solidAlpha = DarkShadowAlpha;
-        ShapeLayer shadow;
-        shadow.insets = ShadowInsets;
-        shadow.radii = radii;
-        shadow.solid = design.shadowColour;
-        body.insets = ShapeOverShadowInsets;
-        body.solid = design.centreColour; // under the gradient, so never seen
-        body.stroke = stroke;
-        shape.layers = {dark, shadow, body};
-    } else if (stroke && RoundedAlike(design.corners, design.customRadii)) {
-        // The bordered one-radius drawable strokes in a layer of its own over the full-size fill.
-        ShapeLayer frame;
-        frame.radii = radii;
-        frame.stroke = stroke;
-        shape.layers = {body, frame};
-    } else {
-        body.stroke = stroke;
-        shape.layers = {body};
-    }
-    return shape;
+    const AnyDesign any = design;
+    return DrawableShape(BackgroundDocument(design), canvas, false, SourcesOf(any));
 }
 
 GradientShape ClickShape(const ClickDesign& design, QSize canvas, bool pressed)
 {
-    const ClickState& state = pressed ? design.pressed : design.normal;
-    GradientShape shape;
-    shape.width = canvas.width();
-    shape.height = canvas.height();
-    ShapeLayer body;
-    body.radii = ShapeCorners(design.corners, design.radiusDp, design.customRadii);
-    body.gradient = Gradient(design.direction, state.start, state.centre, state.end);
-    if (design.border)
-        body.stroke = Stroke(state.border, design.borderStyle);
-    shape.layers = {body};
-    return shape;
+    const AnyDesign any = design;
+    return DrawableShape(ClickDocument(design), canvas, pressed, SourcesOf(any));
 }
 
 GradientShape RippleShape(const RippleDesign& design, QSize canvas)
 {
-    GradientShape shape;
-    shape.width = canvas.width();
-    shape.height = canvas.height();
-    ShapeLayer body;
-    body.radii = ShapeCorners(CornerSet::All, design.radiusDp, {});
-    body.solid = design.backgroundColour;
-    shape.layers = {body};
-    shape.ripple = design.rippleColour;
-    return shape;
+    const AnyDesign any = design;
+    // The name only links the pair; the companion is the one document either way.
+    const RippleDocuments documents = RippleDocumentsFor(design, QStringLiteral("preview"));
+    return DrawableShape(documents.ripple, canvas, false, SourcesOf(any, documents.shape));
 }
 
 GradientShape DesignShape(const AnyDesign& design, QSize canvas, bool pressed)

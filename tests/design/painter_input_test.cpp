@@ -64,7 +64,8 @@ TEST(BackgroundShape, LayersFollowTheExportedDrawable)
     const LayerSummary plain{{}, true, std::nullopt, 255, false};
     const LayerSummary stroked{{}, true, std::nullopt, 255, true};
     const LayerSummary frame{{}, false, std::nullopt, 255, true};
-    const LayerSummary dark{{3, 3, 0, 0}, false, ColourValue(0), 0x55, false};
+    // The document's translucent black, "#55000000".
+    const LayerSummary dark{{3, 3, 0, 0}, false, WithColourAlpha(0, 0x55), 255, false};
     const LayerSummary shadow{{2, 2, 1, 1}, false, shadowColour, 255, false};
     const LayerSummary body{{0, 0, 3, 3}, true, std::nullopt, 255, false};
     const LayerSummary strokedBody{{0, 0, 3, 3}, true, std::nullopt, 255, true};
@@ -86,7 +87,9 @@ TEST(BackgroundShape, LayersFollowTheExportedDrawable)
         {"a corner set strokes its one shape", CornerSet::BottomRight, {}, false, true, {stroked}},
         {"a corner set has no shadow", CornerSet::TopLeftTopRight, {}, true, true, {stroked}},
         {"equal custom radii take the shadow", CornerSet::Custom, equal, true, false, {dark, shadow, body}},
-        {"unequal custom radii do not", CornerSet::Custom, unequal, true, true, {stroked}},
+        // The all-corners layer-list: its fill reaches under the dashes' gaps and the stroke's outer half.
+        {"unequal custom radii have no shadow, and a border of its own", CornerSet::Custom, unequal, true, true,
+         {plain, frame}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +123,6 @@ TEST(BackgroundShape, CarriesTheGradientAndTheBorderStyle)
     ASSERT_EQ(shape.layers.size(), 2u);
     GradientFill expected;
     expected.angle = 45;
-    expected.radius = DefaultGradientRadiusDp;
     expected.start = 0x000011;
     expected.end = 0x000033;
     EXPECT_EQ(shape.layers[0].gradient, expected);
@@ -129,13 +131,13 @@ TEST(BackgroundShape, CarriesTheGradientAndTheBorderStyle)
     d.centre = true;
     d.gradientType = GradientType::Radial;
     d.gradientRadiusDp = 120;
-    d.borderStyle = {99, -1, 70}; // out of range: held to it
+    d.borderStyle = {12, 0, 7}; // solid: the gap is not written
     shape = BackgroundShape(d, TallCanvas);
     expected.kind = GradientKind::Radial;
     expected.radius = 120;
     expected.centre = 0x000022;
     EXPECT_EQ(shape.layers[0].gradient, expected);
-    EXPECT_EQ(shape.layers[1].stroke, (ShapeStroke{0x000044, 20, 0, 50}));
+    EXPECT_EQ(shape.layers[1].stroke, (ShapeStroke{0x000044, 12, 0, 0}));
 
     d.gradientType = GradientType::Sweep;
     EXPECT_EQ(BackgroundShape(d, TallCanvas).layers[0].gradient->kind, GradientKind::Sweep);
@@ -179,15 +181,19 @@ TEST(RippleShape, IsTheBackgroundColourOnItsRoundedShapeWithoutABorder)
     RippleDesign d;
     d.radiusDp = 10;
     d.backgroundColour = 0x405060;
-    d.rippleColour = 0x0A0B0C; // never shown
+    d.rippleColour = 0x0A0B0C; // only a press shows it
     const GradientShape shape = RippleShape(d, TallCanvas);
     EXPECT_EQ(shape.width, 160);
     EXPECT_EQ(shape.height, 232);
-    ASSERT_EQ(shape.layers.size(), 1u);
-    EXPECT_EQ(shape.layers[0].radii, (CornerRadiiPx{10, 10, 10, 10}));
-    EXPECT_EQ(shape.layers[0].solid, 0x405060);
-    EXPECT_FALSE(shape.layers[0].gradient);
-    EXPECT_FALSE(shape.layers[0].stroke);
+    EXPECT_EQ(shape.ripple, 0x0A0B0C);
+    // The ripple's two items: its own shape, then the companion file's.
+    ASSERT_EQ(shape.layers.size(), 2u);
+    for (const ShapeLayer& layer : shape.layers) {
+        EXPECT_EQ(layer.radii, (CornerRadiiPx{10, 10, 10, 10}));
+        EXPECT_EQ(layer.solid, 0x405060);
+        EXPECT_FALSE(layer.gradient);
+        EXPECT_FALSE(layer.stroke);
+    }
 }
 
 TEST(DesignShape, EveryColourReachesThePainterWithItsAlpha)
@@ -244,7 +250,7 @@ TEST(DesignShape, EveryColourReachesThePainterWithItsAlpha)
          {background.startColour, background.centreColour, background.endColour, background.borderColour}},
         {"background over its shadow layers",
          BackgroundShape(shadowed, TallCanvas),
-         {black, 0x55, background.shadowColour, 255, background.startColour, background.centreColour,
+         {WithColourAlpha(black, 0x55), 255, background.shadowColour, 255, background.startColour, background.centreColour,
           background.endColour, background.borderColour}},
         {"click, normal",
          ClickShape(click, TallCanvas, false),
@@ -252,7 +258,7 @@ TEST(DesignShape, EveryColourReachesThePainterWithItsAlpha)
         {"click, pressed",
          ClickShape(click, TallCanvas, true),
          {click.pressed.start, click.pressed.centre, click.pressed.end, click.pressed.border}},
-        {"ripple", RippleShape(ripple, TallCanvas), {ripple.backgroundColour, 255}},
+        {"ripple", RippleShape(ripple, TallCanvas), {ripple.backgroundColour, 255, ripple.backgroundColour, 255}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
