@@ -96,9 +96,8 @@ struct GradientShape {
 //   rectangles; for one radius on all four corners this is "no more than half
 //   the shorter side");
 // - a linear gradient runs between the rectangle's edges or corners named by
-//   its angle (between the centres of its outermost pixels, so that these
-//   show the start and end colours exactly), a radial one from the centre out
-//   to its radius, a sweep one clockwise from 3 o'clock;
+//   its angle, each pixel taking the colour at its centre; a radial one from
+//   the centre out to its radius, a sweep one clockwise from 3 o'clock;
 // - a dashed stroke starts at the bottom of the left side going up (at the
 //   top-left corner going right when no corner is rounded), as Android's
 //   rounded-rectangle and rectangle paths do.

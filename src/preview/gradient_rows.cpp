@@ -153,16 +153,9 @@ GradientRows::GradientRows(const GradientFill& fill, const RoundedRect& area, in
     case GradientKind::Linear:
         break;
     }
-    // The ends run through the centres of the outermost pixels rather than
-    // along the very edges, so that those pixels show the start and end
-    // colours themselves, as the canvas's own fills always have; that is half
-    // a pixel from where Android puts them.
-    RoundedRect sampled = area;
-    sampled.left += 0.5;
-    sampled.top += 0.5;
-    sampled.right = std::max(sampled.left, sampled.right - 0.5);
-    sampled.bottom = std::max(sampled.top, sampled.bottom - 0.5);
-    const GradientLine line = LineFor(fill.angle, sampled);
+    // The ends lie on the rectangle's edges, as Android puts them; each pixel
+    // takes the colour at its centre.
+    const GradientLine line = LineFor(fill.angle, area);
     const double dx = line.x1 - line.x0;
     const double dy = line.y1 - line.y0;
     const double length2 = dx * dx + dy * dy;

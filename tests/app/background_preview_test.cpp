@@ -1,3 +1,4 @@
+#include "support/colour_near.h"
 #include "support/window_actions.h"
 #include "support/preview_fixture.h"
 
@@ -84,7 +85,7 @@ TEST_F(BackgroundPreview, ReadsTheBackgroundPageWhenItRuns)
         test.set(c());
         PaintBackgroundPreview(*window);
         for (const auto& [x, y, colour] : test.expected)
-            EXPECT_EQ(canvas().pixel(x, y), colour) << "at " << x << "," << y;
+            EXPECT_TRUE(ColoursNear(canvas().pixel(x, y), colour)) << "at " << x << "," << y;
     }
 }
 
@@ -188,7 +189,7 @@ TEST_F(BackgroundPreview, PreviewShapesMoveTheCanvasAndRepaintThePageOnShow)
         EXPECT_EQ(c().preview->geometry(), test.geometry) << test.index;
         ASSERT_EQ(canvas().width(), test.geometry.width());
         ASSERT_EQ(canvas().height(), test.geometry.height());
-        EXPECT_EQ(canvas().pixel(0, test.geometry.height() / 2), test.leftEdge) << test.index;
+        EXPECT_TRUE(ColoursNear(canvas().pixel(0, test.geometry.height() / 2), test.leftEdge)) << test.index;
     }
     EXPECT_EQ(PreviewShapeGeometry(7), QRect(98, 155, 105, 32));
 }
@@ -212,7 +213,7 @@ TEST_F(BackgroundPreview, ThePreviewButtonsRunThePreviews)
 {
     markCanvas();
     c().background->previewButton->click();
-    EXPECT_EQ(canvas().pixel(0, 100), 0x00FF00);
+    EXPECT_TRUE(ColoursNear(canvas().pixel(0, 100), 0x00FF00));
     c().click->previewButton->click();
-    EXPECT_EQ(canvas().pixel(0, 100), 0xFF0000);
+    EXPECT_TRUE(ColoursNear(canvas().pixel(0, 100), 0xFF0000));
 }

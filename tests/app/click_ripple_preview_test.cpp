@@ -1,3 +1,4 @@
+#include "support/colour_near.h"
 #include "support/window_actions.h"
 #include "app/toolbar_dispatch.h"
 #include "support/preview_fixture.h"
@@ -101,11 +102,11 @@ TEST_F(ClickPreview, ReadsRadiusCornerSetAndDirectionForBothStates)
     for (bool pressed : {false, true}) {
         PaintClickPreview(*window, pressed);
         // Square corners where the outline was pushed off the canvas, so the start colour reaches them.
-        EXPECT_EQ(canvas().pixel(0, 0), pressed ? 0x001100 : 0x000011);
-        EXPECT_EQ(canvas().pixel(103, 0), pressed ? 0x001100 : 0x000011);
+        EXPECT_TRUE(ColoursNear(canvas().pixel(0, 0), pressed ? 0x001100 : 0x000011));
+        EXPECT_TRUE(ColoursNear(canvas().pixel(103, 0), pressed ? 0x001100 : 0x000011));
         EXPECT_NE(canvas().pixel(0, 30), White);
         // Only the rounded corner turns white, along a circle of 20 pixels.
-        EXPECT_EQ(canvas().pixel(0, 31), pressed ? 0x003300 : 0x000033);
+        EXPECT_TRUE(ColoursNear(canvas().pixel(0, 31), pressed ? 0x003300 : 0x000033));
         EXPECT_EQ(canvas().pixel(104, 31), White);
         EXPECT_EQ(canvas().pixel(104, 16), White);
         EXPECT_NE(canvas().pixel(104, 15), White);
@@ -168,6 +169,6 @@ TEST_F(RipplePreview, TheToolbarPreviewPaintsTheDesignOnShow)
         ShowPage(*window, static_cast<DesignKind>(test.mode));
         markCanvas();
         window->runToolbarAction(ToolbarActionFor(6));
-        EXPECT_EQ(canvas().pixel(0, 100), test.leftEdge) << test.mode;
+        EXPECT_TRUE(ColoursNear(canvas().pixel(0, 100), test.leftEdge)) << test.mode;
     }
 }

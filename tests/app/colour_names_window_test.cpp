@@ -7,6 +7,7 @@
 #include "app/xml_view.h"
 #include "design/colour_names.h"
 #include "design/design_document.h"
+#include "support/colour_near.h"
 #include "support/folder_snapshot.h"
 #include "support/window_fixture.h"
 #include "widgets/canvas_widget.h"
@@ -165,16 +166,16 @@ TEST_F(ColourNamesWindow, TheNightSwitchPaintsNightValues)
     window->document->edit(withNight);
     QCoreApplication::processEvents();
     const Canvas& canvas = window->c.preview->canvas();
-    EXPECT_EQ(canvas.pixel(0, 100), background().startColour);
+    EXPECT_TRUE(ColoursNear(canvas.pixel(0, 100), background().startColour));
 
     auto* night = control<QToolButton>(S("夜间预览"));
     night->click();
     EXPECT_TRUE(window->live->nightPreview());
-    EXPECT_EQ(canvas.pixel(0, 100), ColourFromRgb(0x20, 0x20, 0x20));
+    EXPECT_TRUE(ColoursNear(canvas.pixel(0, 100), ColourFromRgb(0x20, 0x20, 0x20)));
     // Colours without a name keep their one value.
-    EXPECT_EQ(canvas.pixel(canvas.width() - 1, 100), background().endColour);
+    EXPECT_TRUE(ColoursNear(canvas.pixel(canvas.width() - 1, 100), background().endColour));
     night->click();
-    EXPECT_EQ(canvas.pixel(0, 100), background().startColour);
+    EXPECT_TRUE(ColoursNear(canvas.pixel(0, 100), background().startColour));
 }
 
 TEST_F(ColourNamesWindow, TheNewButtonsAreWhereTheyCanBeClicked)

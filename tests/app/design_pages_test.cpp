@@ -1,4 +1,5 @@
 #include "app/background_page.h"
+#include "support/colour_near.h"
 #include "support/preview_fixture.h"
 #include "support/shape_dialog_answers.h"
 
@@ -85,8 +86,8 @@ TEST_F(DesignOptionsWindow, TheClickDirectionReachesTheDesignAndRepaintsTheNorma
     QCoreApplication::processEvents();
     EXPECT_EQ(c().background->design().direction, Direction::LeftToRight);
     // The normal colours, starting at the bottom edge.
-    EXPECT_EQ(canvas().pixel(80, canvas().height() - 1), c().click->normalStart->colour());
-    EXPECT_EQ(canvas().pixel(80, 0), c().click->normalEnd->colour());
+    EXPECT_TRUE(ColoursNear(canvas().pixel(80, canvas().height() - 1), c().click->normalStart->colour()));
+    EXPECT_TRUE(ColoursNear(canvas().pixel(80, 0), c().click->normalEnd->colour()));
 }
 
 // The type list starts on what the export writes without a type: linear.
@@ -141,7 +142,7 @@ TEST_F(DesignOptionsWindow, AColourChosenInAPickerRepaintsThePreview)
     ASSERT_EQ(c().background->startColour->colour(), 0x0000FF);
     QCoreApplication::processEvents();
     // Left to right: the left edge is the start colour.
-    EXPECT_EQ(canvas().pixel(0, 100), 0x0000FF);
+    EXPECT_TRUE(ColoursNear(canvas().pixel(0, 100), 0x0000FF));
 }
 
 TEST_F(DesignOptionsWindow, AShownDesignBringsTheEnableRulesInLineAndRepaintsNothing)

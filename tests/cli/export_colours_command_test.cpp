@@ -3,6 +3,7 @@
 #include "core/profile_file.h"
 #include "design/colour_names.h"
 #include "design/project_format.h"
+#include "support/colour_near.h"
 #include "support/folder_snapshot.h"
 #include "support/program.h"
 
@@ -111,8 +112,9 @@ TEST_F(ExportColoursCommand, RenderShowsNightValuesWhenAsked)
         ASSERT_EQ(rendered.exitCode, 0) << rendered.err.toStdString();
         const QImage image(path("bg.png"));
         ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.pixelColor(0, 10), night ? QColor(0xFF, 0, 0) : QColor(0, 0xFF, 0)) << night;
+        const auto pixel = [&image](int x) { return FromQColor(image.pixelColor(x, 10)); };
+        EXPECT_TRUE(ColoursNear(pixel(0), night ? ColourFromRgb(0xFF, 0, 0) : ColourFromRgb(0, 0xFF, 0))) << night;
         // The colour without a name is the same by day and night.
-        EXPECT_EQ(image.pixelColor(image.width() - 1, 10), QColor(0x00, 0xE0, 0x80)) << night;
+        EXPECT_TRUE(ColoursNear(pixel(image.width() - 1), ColourFromRgb(0x00, 0xE0, 0x80))) << night;
     }
 }

@@ -59,29 +59,30 @@ void ExpectGreys(const GradientCase& c)
 
 TEST(GradientColours, LinearRunsBetweenTheEdgesOrCornersItsAngleNames)
 {
-    // Diagonals run corner to corner, between the centres of the corner
-    // pixels: for 315, t = (100 (px - 0.5) + 60 (py - 0.5)) / (100² + 60²) at the
-    // pixel centre (px, py). The middle pixel is half-way, but the other two
-    // corners are not: (100, 0) is at 10000 / 13600 = 0.735 and (0, 60) at
-    // 0.265, as on a non-square view on Android.
+    // Diagonals run corner to corner, from edge to edge of the 101 x 61
+    // rectangle, each pixel taking the colour at its centre: for 315,
+    // t = (101 (px + 0.5) + 61 (py + 0.5)) / (101² + 61²). The middle pixel is
+    // half-way, but the other two corners are not: (100, 0) is at 0.73 and
+    // (0, 60) at 0.27, as on a non-square view on Android. The corner pixels
+    // themselves lie half a pixel inside the ends.
     const GradientCase cases[] = {
         {"315, top-left to bottom-right",
          Fill(GradientKind::Linear, 315),
-         {{0, 0, 0}, {50, 30, 100}, {100, 0, 147}, {0, 60, 53}, {100, 60, 200}, {70, 0, 103}}},
+         {{0, 0, 1}, {50, 30, 100}, {100, 0, 146}, {0, 60, 54}, {100, 60, 199}, {70, 0, 103}}},
         {"45, bottom-left to top-right",
          Fill(GradientKind::Linear, 45),
-         {{0, 60, 0}, {50, 30, 100}, {0, 0, 53}, {100, 60, 147}, {100, 0, 200}}},
+         {{0, 60, 1}, {50, 30, 100}, {0, 0, 54}, {100, 60, 146}, {100, 0, 199}}},
         {"135, bottom-right to top-left",
          Fill(GradientKind::Linear, 135),
-         {{100, 60, 0}, {50, 30, 100}, {100, 0, 53}, {0, 60, 147}, {0, 0, 200}}},
+         {{100, 60, 1}, {50, 30, 100}, {100, 0, 54}, {0, 60, 146}, {0, 0, 199}}},
         {"225, top-right to bottom-left",
          Fill(GradientKind::Linear, 225),
-         {{100, 0, 0}, {50, 30, 100}, {0, 0, 147}, {100, 60, 53}, {0, 60, 200}}},
-        // Straight ones: t = px - 0.5 over 100 across, py - 0.5 over 60 down.
-        {"0, left to right", Fill(GradientKind::Linear, 0), {{0, 30, 0}, {25, 0, 50}, {50, 0, 100}, {100, 60, 200}}},
-        {"180, right to left", Fill(GradientKind::Linear, 180), {{100, 30, 0}, {50, 0, 100}, {0, 60, 200}}},
-        {"270, top to bottom", Fill(GradientKind::Linear, 270), {{50, 0, 0}, {0, 15, 50}, {100, 60, 200}}},
-        {"90, bottom to top", Fill(GradientKind::Linear, 90), {{50, 60, 0}, {0, 30, 100}, {100, 0, 200}}},
+         {{100, 0, 1}, {50, 30, 100}, {0, 0, 146}, {100, 60, 54}, {0, 60, 199}}},
+        // Straight ones: t = px + 0.5 over 101 across, py + 0.5 over 61 down.
+        {"0, left to right", Fill(GradientKind::Linear, 0), {{0, 30, 1}, {25, 0, 50}, {50, 0, 100}, {100, 60, 199}}},
+        {"180, right to left", Fill(GradientKind::Linear, 180), {{100, 30, 1}, {50, 0, 100}, {0, 60, 199}}},
+        {"270, top to bottom", Fill(GradientKind::Linear, 270), {{50, 0, 2}, {0, 15, 51}, {100, 60, 198}}},
+        {"90, bottom to top", Fill(GradientKind::Linear, 90), {{50, 60, 2}, {0, 30, 100}, {100, 0, 198}}},
     };
     for (const GradientCase& c : cases)
         ExpectGreys(c);

@@ -58,9 +58,8 @@ struct Box {
     Box grown(double by) const { return {left - by, top - by, right + by, bottom + by}; }
 };
 
-// Position along the gradient at a pixel centre: linear ones run between the
-// centres of the fill's outermost pixels (the painter's choice, half a pixel
-// in from Android's ends), left to right (0) or top to bottom (270); radial
+// Position along the gradient at a pixel centre: linear ones run from edge to
+// edge of the fill, left to right (0) or top to bottom (270); radial
 // ones out from the centre, sweep ones clockwise from 3 o'clock.
 double GradientPosition(const GradientFill& g, const Box& fill, double x, double y)
 {
@@ -69,8 +68,8 @@ double GradientPosition(const GradientFill& g, const Box& fill, double x, double
     switch (g.kind) {
     case GradientKind::Linear:
         if (g.angle == 270)
-            return std::clamp((y - fill.top - 0.5) / (fill.bottom - fill.top - 1), 0.0, 1.0);
-        return std::clamp((x - fill.left - 0.5) / (fill.right - fill.left - 1), 0.0, 1.0);
+            return std::clamp((y - fill.top) / (fill.bottom - fill.top), 0.0, 1.0);
+        return std::clamp((x - fill.left) / (fill.right - fill.left), 0.0, 1.0);
     case GradientKind::Radial:
         return std::min(std::hypot(x - cx, y - cy) / g.radius, 1.0);
     case GradientKind::Sweep: {
