@@ -204,7 +204,20 @@ void Sweep(benchmark::State& state)
 
 } // namespace
 
+// Reading the painter's input from the exported document, as every repaint
+// of a changed design does before it paints.
+void ShapeFromDocument(benchmark::State& state)
+{
+    BackgroundDesign d = Classic();
+    d.shadow = true;
+    const std::array<BackgroundDesign, 2> designs = Recoloured(d);
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BackgroundShape(designs[i++ % designs.size()], Size));
+}
+
 BENCHMARK(BareFill);
+BENCHMARK(ShapeFromDocument);
 BENCHMARK(ClassicShape);
 BENCHMARK(ClassicPreview);
 BENCHMARK(CornerSetShape);
