@@ -58,7 +58,15 @@ double Dp(QStringView text)
     return number.toDouble();
 }
 
-// ---- The document, as Android inflates it ----
+// A dimension as getDimensionPixelSize gives it: rounded half away from 0,
+// and at least 1 px when not 0.
+double PixelSize(double px)
+{
+    const double rounded = std::trunc(px >= 0 ? px + 0.5 : px - 0.5);
+    return rounded != 0 || px == 0 ? rounded : (px > 0 ? 1 : -1);
+}
+
+// ---- The document, as Android inflates it at a density ----
 
 struct Gradient {
     QString type = QStringLiteral("linear");
@@ -112,7 +120,13 @@ Element Parse(const QString& text)
     return open.front().children.at(0);
 }
 
-Layer ShapeOf(const Element& shape, std::array<double, 4> insets)
+struct Inflation {
+    bool pressed = false;
+    QString companion; // the document @drawable/ names
+    double density = 1;
+};
+
+Layer ShapeOf(const Element& shape, std::array<double, 4> insets, double density)
 {
     Layer layer;
     layer.insets = insets;
@@ -125,7 +139,7 @@ Layer ShapeOf(const Element& shape, std::array<double, 4> insets)
             if (!e.get("type").isEmpty())
                 g.type = e.get("type").toString();
             g.angle = ((e.get("angle").toInt() % 360) + 360) % 360;
-            g.radius = Dp(e.get("gradientRadius"));
+            g.radius = Dp(e.get("gradientRadius")) * density;
             g.colours.push_back(ParseColour(e.get("startColor")));
             if (!e.get("centerColor").isEmpty())
                 g.colours.push_back(ParseColour(e.get("centerColor")));
@@ -133,13 +147,15 @@ Layer ShapeOf(const Element& shape, std::array<double, 4> insets)
             layer.gradient = g;
             layer.solid.reset();
         } else if (e.name == QLatin1String("stroke")) {
-            layer.stroke = Stroke{ParseColour(e.get("color")), Dp(e.get("width")), Dp(e.get("dashWidth")),
-                                  Dp(e.get("dashGap"))};
+            layer.stroke = Stroke{ParseColour(e.get("color")), PixelSize(Dp(e.get("width")) * density),
+                                  Dp(e.get("dashWidth")) * density, Dp(e.get("dashGap")) * density};
         } else if (e.name == QLatin1String("corners")) {
             // GradientDrawable: the radius, then a per-corner array only when
             // some corner differs from it.
-            const double r = Dp(e.get("radius"));
-            const auto corner = [&](const char* n) { return e.get(n).isEmpty() ? r : Dp(e.get(n)); };
+            const double r = PixelSize(Dp(e.get("radius")) * density);
+            const auto corner = [&](const char* n) {
+                return e.get(n).isEmpty() ? r : PixelSize(Dp(e.get(n)) * density);
+            };
             const std::array<double, 4> each = {corner("topLeftRadius"), corner("topRightRadius"),
                                                 corner("bottomRightRadius"), corner("bottomLeftRadius")};
             layer.radius = r;
@@ -151,29 +167,28 @@ Layer ShapeOf(const Element& shape, std::array<double, 4> insets)
     return layer;
 }
 
-void Collect(const Element& e, std::array<double, 4> insets, bool pressed, const QString& companion,
-             std::vector<Layer>& layers)
+void Collect(const Element& e, std::array<double, 4> insets, const Inflation& how, std::vector<Layer>& layers)
 {
     const auto itemContent = [&](const Element& item, std::array<double, 4> in) {
         for (const Element& child : item.children)
-            Collect(child, in, pressed, companion, layers);
+            Collect(child, in, how, layers);
         if (item.get("drawable").startsWith(QLatin1String("@drawable/")))
-            Collect(Parse(companion), in, pressed, companion, layers);
+            Collect(Parse(how.companion), in, how, layers);
     };
     if (e.name == QLatin1String("shape")) {
-        layers.push_back(ShapeOf(e, insets));
+        layers.push_back(ShapeOf(e, insets, how.density));
     } else if (e.name == QLatin1String("layer-list") || e.name == QLatin1String("ripple")) {
         for (const Element& item : e.children) {
             std::array<double, 4> in = insets;
             const char* names[] = {"left", "top", "right", "bottom"};
             for (int i = 0; i < 4; ++i)
-                in[i] += std::trunc(Dp(item.get(names[i])));
+                in[i] += std::trunc(Dp(item.get(names[i])) * how.density); // a pixel offset
             itemContent(item, in);
         }
     } else if (e.name == QLatin1String("selector")) {
         for (const Element& item : e.children) {
             const QStringView state = item.get("state_pressed");
-            if (!state.isEmpty() && (state == QLatin1String("true")) != pressed)
+            if (!state.isEmpty() && (state == QLatin1String("true")) != how.pressed)
                 continue;
             itemContent(item, insets);
             break;
@@ -374,8 +389,8 @@ struct Hit {
 
 class Reference {
 public:
-    Reference(std::vector<Layer> layers, int width, int height, Fault fault)
-        : layers_(std::move(layers)), width_(width), height_(height), fault_(fault)
+    Reference(std::vector<Layer> layers, int width, int height, Fault fault, Pixel base = {})
+        : layers_(std::move(layers)), width_(width), height_(height), fault_(fault), base_(base)
     {
         for (const Layer& layer : layers_) {
             const double half = layer.stroke && fault_ != Fault::StrokeNotInset ? layer.stroke->width / 2 : 0;
@@ -471,7 +486,7 @@ public:
 
     Pixel pixel(int x, int y) const
     {
-        Pixel p;
+        Pixel p = base_;
         for (std::size_t i = 0; i < layers_.size(); ++i) {
             const Hit h = hit(i, x + 0.5, y + 0.5);
             if (h.fill)
@@ -503,6 +518,7 @@ private:
     std::vector<std::vector<Vertex>> vertices_;
     int width_, height_;
     Fault fault_;
+    Pixel base_;
 };
 
 // ---- The table ----
@@ -519,11 +535,13 @@ struct Agreement {
     std::string firstOff;
 };
 
-// Every pixel away from edges must agree; at edges (looked for only where
-// needed, being the costly part) either rounding may be right.
-Agreement Compare(const DesignCase& c, Fault fault, bool countEdges = true)
+// The layers Android inflates from the design's exported document.
+std::vector<Layer> ReferenceLayers(const DesignCase& c, double density = 1)
 {
-    QString document, companion;
+    QString document;
+    Inflation how;
+    how.pressed = c.pressed;
+    how.density = density;
     if (const auto* b = std::get_if<BackgroundDesign>(&c.design)) {
         document = BackgroundDocument(*b);
     } else if (const auto* k = std::get_if<ClickDesign>(&c.design)) {
@@ -531,27 +549,30 @@ Agreement Compare(const DesignCase& c, Fault fault, bool countEdges = true)
     } else {
         const RippleDocuments pair = RippleDocumentsFor(std::get<RippleDesign>(c.design), QStringLiteral("r"));
         document = pair.ripple;
-        companion = pair.shape;
+        how.companion = pair.shape;
     }
     std::vector<Layer> layers;
-    Collect(Parse(document), {}, c.pressed, companion, layers);
-    const Reference reference(layers, c.canvas.width(), c.canvas.height(), fault);
+    Collect(Parse(document), {}, how, layers);
+    return layers;
+}
 
-    Canvas canvas(c.canvas.width(), c.canvas.height());
-    PaintPreview(canvas, DesignShape(c.design, c.canvas, c.pressed));
-
+// Every pixel away from edges must agree; at edges (looked for only where
+// needed, being the costly part) either rounding may be right.
+template <typename Painted>
+Agreement CompareWith(const Reference& reference, QSize size, Painted painted, bool countEdges, int tolerance)
+{
     Agreement a;
-    for (int y = 0; y < c.canvas.height(); ++y)
-        for (int x = 0; x < c.canvas.width(); ++x) {
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
             const Pixel want = reference.pixel(x, y);
-            const ColourValue got = canvas.pixel(x, y);
+            const ColourValue got = painted(x, y);
             const int diff = std::max({std::abs((got & 0xFF) - want.r), std::abs(((got >> 8) & 0xFF) - want.g),
                                        std::abs(((got >> 16) & 0xFF) - want.b)});
-            if (!countEdges && diff <= 1)
+            if (!countEdges && diff <= tolerance)
                 continue;
             const bool edge = reference.atEdge(x, y);
             (edge ? a.edge : a.interior)++;
-            if (diff > 1) {
+            if (diff > tolerance) {
                 (edge ? a.edgeOff : a.interiorOff)++;
                 if (!edge && a.firstOff.empty()) {
                     std::ostringstream s;
@@ -562,6 +583,15 @@ Agreement Compare(const DesignCase& c, Fault fault, bool countEdges = true)
             }
         }
     return a;
+}
+
+Agreement Compare(const DesignCase& c, Fault fault, bool countEdges = true)
+{
+    const Reference reference(ReferenceLayers(c), c.canvas.width(), c.canvas.height(), fault);
+    Canvas canvas(c.canvas.width(), c.canvas.height());
+    PaintPreview(canvas, DesignShape(c.design, c.canvas, c.pressed));
+    return CompareWith(
+        reference, c.canvas, [&canvas](int x, int y) { return canvas.pixel(x, y); }, countEdges, 1);
 }
 
 BackgroundDesign Background(int radius, CornerSet corners = CornerSet::All)
