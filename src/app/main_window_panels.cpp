@@ -62,8 +62,9 @@ void MainWindow::buildToolbarAndStatusBar()
             toolbar->addSeparator();
             continue;
         }
-        const QIcon image =
-            item.image == XmlViewImage ? ArtIcon(QStringLiteral("tool-xml-view")) : ToolbarImage(item.image);
+        const QIcon image = item.image == XmlViewImage        ? ArtIcon(QStringLiteral("tool-xml-view"))
+                            : item.image == DevicePreviewImage ? ArtIcon(QStringLiteral("tool-device-preview"))
+                                                               : ToolbarImage(item.image);
         QAction* action = toolbar->addAction(image, QCoreApplication::translate("Toolbar", item.caption));
         QString toolTip = QCoreApplication::translate("Toolbar", item.toolTip);
         if (*item.shortcut != '\0') {
@@ -75,7 +76,7 @@ void MainWindow::buildToolbarAndStatusBar()
         if (*item.toolTip == '\0')
             toolbar->widgetForAction(action)->installEventFilter(noToolTip);
         // The recorded eight keep their captions; the one added after them fits as an icon.
-        if (item.image == XmlViewImage)
+        if (item.image == XmlViewImage || item.image == DevicePreviewImage)
             if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action)))
                 button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     }
