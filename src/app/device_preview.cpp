@@ -189,6 +189,7 @@ void DevicePreview::press(QPointF at)
     if (ripples) {
         ripple_ = DeviceRipple{at, 0, 0};
         releasedAtMs_.reset();
+        shownAtMs_ = 0;
         clock_.start();
         ticker_.start(frameIntervalMs());
     }
@@ -198,8 +199,10 @@ void DevicePreview::press(QPointF at)
 void DevicePreview::release()
 {
     pressed_ = false;
+    // Let go at the frame last shown, so that a stepped ripple and a played
+    // one fade alike.
     if (ripple_)
-        releasedAtMs_ = clock_.isValid() ? clock_.elapsed() : 0;
+        releasedAtMs_ = shownAtMs_;
     paintPicture();
 }
 
@@ -207,6 +210,7 @@ void DevicePreview::advanceRipple(qint64 sincePressMs)
 {
     if (!ripple_)
         return;
+    shownAtMs_ = sincePressMs;
     ripple_->grow = std::min(1.0, double(sincePressMs) / RippleGrowMs);
     // The fade starts when the press is let go, and not before the ripple
     // has had a moment to show.

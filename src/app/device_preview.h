@@ -98,6 +98,7 @@ private:
     bool pressed_ = false; // the mouse is down on the picture
     std::optional<DeviceRipple> ripple_;
     std::optional<qint64> releasedAtMs_;
+    qint64 shownAtMs_ = 0; // the ripple's last frame, after the press
     QElapsedTimer clock_;
     QTimer ticker_;
 };
