@@ -118,8 +118,11 @@ QBrush GradientBrush(const GradientFill& fill, const QRectF& rect, double densit
         break;
     }
     gradient.setStops(stops);
-    // Android blends a gradient's colours unpremultiplied.
-    gradient.setInterpolationMode(QGradient::ComponentInterpolation);
+    // Android blends a gradient's colours unpremultiplied; for opaque colours
+    // that is what Qt's much faster premultiplied blend gives too.
+    const bool translucent = std::any_of(stops.begin(), stops.end(),
+                                         [](const QGradientStop& s) { return s.second.alpha() < 255; });
+    gradient.setInterpolationMode(translucent ? QGradient::ComponentInterpolation : QGradient::ColorInterpolation);
     return QBrush(gradient);
 }
 

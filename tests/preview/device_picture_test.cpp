@@ -131,6 +131,20 @@ TEST(DevicePicture, ALinearGradientEndsOnTheShapesEdges)
     }
 }
 
+// Translucent colours blend unpremultiplied: half way from opaque red to
+// transparent blue is half-transparent purple, not half-transparent red.
+TEST(DevicePicture, TranslucentGradientColoursBlendUnpremultiplied)
+{
+    ShapeLayer layer;
+    layer.gradient = GradientFill{GradientKind::Linear, 0, 0, Red, std::nullopt, WithColourAlpha(Blue, 0)};
+    const QImage image = Picture(Shape(100, 10, layer), 1);
+    // At x = 49.5 of 100: 0.495 of the way, alpha 1 - 0.495, over white.
+    const double t = 0.495, a = 1 - t;
+    const QColor expected(int(std::lround((1 - t) * 255 * a + 255 * (1 - a))), int(std::lround(255 * (1 - a))),
+                          int(std::lround(t * 255 * a + 255 * (1 - a))));
+    EXPECT_TRUE(Near(image.pixelColor(49, 5), expected, 2));
+}
+
 TEST(DevicePicture, RadialAndSweepGradientsAroundTheCentre)
 {
     ShapeLayer layer;
