@@ -40,11 +40,8 @@ DevicePreview::DevicePreview(Platform& platform, QWidget* owner) : ToolWindow(ow
     sizeList = new QComboBox(this);
     sizeList->setObjectName(QStringLiteral("设备预览_尺寸"));
     for (const DeviceSize& size : DeviceSizes)
-        sizeList->addItem(QStringLiteral("%1 × %2 %3")
-                              .arg(size.dp.width())
-                              .arg(size.dp.height())
-                              .arg(tr(size.caption))
-                              .trimmed());
+        sizeList->addItem(
+            QStringLiteral("%1 × %2 %3").arg(size.dp.width()).arg(size.dp.height()).arg(tr(size.caption)).trimmed());
     sizeList->addItem(tr("自定义"));
     customWidth = MakeDpSpinBox(this, QStringLiteral("设备预览_宽"), 1, 1000, 120);
     customHeight = MakeDpSpinBox(this, QStringLiteral("设备预览_高"), 1, 1000, 48);

@@ -41,7 +41,11 @@ struct DeviceDensity {
     double density;
 };
 inline constexpr std::array<DeviceDensity, 5> DeviceDensities = {{
-    {"mdpi", 1}, {"hdpi", 1.5}, {"xhdpi", 2}, {"xxhdpi", 3}, {"xxxhdpi", 4},
+    {"mdpi", 1},
+    {"hdpi", 1.5},
+    {"xhdpi", 2},
+    {"xxhdpi", 3},
+    {"xxxhdpi", 4},
 }};
 
 // How long a ripple takes to reach the farthest corner, and to fade once let go.
@@ -77,17 +81,17 @@ public:
     // The refresh interval the ripple plays at, from the screen's refresh rate.
     int frameIntervalMs() const;
 
-    QComboBox* sizeList;     // 设备预览_尺寸
-    QSpinBox* customWidth;   // 设备预览_宽
-    QSpinBox* customHeight;  // 设备预览_高
-    QComboBox* densityList;  // 设备预览_密度
-    QComboBox* backgroundList; // 设备预览_背景: light, dark
-    QLineEdit* labelText;    // 设备预览_文字
-    ColourPicker* labelColour; // 设备预览_文字颜色
-    QSpinBox* labelSize;     // 设备预览_字号, in sp
-    QLabel* contrast;        // 设备预览_对比度
+    QComboBox* sizeList;            // 设备预览_尺寸
+    QSpinBox* customWidth;          // 设备预览_宽
+    QSpinBox* customHeight;         // 设备预览_高
+    QComboBox* densityList;         // 设备预览_密度
+    QComboBox* backgroundList;      // 设备预览_背景: light, dark
+    QLineEdit* labelText;           // 设备预览_文字
+    ColourPicker* labelColour;      // 设备预览_文字颜色
+    QSpinBox* labelSize;            // 设备预览_字号, in sp
+    QLabel* contrast;               // 设备预览_对比度
     DevicePictureView* pictureView; // 设备预览_画面
-    QScrollArea* scroller;   // 设备预览_滚动
+    QScrollArea* scroller;          // 设备预览_滚动
 
 private:
     void paintPicture();

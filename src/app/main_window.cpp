@@ -276,7 +276,6 @@ void MainWindow::runToolbarAction(ToolbarAction action)
     case ToolbarAction::DevicePreview:
         live->toggleDevicePreview();
         break;
-
     }
 }
 

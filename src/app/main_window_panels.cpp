@@ -63,7 +63,7 @@ void MainWindow::buildToolbarAndStatusBar()
             toolbar->addSeparator();
             continue;
         }
-        const QIcon image = item.image == XmlViewImage        ? ArtIcon(QStringLiteral("tool-xml-view"))
+        const QIcon image = item.image == XmlViewImage         ? ArtIcon(QStringLiteral("tool-xml-view"))
                             : item.image == DevicePreviewImage ? ArtIcon(QStringLiteral("tool-device-preview"))
                                                                : ToolbarImage(item.image);
         QAction* action = toolbar->addAction(image, QCoreApplication::translate("Toolbar", item.caption));

@@ -339,8 +339,8 @@ struct Options {
 
     QList<QCommandLineOption> all() const
     {
-        return {help,  version, lang, quitWhenReady, tab,   res,         shape,
-                pressed, night, density, size,       label, labelColour, labelSize};
+        return {help,    version, lang,    quitWhenReady, tab,   res,         shape,
+                pressed, night,   density, size,          label, labelColour, labelSize};
     }
 };
 
@@ -368,7 +368,8 @@ QString ReadDeviceRender(const QCommandLineParser& parser, const Options& option
             return QString::fromLatin1(DensityMessage);
     }
     if (parser.isSet(options.size)) {
-        const QStringList sides = parser.value(options.size).split(QLatin1Char('x'), Qt::KeepEmptyParts, Qt::CaseInsensitive);
+        const QStringList sides =
+            parser.value(options.size).split(QLatin1Char('x'), Qt::KeepEmptyParts, Qt::CaseInsensitive);
         const std::optional<int> width = sides.size() == 2 ? IntegerArgument(sides[0]) : std::nullopt;
         const std::optional<int> height = sides.size() == 2 ? IntegerArgument(sides[1]) : std::nullopt;
         if (!width || !height || *width < 1 || *width > 1000 || *height < 1 || *height > 1000)
@@ -540,10 +541,10 @@ int RunCommand(int argc, char** argv)
     if (command == QLatin1String("render")) {
         if (operands.size() != 2)
             return Fail(QStringLiteral("render takes PROJECT.ini and OUTPUT.png"));
-        if (const std::optional<QString> option = OptionNotTaken(
-                parser, options,
-                {options.shape, options.pressed, options.night, options.density, options.size, options.label,
-                 options.labelColour, options.labelSize}))
+        if (const std::optional<QString> option =
+                OptionNotTaken(parser, options,
+                               {options.shape, options.pressed, options.night, options.density, options.size,
+                                options.label, options.labelColour, options.labelSize}))
             return Fail(QStringLiteral("render takes [--shape N] [--pressed] [--night] [--density D] [--size WxH] "
                                        "[--label TEXT], not %1")
                             .arg(*option));

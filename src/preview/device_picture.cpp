@@ -93,9 +93,7 @@ QBrush GradientBrush(const GradientFill& fill, const QRectF& rect, double densit
     // gradient runs counter-clockwise, so its stops are mirrored.
     const bool mirrored = fill.kind == GradientKind::Sweep;
     QGradientStops stops;
-    const auto stop = [&](double at, ColourValue colour) {
-        stops.append({mirrored ? 1 - at : at, ToQColor(colour)});
-    };
+    const auto stop = [&](double at, ColourValue colour) { stops.append({mirrored ? 1 - at : at, ToQColor(colour)}); };
     stop(0, fill.start);
     if (fill.centre)
         stop(0.5, *fill.centre);
@@ -120,8 +118,8 @@ QBrush GradientBrush(const GradientFill& fill, const QRectF& rect, double densit
     gradient.setStops(stops);
     // Android blends a gradient's colours unpremultiplied; for opaque colours
     // that is what Qt's much faster premultiplied blend gives too.
-    const bool translucent = std::any_of(stops.begin(), stops.end(),
-                                         [](const QGradientStop& s) { return s.second.alpha() < 255; });
+    const bool translucent =
+        std::any_of(stops.begin(), stops.end(), [](const QGradientStop& s) { return s.second.alpha() < 255; });
     gradient.setInterpolationMode(translucent ? QGradient::ComponentInterpolation : QGradient::ColorInterpolation);
     return QBrush(gradient);
 }
@@ -140,9 +138,8 @@ void PaintLayer(QPainter& painter, const ShapeLayer& layer, QSize size, double d
     const double half = strokeWidth / 2.0;
     const QRectF rect = bounds.adjusted(half, half, -half, -half);
     const CornerRadiiPx& r = layer.radii;
-    const QPainterPath path = Outline(
-        rect, Fitted(rect, {r.topLeft * density, r.topRight * density, r.bottomRight * density,
-                            r.bottomLeft * density}));
+    const QPainterPath path = Outline(rect, Fitted(rect, {r.topLeft * density, r.topRight * density,
+                                                          r.bottomRight * density, r.bottomLeft * density}));
 
     if (layer.gradient) {
         painter.fillPath(path, GradientBrush(*layer.gradient, rect, density));
@@ -156,8 +153,8 @@ void PaintLayer(QPainter& painter, const ShapeLayer& layer, QSize size, double d
         QPen pen(ToQColor(layer.stroke->colour), strokeWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         if (layer.stroke->dash > 0) {
             // Qt counts a dash pattern in pen widths; Android in pixels, from phase 0.
-            pen.setDashPattern({layer.stroke->dash * density / strokeWidth,
-                                std::max(layer.stroke->gap, 0) * density / strokeWidth});
+            pen.setDashPattern(
+                {layer.stroke->dash * density / strokeWidth, std::max(layer.stroke->gap, 0) * density / strokeWidth});
             pen.setDashOffset(0);
         }
         painter.strokePath(path, pen);

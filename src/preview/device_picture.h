@@ -28,9 +28,9 @@ struct DeviceLabel {
 // A ripple in play: a circle of the ripple colour grown from where the press
 // was, and fading once the press is let go.
 struct DeviceRipple {
-    QPointF centre;   // in the picture's pixels
-    double grow = 0;  // 0..1 of the way to the corner farthest from the centre
-    double fade = 0;  // 0 at full strength, 1 gone
+    QPointF centre;  // in the picture's pixels
+    double grow = 0; // 0..1 of the way to the corner farthest from the centre
+    double fade = 0; // 0 at full strength, 1 gone
 };
 
 struct DeviceView {
@@ -48,7 +48,7 @@ struct LabelContrast {
 };
 
 struct DevicePicture {
-    QImage image; // opaque, the view's size in pixels
+    QImage image;   // opaque, the view's size in pixels
     QRect labelBox; // where the text's line lies; empty without a label
     std::optional<LabelContrast> contrast;
 };

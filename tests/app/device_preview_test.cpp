@@ -168,7 +168,7 @@ TEST_F(DevicePreviewTest, PressingARippleDesignPlaysTheRipple)
     showPage(2);
     DevicePreview* preview = open();
     ASSERT_NE(preview, nullptr);
-    preview->sizeList->setCurrentIndex(0); // 88 x 36
+    preview->sizeList->setCurrentIndex(0);    // 88 x 36
     preview->densityList->setCurrentIndex(2); // 176 x 72 px
     pass();
     EXPECT_GE(preview->frameIntervalMs(), 1);
@@ -212,7 +212,8 @@ TEST_F(DevicePreviewTest, TheLabelsContrastAndTheWindowsBackground)
     EXPECT_TRUE(preview->contrastText().startsWith(QStringLiteral("对比度 21.0:1（最差处 ")))
         << preview->contrastText().toStdString();
     preview->labelColour->chooseColour(0x777777);
-    EXPECT_TRUE(preview->contrastText().startsWith(QStringLiteral("对比度 4.7:1"))) << preview->contrastText().toStdString();
+    EXPECT_TRUE(preview->contrastText().startsWith(QStringLiteral("对比度 4.7:1")))
+        << preview->contrastText().toStdString();
     preview->labelText->clear();
     EXPECT_TRUE(preview->contrastText().isEmpty());
 

@@ -31,8 +31,7 @@ protected:
     {
         const QString output = path("device.png");
         QFile::remove(output);
-        const ProgramRun ran =
-            run(QStringList{QStringLiteral("render"), Golden(project), output} + options);
+        const ProgramRun ran = run(QStringList{QStringLiteral("render"), Golden(project), output} + options);
         EXPECT_EQ(ran.exitCode, 0) << options.join(' ').toStdString() << ": " << ran.err.toStdString();
         EXPECT_TRUE(ran.err.isEmpty()) << ran.err.toStdString();
         QImage image;
@@ -71,9 +70,9 @@ TEST_F(DeviceRender, TheLabelAndTheWindowBehind)
     const QStringList bar{QStringLiteral("--density"), QStringLiteral("3"), QStringLiteral("--size"),
                           QStringLiteral("88x36")};
     const QImage plain = render(Ripple, bar);
-    const QImage labelled = render(Ripple, bar + QStringList{QStringLiteral("--label"), QStringLiteral("确定"),
-                                                            QStringLiteral("--label-colour"), QStringLiteral("#FF0000"),
-                                                            QStringLiteral("--label-size"), QStringLiteral("20")});
+    const QImage labelled = render(
+        Ripple, bar + QStringList{QStringLiteral("--label"), QStringLiteral("确定"), QStringLiteral("--label-colour"),
+                                  QStringLiteral("#FF0000"), QStringLiteral("--label-size"), QStringLiteral("20")});
     ASSERT_EQ(plain.size(), labelled.size());
     int red = 0, changedOutsideMiddle = 0;
     const QRect middle(plain.width() / 8, plain.height() / 8, plain.width() * 3 / 4, plain.height() * 3 / 4);
@@ -125,8 +124,8 @@ TEST_F(DeviceRender, BadValuesAreRefusedInOneLine)
         EXPECT_FALSE(QFile::exists(path("x.png")));
     }
     // Another command does not take them.
-    const ProgramRun exported =
-        run({QStringLiteral("export"), Golden(Background), path("x.xml"), QStringLiteral("--density"), QStringLiteral("2")});
+    const ProgramRun exported = run({QStringLiteral("export"), Golden(Background), path("x.xml"),
+                                     QStringLiteral("--density"), QStringLiteral("2")});
     EXPECT_NE(exported.exitCode, 0);
     EXPECT_FALSE(QFile::exists(path("x.xml")));
 }
@@ -141,12 +140,15 @@ TEST_F(DeviceRender, WithoutThemTheClassicCanvasIsByteIdentical)
         QStringList options;
     } table[] = {
         {"projects/bg_c0_border_centre.ini", "renders/bg_c0_border_centre.png", {}},
-        {"projects/bg_c0_border_centre.ini", "renders/bg_c0_border_centre.shape3.png", {QStringLiteral("--shape"), QStringLiteral("3")}},
+        {"projects/bg_c0_border_centre.ini",
+         "renders/bg_c0_border_centre.shape3.png",
+         {QStringLiteral("--shape"), QStringLiteral("3")}},
         {"projects/click_c7_border.ini", "renders/click_c7_border.pressed.png", {QStringLiteral("--pressed")}},
         {"projects/ripple_r50.ini", "renders/ripple_r50.png", {}},
     };
     for (const auto& row : table) {
-        const ProgramRun ran = run(QStringList{QStringLiteral("render"), Golden(row.project), path("c.png")} + row.options);
+        const ProgramRun ran =
+            run(QStringList{QStringLiteral("render"), Golden(row.project), path("c.png")} + row.options);
         ASSERT_EQ(ran.exitCode, 0) << ran.err.toStdString();
         EXPECT_EQ(Bytes(path("c.png")), Bytes(Golden(row.picture))) << row.picture;
     }
