@@ -301,7 +301,8 @@ int RenderProject(const QString& projectPath, const QString& output, std::option
         view.label = device->label;
         const DevicePicture picture =
             PaintDeviceDesign(night ? NightDesign(design) : design, device->sizeDp.value_or(size), pressed, view);
-        if (const FileWriteResult saved = ReplaceFileWithPng(output, picture.image.convertToFormat(QImage::Format_RGB32));
+        if (const FileWriteResult saved =
+                ReplaceFileWithPng(output, picture.image.convertToFormat(QImage::Format_RGB32));
             !saved)
             return Fail(QStringLiteral("cannot write %1: %2").arg(output, saved.reason));
         return 0;
