@@ -613,6 +613,65 @@ The color becomes the sample: click the sample to apply it to the chosen target<
     </message>
 </context>
 <context>
+    <name>DevicePreview</name>
+    <message>
+        <source>对比度 %1:1（最差处 %2, %3）</source>
+        <translation>Contrast %1:1 (worst at %2, %3)</translation>
+    </message>
+    <message>
+        <source>设备预览</source>
+        <translation>Device preview</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>浅色窗口</source>
+        <translation>Light window</translation>
+    </message>
+    <message>
+        <source>深色窗口</source>
+        <translation>Dark window</translation>
+    </message>
+    <message>
+        <source>按钮上的文字（可不填）</source>
+        <translation>Text on the view (optional)</translation>
+    </message>
+    <message>
+        <source>文字颜色</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>尺寸</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>屏幕</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>文字</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>按钮</source>
+        <translation>button</translation>
+    </message>
+    <message>
+        <source>卡片</source>
+        <translation>card</translation>
+    </message>
+    <message>
+        <source>标题栏</source>
+        <translation>bar</translation>
+    </message>
+    <message>
+        <source>图标</source>
+        <translation>icon</translation>
+    </message>
+</context>
+<context>
     <name>DrawableImport</name>
     <message>
         <source>文件含有 DOCTYPE 或实体声明</source>
@@ -1330,6 +1389,14 @@ Find it under Recent.</translation>
     <message>
         <source>查看将要生成的xml</source>
         <translation>Show the XML to be generated</translation>
+    </message>
+    <message>
+        <source>设备预览</source>
+        <translation>Device preview</translation>
+    </message>
+    <message>
+        <source>像手机上一样预览：尺寸、密度、文字和按下</source>
+        <translation>Preview as a phone shows it: size, density, text and press</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "app/tool_window_memory.h"
 
+#include "app/device_preview.h"
 #include "app/project_actions.h"
 #include "app/xml_view.h"
 #include "design/colour_names.h"
@@ -61,7 +62,8 @@ QString ProjectText(const std::optional<DesignKind>& projectKind, const QString&
 
 LiveFeedback::LiveFeedback(DesignDocument& document, Views views)
     : QObject(views.window), document_(document), views_(std::move(views)),
-      view_(QStringLiteral("xmlView"), views_.window, [this] { return makeXmlView(); })
+      view_(QStringLiteral("xmlView"), views_.window, [this] { return makeXmlView(); }),
+      device_(QStringLiteral("devicePreview"), views_.window, [this] { return makeDevicePreview(); })
 {
     QUndoGroup* histories = document_.histories();
     histories->setActiveStack(history(views_.kindOnShow()));
@@ -127,6 +129,7 @@ void LiveFeedback::refreshNow()
     ++refreshes_;
     paintPreview(false);
     updateXmlView();
+    updateDevicePreview();
 }
 
 void LiveFeedback::paintPreview(bool pressed)
@@ -202,6 +205,45 @@ void LiveFeedback::restoreXmlView()
 void LiveFeedback::rememberXmlView()
 {
     view_.remember();
+}
+
+DevicePreview* LiveFeedback::devicePreview() const
+{
+    return static_cast<DevicePreview*>(device_.window());
+}
+
+DevicePreview* LiveFeedback::makeDevicePreview()
+{
+    auto* preview = new DevicePreview(*views_.platform, views_.window);
+    connect(preview, &DevicePreview::visibilityChanged, this, [this](bool shown) {
+        if (shown)
+            updateDevicePreview();
+    });
+    return preview;
+}
+
+void LiveFeedback::updateDevicePreview()
+{
+    DevicePreview* preview = devicePreview();
+    if (!preview || !preview->isVisible())
+        return;
+    const AnyDesign& design = document_.design(views_.kindOnShow());
+    preview->showDesign(night_ ? NightDesign(design) : design);
+}
+
+void LiveFeedback::toggleDevicePreview()
+{
+    device_.toggle();
+}
+
+void LiveFeedback::restoreDevicePreview()
+{
+    device_.restore();
+}
+
+void LiveFeedback::rememberDevicePreview()
+{
+    device_.remember();
 }
 
 void LiveFeedback::showProject()

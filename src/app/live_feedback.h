@@ -10,7 +10,9 @@
 #include <optional>
 
 class CanvasWidget;
+class DevicePreview;
 class DesignDocument;
+class Platform;
 class QAction;
 class QUndoStack;
 class QWidget;
@@ -29,6 +31,7 @@ public:
         StatusBar* statusBar;    // 状态条1
         std::function<DesignKind()> kindOnShow;
         std::function<QString()> rippleName; // the name the ripple's files are shown under
+        Platform* platform = nullptr;        // the device preview's colour chooser
     };
 
     LiveFeedback(DesignDocument& document, Views views);
@@ -64,6 +67,13 @@ public:
     // Stores whether the view is open and where; the window calls it as it closes.
     void rememberXmlView();
 
+    // The device preview: made when first opened, following the design on
+    // show like the XML view, and coming back as it was left.
+    DevicePreview* devicePreview() const;
+    void toggleDevicePreview();
+    void restoreDevicePreview();
+    void rememberDevicePreview();
+
     // The status bar's project pane: the kind and name of the open project.
     void showProject();
     // After a successful write: what was written where, and any notes on it,
@@ -73,10 +83,13 @@ public:
 private:
     void updateXmlView();
     XmlView* makeXmlView();
+    void updateDevicePreview();
+    DevicePreview* makeDevicePreview();
 
     DesignDocument& document_;
     Views views_;
     ToolWindowMemory view_;
+    ToolWindowMemory device_;
     bool refreshQueued_ = false;
     bool night_ = false;
     long long refreshes_ = 0;

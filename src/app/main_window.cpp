@@ -134,7 +134,7 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
     paletteFill = new PaletteFill(*c.paletteGrid, this);
     projectActions = new ProjectActions(*document, platform, state, *c.fileDialog, [this] { return pageOnShow(); }, this);
     live = new LiveFeedback(*document, {this, c.preview, c.statusBar, [this] { return pageOnShow(); },
-                                        [this] { return projectActions->rippleName(); }});
+                                        [this] { return projectActions->rippleName(); }, &platform});
     colourBindings = new ColourBindings(*document, platform, this, [this] { return pageOnShow(); },
                                         {c.background->colourPickers(), c.click->colourPickers(),
                                          c.ripple->colourPickers()});
@@ -273,7 +273,9 @@ void MainWindow::runToolbarAction(ToolbarAction action)
     case ToolbarAction::XmlView:
         live->toggleXmlView();
         break;
-
+    case ToolbarAction::DevicePreview:
+        live->toggleDevicePreview();
+        break;
     }
 }
 
@@ -370,6 +372,7 @@ void MainWindow::showEvent(QShowEvent* event)
         live,
         [this] {
             live->restoreXmlView();
+            live->restoreDevicePreview();
             colourBindings->restoreView();
         },
         Qt::QueuedConnection);
@@ -382,6 +385,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     live->rememberXmlView();
+    live->rememberDevicePreview();
     colourBindings->rememberView();
     paletteFill->stop();
     event->accept();

@@ -54,16 +54,18 @@ void MainWindow::buildToolbarAndStatusBar()
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     toolbar->setPalette(QApplication::palette(toolbar));
-    // Eight captions and the XML view button side by side in the window's width.
-    toolbar->setStyleSheet(QStringLiteral("QToolButton { padding: 0px 1px; font-size: 7.5pt; }"));
+    // Eight captions and the two tool windows' buttons side by side in the window's width.
+    toolbar->setStyleSheet(
+        QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 0px; font-size: 7.5pt; }"));
     auto* noToolTip = new NoToolTip(toolbar);
     for (const ToolbarItem& item : ToolbarItems) {
         if (item.separator) {
             toolbar->addSeparator();
             continue;
         }
-        const QIcon image =
-            item.image == XmlViewImage ? ArtIcon(QStringLiteral("tool-xml-view")) : ToolbarImage(item.image);
+        const QIcon image = item.image == XmlViewImage         ? ArtIcon(QStringLiteral("tool-xml-view"))
+                            : item.image == DevicePreviewImage ? ArtIcon(QStringLiteral("tool-device-preview"))
+                                                               : ToolbarImage(item.image);
         QAction* action = toolbar->addAction(image, QCoreApplication::translate("Toolbar", item.caption));
         QString toolTip = QCoreApplication::translate("Toolbar", item.toolTip);
         if (*item.shortcut != '\0') {
@@ -74,10 +76,12 @@ void MainWindow::buildToolbarAndStatusBar()
         action->setToolTip(toolTip);
         if (*item.toolTip == '\0')
             toolbar->widgetForAction(action)->installEventFilter(noToolTip);
-        // The recorded eight keep their captions; the one added after them fits as an icon.
-        if (item.image == XmlViewImage)
-            if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action)))
+        // The recorded eight keep their captions; the ones added after them fit as bare icons.
+        if (item.image == XmlViewImage || item.image == DevicePreviewImage)
+            if (auto* button = qobject_cast<QToolButton*>(toolbar->widgetForAction(action))) {
                 button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+                button->setFixedWidth(toolbar->iconSize().width() + 4);
+            }
     }
     c.toolbar = toolbar;
 

@@ -21,6 +21,8 @@ ToolbarAction ToolbarActionFor(int buttonIndex)
         return ToolbarAction::Help;
     case 11:
         return ToolbarAction::XmlView;
+    case 12:
+        return ToolbarAction::DevicePreview;
     default: // separators 3, 5 and 8
         return ToolbarAction::None;
     }

@@ -13,6 +13,7 @@ enum class ToolbarAction {
     VersionPage,
     Help,
     XmlView,
+    DevicePreview,
 };
 
 // The action of the button at the index; the index counts separators.

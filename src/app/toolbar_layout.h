@@ -15,10 +15,11 @@ struct ToolbarItem {
 // The visible toolbar ends where the palette panel begins.
 inline constexpr int ToolbarBandHeight = 36;
 
-// The XML view's button has its own art after the image list.
+// The XML view's and the device preview's buttons have their own art after the image list.
 inline constexpr int XmlViewImage = -2;
+inline constexpr int DevicePreviewImage = -3;
 
-inline constexpr std::array<ToolbarItem, 12> ToolbarItems = {{
+inline constexpr std::array<ToolbarItem, 13> ToolbarItems = {{
     {false, 5, QT_TRANSLATE_NOOP("Toolbar", "新建工程"), QT_TRANSLATE_NOOP("Toolbar", "新建xml项目"), "Ctrl+N"},
     {false, 2, QT_TRANSLATE_NOOP("Toolbar", "打开工程"), QT_TRANSLATE_NOOP("Toolbar", "打开xml配置文件"), "Ctrl+O"},
     {false, 1, QT_TRANSLATE_NOOP("Toolbar", "最近工程"), QT_TRANSLATE_NOOP("Toolbar", "查看最近生成的xml文件"), ""},
@@ -31,4 +32,6 @@ inline constexpr std::array<ToolbarItem, 12> ToolbarItems = {{
     {false, 7, QT_TRANSLATE_NOOP("Toolbar", "版本信息"), QT_TRANSLATE_NOOP("Toolbar", "如需更新,请点击~"), ""},
     {false, 0, QT_TRANSLATE_NOOP("Toolbar", "帮助"), QT_TRANSLATE_NOOP("Toolbar", "不会操作请点我~"), ""},
     {false, XmlViewImage, QT_TRANSLATE_NOOP("Toolbar", "XML"), QT_TRANSLATE_NOOP("Toolbar", "查看将要生成的xml"), ""},
+    {false, DevicePreviewImage, QT_TRANSLATE_NOOP("Toolbar", "设备预览"),
+     QT_TRANSLATE_NOOP("Toolbar", "像手机上一样预览：尺寸、密度、文字和按下"), ""},
 }};

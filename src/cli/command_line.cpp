@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 
+#include "app/device_preview.h"
 #include "app/interface_language.h"
 #include "app/main_window.h"
 #include "app/product_info.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <QStringList>
@@ -50,8 +52,13 @@ constexpr char Usage[] =
     "  import DRAWABLE.xml PROJECT.ini       write the project of the drawable's design; what had to change\n"
     "                                        to fit the designer is listed on stderr\n"
     "  render PROJECT.ini OUTPUT.png [--shape N] [--pressed] [--night]\n"
+    "         [--density D] [--size WxH] [--label TEXT [--label-colour #RRGGBB] [--label-size SP]]\n"
     "                                        save the project's preview: preview shape N (0-3), the pressed\n"
-    "                                        state of a click project, the night values of named colours\n"
+    "                                        state of a click project, the night values of named colours;\n"
+    "                                        with --density, --size or --label, the design as a phone shows\n"
+    "                                        it: a view of WxH dp (the preview's size by default) at D pixels\n"
+    "                                        per dp (1 by default), antialiased, on a light window (dark with\n"
+    "                                        --night), with TEXT centred over it (white, 14 sp by default)\n"
     "  screenshot OUTPUT.png [--tab N]       save a picture of the main window showing design tab N\n"
     "  --quit-when-ready                     open the window and quit once the palette is filled\n"
     "  --lang zh|en                          the interface language, with any of the above; without it,\n"
@@ -263,7 +270,15 @@ int ImportProject(const QString& drawablePath, const QString& projectPath)
     return 0;
 }
 
-int RenderProject(const QString& projectPath, const QString& output, std::optional<int> shape, bool pressed, bool night)
+// What a device picture is drawn with; none of it given, the classic canvas is saved.
+struct DeviceRender {
+    double density = 1;
+    std::optional<QSize> sizeDp;
+    std::optional<DeviceLabel> label;
+};
+
+int RenderProject(const QString& projectPath, const QString& output, std::optional<int> shape, bool pressed, bool night,
+                  const std::optional<DeviceRender>& device)
 {
     KeepQtNotesOffStderr();
     const std::optional<Project> project = OpenProjectForCommand(projectPath, output);
@@ -277,8 +292,22 @@ int RenderProject(const QString& projectPath, const QString& output, std::option
                         .arg(project->kindNumber));
     // The canvas as the window has it, or as the chosen preview shape sizes it.
     const QSize size = shape ? PreviewShapeGeometry(*shape).size() : PreviewCanvasSize;
-    Canvas canvas(size.width(), size.height());
     const AnyDesign design = ReadProject(*project->kind, project->file);
+    if (device) {
+        // Painted as the device preview window paints it; a night design on a dark window.
+        DeviceView view;
+        view.density = device->density;
+        view.background = night ? DarkWindowBackground : LightWindowBackground;
+        view.label = device->label;
+        const DevicePicture picture =
+            PaintDeviceDesign(night ? NightDesign(design) : design, device->sizeDp.value_or(size), pressed, view);
+        if (const FileWriteResult saved =
+                ReplaceFileWithPng(output, picture.image.convertToFormat(QImage::Format_RGB32));
+            !saved)
+            return Fail(QStringLiteral("cannot write %1: %2").arg(output, saved.reason));
+        return 0;
+    }
+    Canvas canvas(size.width(), size.height());
     PaintPreview(canvas, DesignShape(night ? NightDesign(design) : design, size, pressed));
     if (const FileWriteResult saved = canvas.savePng(output); !saved)
         return Fail(QStringLiteral("cannot write %1: %2").arg(output, saved.reason));
@@ -304,12 +333,71 @@ struct Options {
     QCommandLineOption shape{QStringLiteral("shape"), {}, QStringLiteral("N")};
     QCommandLineOption pressed{QStringLiteral("pressed")};
     QCommandLineOption night{QStringLiteral("night")};
+    QCommandLineOption density{QStringLiteral("density"), {}, QStringLiteral("D")};
+    QCommandLineOption size{QStringLiteral("size"), {}, QStringLiteral("WxH")};
+    QCommandLineOption label{QStringLiteral("label"), {}, QStringLiteral("TEXT")};
+    QCommandLineOption labelColour{QStringLiteral("label-colour"), {}, QStringLiteral("#RRGGBB")};
+    QCommandLineOption labelSize{QStringLiteral("label-size"), {}, QStringLiteral("SP")};
 
     QList<QCommandLineOption> all() const
     {
-        return {help, version, lang, quitWhenReady, tab, res, shape, pressed, night};
+        return {help,    version, lang,    quitWhenReady, tab,   res,         shape,
+                pressed, night,   density, size,          label, labelColour, labelSize};
     }
 };
+
+constexpr char DensityMessage[] = "render takes --density D, pixels per dp from 0.5 to 4";
+constexpr char SizeMessage[] = "render takes --size WxH, a width and height in dp from 1 to 1000";
+constexpr char LabelColourMessage[] = "render takes --label-colour #RRGGBB";
+constexpr char LabelSizeMessage[] = "render takes --label-size SP, from 6 to 96";
+
+// The device picture the render options ask for, in `device`, or nothing when
+// none is given; the refusal's text when one cannot serve.
+QString ReadDeviceRender(const QCommandLineParser& parser, const Options& options, std::optional<DeviceRender>& device)
+{
+    device.reset();
+    const bool labelled = parser.isSet(options.label);
+    if (!labelled && (parser.isSet(options.labelColour) || parser.isSet(options.labelSize)))
+        return QStringLiteral("--%1 needs --label TEXT")
+            .arg(parser.isSet(options.labelColour) ? QStringLiteral("label-colour") : QStringLiteral("label-size"));
+    if (!parser.isSet(options.density) && !parser.isSet(options.size) && !labelled)
+        return {};
+    DeviceRender render;
+    if (parser.isSet(options.density)) {
+        bool ok = false;
+        render.density = parser.value(options.density).toDouble(&ok);
+        if (!ok || !(render.density >= 0.5 && render.density <= 4))
+            return QString::fromLatin1(DensityMessage);
+    }
+    if (parser.isSet(options.size)) {
+        const QStringList sides =
+            parser.value(options.size).split(QLatin1Char('x'), Qt::KeepEmptyParts, Qt::CaseInsensitive);
+        const std::optional<int> width = sides.size() == 2 ? IntegerArgument(sides[0]) : std::nullopt;
+        const std::optional<int> height = sides.size() == 2 ? IntegerArgument(sides[1]) : std::nullopt;
+        if (!width || !height || *width < 1 || *width > 1000 || *height < 1 || *height > 1000)
+            return QString::fromLatin1(SizeMessage);
+        render.sizeDp = QSize(*width, *height);
+    }
+    if (labelled) {
+        DeviceLabel label{parser.value(options.label), 0xFFFFFF, 14};
+        if (parser.isSet(options.labelColour)) {
+            const QString text = parser.value(options.labelColour);
+            const QColor colour = QColor::fromString(text);
+            if (text.size() != 7 || !text.startsWith(QLatin1Char('#')) || !colour.isValid())
+                return QString::fromLatin1(LabelColourMessage);
+            label.colour = FromQColor(colour);
+        }
+        if (parser.isSet(options.labelSize)) {
+            const std::optional<int> size = IntegerArgument(parser.value(options.labelSize));
+            if (!size || *size < 6 || *size > 96)
+                return QString::fromLatin1(LabelSizeMessage);
+            label.sizeSp = *size;
+        }
+        render.label = label;
+    }
+    device = render;
+    return {};
+}
 
 // The first option given that the command does not take, or nothing.
 std::optional<QString> OptionNotTaken(const QCommandLineParser& parser, const Options& options,
@@ -379,6 +467,11 @@ int RunCommand(int argc, char** argv)
             {"export", "--res", "--res takes a folder"},
             {"screenshot", "--tab", "screenshot takes --tab 0, 1 or 2"},
             {"render", "--shape", "render takes --shape 0, 1, 2 or 3"},
+            {"render", "--density", DensityMessage},
+            {"render", "--size", SizeMessage},
+            {"render", "--label", "render takes --label TEXT"},
+            {"render", "--label-colour", LabelColourMessage},
+            {"render", "--label-size", LabelSizeMessage},
         };
         for (const auto& missing : missingValues)
             if (last == QLatin1String(missing.option))
@@ -402,7 +495,8 @@ int RunCommand(int argc, char** argv)
         return 0;
     }
     // A value given twice would leave one of them unused without a word.
-    for (const QCommandLineOption& option : {options.lang, options.tab, options.res, options.shape})
+    for (const QCommandLineOption& option : {options.lang, options.tab, options.res, options.shape, options.density,
+                                             options.size, options.label, options.labelColour, options.labelSize})
         if (parser.values(option).size() > 1)
             return Fail(QStringLiteral("--%1 is given more than once").arg(option.names().constLast()));
 
@@ -450,16 +544,32 @@ int RunCommand(int argc, char** argv)
         if (operands.size() != 2)
             return Fail(QStringLiteral("render takes PROJECT.ini and OUTPUT.png"));
         if (const std::optional<QString> option =
-                OptionNotTaken(parser, options, {options.shape, options.pressed, options.night}))
-            return Fail(QStringLiteral("render takes [--shape N] [--pressed] [--night], not %1").arg(*option));
+                OptionNotTaken(parser, options,
+                               {options.shape, options.pressed, options.night, options.density, options.size,
+                                options.label, options.labelColour, options.labelSize}))
+            return Fail(QStringLiteral("render takes [--shape N] [--pressed] [--night] [--density D] [--size WxH] "
+                                       "[--label TEXT], not %1")
+                            .arg(*option));
         std::optional<int> shape;
         if (parser.isSet(options.shape)) {
             shape = IntegerArgument(parser.value(options.shape));
             if (!shape || *shape < 0 || *shape > 3)
                 return Fail(QStringLiteral("render takes --shape 0, 1, 2 or 3"));
         }
+        std::optional<DeviceRender> device;
+        if (const QString problem = ReadDeviceRender(parser, options, device); !problem.isEmpty())
+            return Fail(problem);
+        if (shape && device && device->sizeDp)
+            return Fail(QStringLiteral("render takes --shape or --size, not both"));
+        // The label's text is drawn with the system's fonts.
+        std::optional<QGuiApplication> app;
+        if (device) {
+            KeepQtNotesOffStderr();
+            UseOffscreenUnlessChosen();
+            app.emplace(argc, argv);
+        }
         return RenderProject(operands[0], operands[1], shape, parser.isSet(options.pressed),
-                             parser.isSet(options.night));
+                             parser.isSet(options.night), device);
     }
     return Fail(QStringLiteral("unknown command %1 (see --help)").arg(command));
 }

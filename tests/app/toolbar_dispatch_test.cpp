@@ -17,9 +17,9 @@ TEST(ToolbarDispatch, ActionByButtonIndex)
         int index;
         A action;
     } table[] = {
-        {0, A::NewProject}, {1, A::OpenProject}, {2, A::ListProjects}, {3, A::None},         {4, A::SaveProject},
-        {5, A::None},       {6, A::Preview},     {7, A::Export},       {8, A::None},         {9, A::VersionPage},
-        {10, A::Help},      {11, A::XmlView},    {12, A::None},        {-1, A::None},
+        {0, A::NewProject}, {1, A::OpenProject}, {2, A::ListProjects},   {3, A::None},  {4, A::SaveProject},
+        {5, A::None},       {6, A::Preview},     {7, A::Export},         {8, A::None},  {9, A::VersionPage},
+        {10, A::Help},      {11, A::XmlView},    {12, A::DevicePreview}, {13, A::None}, {-1, A::None},
     };
     for (const auto& row : table)
         EXPECT_EQ(ToolbarActionFor(row.index), row.action) << row.index;

@@ -412,15 +412,16 @@ TEST_F(WindowRecord, Toolbar)
         {false, "帮助", "不会操作请点我~"},
         // Added after the recorded eleven, which keep their indices.
         {false, "XML", "查看将要生成的xml"},
+        {false, "设备预览", "像手机上一样预览：尺寸、密度、文字和按下"},
     };
     QToolBar* toolbar = window->c.toolbar;
     // Laid out as on screen, so that a button pushed into the overflow menu shows as hidden.
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     const QList<QAction*> actions = toolbar->actions();
-    ASSERT_EQ(actions.size(), 12);
+    ASSERT_EQ(actions.size(), 13);
     QSet<qint64> images;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 13; ++i) {
         SCOPED_TRACE(i);
         QAction* action = actions[i];
         EXPECT_EQ(action->isSeparator(), items[i].separator);
@@ -445,7 +446,7 @@ TEST_F(WindowRecord, Toolbar)
         EXPECT_EQ(QToolTip::text(), items[i].toolTip ? QString::fromUtf8(items[i].toolTip) : QString());
         QToolTip::hideText();
     }
-    EXPECT_EQ(images.size(), 9);
+    EXPECT_EQ(images.size(), 10);
     const QKeySequence shortcuts[] = {QKeySequence("Ctrl+N"),
                                       QKeySequence("Ctrl+O"),
                                       {},
@@ -457,8 +458,9 @@ TEST_F(WindowRecord, Toolbar)
                                       {},
                                       {},
                                       {},
+                                      {},
                                       {}};
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 13; ++i)
         EXPECT_EQ(actions[i]->shortcut(), shortcuts[i]) << i;
 }
 

@@ -1,0 +1,267 @@
+#include "app/device_preview.h"
+
+#include "design/painter_input.h"
+#include "widgets/colour_picker.h"
+#include "widgets/dp_spin_box.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+DevicePicture PaintDeviceDesign(const AnyDesign& design, QSize sizeDp, bool pressed, const DeviceView& view)
+{
+    return PaintDevicePicture(DesignShape(design, sizeDp, pressed), view);
+}
+
+QString ContrastText(const LabelContrast& contrast)
+{
+    return DevicePreview::tr("对比度 %1:1（最差处 %2, %3）")
+        .arg(contrast.ratio, 0, 'f', 1)
+        .arg(contrast.worst.x())
+        .arg(contrast.worst.y());
+}
+
+DevicePreview::DevicePreview(Platform& platform, QWidget* owner) : ToolWindow(owner)
+{
+    setObjectName(QStringLiteral("设备预览"));
+    setWindowTitle(tr("设备预览"));
+    resize(520, 460);
+
+    sizeList = new QComboBox(this);
+    sizeList->setObjectName(QStringLiteral("设备预览_尺寸"));
+    for (const DeviceSize& size : DeviceSizes)
+        sizeList->addItem(
+            QStringLiteral("%1 × %2 %3").arg(size.dp.width()).arg(size.dp.height()).arg(tr(size.caption)).trimmed());
+    sizeList->addItem(tr("自定义"));
+    customWidth = MakeDpSpinBox(this, QStringLiteral("设备预览_宽"), 1, 1000, 120);
+    customHeight = MakeDpSpinBox(this, QStringLiteral("设备预览_高"), 1, 1000, 48);
+    densityList = new QComboBox(this);
+    densityList->setObjectName(QStringLiteral("设备预览_密度"));
+    for (const DeviceDensity& density : DeviceDensities)
+        densityList->addItem(QStringLiteral("%1 %2×").arg(QLatin1String(density.name)).arg(density.density));
+    densityList->setCurrentIndex(2);
+    backgroundList = new QComboBox(this);
+    backgroundList->setObjectName(QStringLiteral("设备预览_背景"));
+    backgroundList->addItems({tr("浅色窗口"), tr("深色窗口")});
+
+    labelText = new QLineEdit(this);
+    labelText->setObjectName(QStringLiteral("设备预览_文字"));
+    labelText->setPlaceholderText(tr("按钮上的文字（可不填）"));
+    labelColour = new ColourPicker(platform, this);
+    labelColour->setObjectName(QStringLiteral("设备预览_文字颜色"));
+    labelColour->setColour(0xFFFFFF);
+    labelColour->setToolTip(tr("文字颜色"));
+    labelSize = new QSpinBox(this);
+    labelSize->setObjectName(QStringLiteral("设备预览_字号"));
+    labelSize->setRange(6, 96);
+    labelSize->setValue(14);
+    labelSize->setSuffix(QStringLiteral(" sp"));
+    contrast = new QLabel(this);
+    contrast->setObjectName(QStringLiteral("设备预览_对比度"));
+
+    pictureView = new DevicePictureView(this);
+    pictureView->setObjectName(QStringLiteral("设备预览_画面"));
+    scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("设备预览_滚动"));
+    scroller->setWidget(pictureView);
+    scroller->setAlignment(Qt::AlignCenter);
+    scroller->setWidgetResizable(false);
+
+    auto* sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(sizeList, 1);
+    sizeRow->addWidget(customWidth);
+    sizeRow->addWidget(new QLabel(QStringLiteral("×"), this));
+    sizeRow->addWidget(customHeight);
+    auto* screenRow = new QHBoxLayout;
+    screenRow->addWidget(densityList, 1);
+    screenRow->addWidget(backgroundList, 1);
+    auto* labelRow = new QHBoxLayout;
+    labelRow->addWidget(labelText, 1);
+    labelRow->addWidget(labelColour);
+    labelRow->addWidget(labelSize);
+    auto* form = new QFormLayout;
+    form->addRow(tr("尺寸"), sizeRow);
+    form->addRow(tr("屏幕"), screenRow);
+    form->addRow(tr("文字"), labelRow);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(form);
+    layout->addWidget(scroller, 1);
+    layout->addWidget(contrast);
+
+    sizeChosen();
+    const auto again = [this] { paintPicture(); };
+    connect(sizeList, &QComboBox::currentIndexChanged, this, [this] { sizeChosen(); });
+    connect(customWidth, &QSpinBox::valueChanged, this, again);
+    connect(customHeight, &QSpinBox::valueChanged, this, again);
+    connect(densityList, &QComboBox::currentIndexChanged, this, again);
+    connect(backgroundList, &QComboBox::currentIndexChanged, this, again);
+    connect(labelText, &QLineEdit::textChanged, this, again);
+    connect(labelColour, &ColourPicker::colourChosen, this, again);
+    connect(labelSize, &QSpinBox::valueChanged, this, again);
+    connect(pictureView, &DevicePictureView::pressed, this, &DevicePreview::press);
+    connect(pictureView, &DevicePictureView::released, this, &DevicePreview::release);
+    connect(&ticker_, &QTimer::timeout, this, [this] { advanceRipple(clock_.elapsed()); });
+}
+
+void DevicePreview::showDesign(const AnyDesign& design)
+{
+    design_ = design;
+    paintPicture();
+}
+
+QSize DevicePreview::sizeDp() const
+{
+    const int index = sizeList->currentIndex();
+    if (index >= 0 && index < static_cast<int>(DeviceSizes.size()))
+        return DeviceSizes[static_cast<std::size_t>(index)].dp;
+    return {customWidth->value(), customHeight->value()};
+}
+
+double DevicePreview::density() const
+{
+    const int index = std::clamp(densityList->currentIndex(), 0, static_cast<int>(DeviceDensities.size()) - 1);
+    return DeviceDensities[static_cast<std::size_t>(index)].density;
+}
+
+DeviceView DevicePreview::view() const
+{
+    DeviceView view;
+    view.density = density();
+    view.background = backgroundList->currentIndex() == 1 ? DarkWindowBackground : LightWindowBackground;
+    if (!labelText->text().isEmpty())
+        view.label = DeviceLabel{labelText->text(), labelColour->colour(), double(labelSize->value())};
+    view.ripple = ripple_;
+    return view;
+}
+
+QString DevicePreview::contrastText() const
+{
+    return contrast->text();
+}
+
+void DevicePreview::sizeChosen()
+{
+    const bool custom = sizeList->currentIndex() == static_cast<int>(DeviceSizes.size());
+    customWidth->setEnabled(custom);
+    customHeight->setEnabled(custom);
+    if (!custom) {
+        // The boxes show the size chosen, a start for a custom one.
+        const QSignalBlocker quietWidth(customWidth), quietHeight(customHeight);
+        customWidth->setValue(sizeDp().width());
+        customHeight->setValue(sizeDp().height());
+    }
+    paintPicture();
+}
+
+void DevicePreview::paintPicture()
+{
+    if (!design_)
+        return;
+    const DeviceView shown = view();
+    picture_ = PaintDeviceDesign(*design_, sizeDp(), pressed_ && !ripple_, shown);
+    pictureView->setPicture(picture_.image);
+    contrast->setText(picture_.contrast ? ContrastText(*picture_.contrast) : QString());
+    // The window's background around the view too, as the phone's window.
+    QPalette palette = scroller->viewport()->palette();
+    palette.setColor(QPalette::Window, ToQColor(shown.background));
+    scroller->viewport()->setPalette(palette);
+    scroller->viewport()->setAutoFillBackground(true);
+}
+
+void DevicePreview::press(QPointF at)
+{
+    pressed_ = true;
+    const bool ripples = design_ && std::holds_alternative<RippleDesign>(*design_);
+    if (ripples) {
+        ripple_ = DeviceRipple{at, 0, 0};
+        releasedAtMs_.reset();
+        shownAtMs_ = 0;
+        clock_.start();
+        ticker_.start(frameIntervalMs());
+    }
+    paintPicture();
+}
+
+void DevicePreview::release()
+{
+    pressed_ = false;
+    // Let go at the frame last shown, so that a stepped ripple and a played
+    // one fade alike.
+    if (ripple_)
+        releasedAtMs_ = shownAtMs_;
+    paintPicture();
+}
+
+void DevicePreview::advanceRipple(qint64 sincePressMs)
+{
+    if (!ripple_)
+        return;
+    shownAtMs_ = sincePressMs;
+    ripple_->grow = std::min(1.0, double(sincePressMs) / RippleGrowMs);
+    // The fade starts when the press is let go, and not before the ripple
+    // has had a moment to show.
+    if (releasedAtMs_) {
+        const qint64 fadeFrom = std::max(*releasedAtMs_, qint64(RippleGrowMs / 2));
+        ripple_->fade = std::clamp(double(sincePressMs - fadeFrom) / RippleFadeMs, 0.0, 1.0);
+    }
+    if (ripple_->fade >= 1) {
+        ripple_.reset();
+        ticker_.stop();
+    }
+    paintPicture();
+}
+
+int DevicePreview::frameIntervalMs() const
+{
+    const QScreen* shown = screen();
+    const double rate = shown && shown->refreshRate() > 1 ? shown->refreshRate() : 60.0;
+    return std::max(1, static_cast<int>(std::lround(1000.0 / rate)));
+}
+
+DevicePictureView::DevicePictureView(QWidget* parent) : QWidget(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void DevicePictureView::setPicture(const QImage& image)
+{
+    const bool resized = image.size() != image_.size();
+    image_ = image;
+    if (resized)
+        resize(image_.size());
+    update();
+}
+
+QSize DevicePictureView::sizeHint() const
+{
+    return image_.size();
+}
+
+void DevicePictureView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+}
+
+void DevicePictureView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit pressed(event->position());
+}
+
+void DevicePictureView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit released();
+}
