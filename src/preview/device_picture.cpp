@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -32,36 +33,136 @@ Radii Fitted(const QRectF& rect, Radii r)
     return {r.topLeft * scale, r.topRight * scale, r.bottomRight * scale, r.bottomLeft * scale};
 }
 
+// A dimension as getDimensionPixelSize gives it: rounded, and at least a
+// pixel when it is not 0.
+double PixelSize(double px)
+{
+    if (px <= 0)
+        return 0;
+    return std::max(1.0, std::floor(px + 0.5));
+}
+
+// One piece of the outline: a line, or a quarter arc turning clockwise on
+// screen (Qt's angles: degrees counter-clockwise from 3 o'clock).
+struct OutlinePiece {
+    bool arc = false;
+    QPointF from, to;
+    QPointF centre;
+    double radius = 0;
+    double startDegrees = 0;
+    double length = 0;
+
+    // A point of a line, at a distance along it.
+    QPointF at(double along) const { return length > 0 ? from + (to - from) * (along / length) : from; }
+};
+
 // The outline in the order Android's paths run, which is where a dash
 // pattern starts: up from the bottom of the left side for a rounded
 // rectangle, right from the top-left corner for a plain one.
-QPainterPath Outline(const QRectF& rect, const Radii& r)
+std::vector<OutlinePiece> OutlinePieces(const QRectF& rect, const Radii& r)
 {
-    QPainterPath path;
     const double l = rect.left(), t = rect.top(), ri = rect.right(), b = rect.bottom();
-    if (r.topLeft <= 0 && r.topRight <= 0 && r.bottomRight <= 0 && r.bottomLeft <= 0) {
-        path.moveTo(l, t);
-        path.lineTo(ri, t);
-        path.lineTo(ri, b);
-        path.lineTo(l, b);
-        path.closeSubpath();
-        return path;
-    }
-    path.moveTo(l, b - r.bottomLeft);
-    path.lineTo(l, t + r.topLeft);
+    const auto line = [](QPointF from, QPointF to) {
+        OutlinePiece p;
+        p.from = from;
+        p.to = to;
+        p.length = std::hypot(to.x() - from.x(), to.y() - from.y());
+        return p;
+    };
+    const auto arc = [](QPointF centre, double radius, double startDegrees) {
+        OutlinePiece p;
+        p.arc = true;
+        p.centre = centre;
+        p.radius = radius;
+        p.startDegrees = startDegrees;
+        p.length = radius * std::numbers::pi / 2;
+        return p;
+    };
+    if (r.topLeft <= 0 && r.topRight <= 0 && r.bottomRight <= 0 && r.bottomLeft <= 0)
+        return {line({l, t}, {ri, t}), line({ri, t}, {ri, b}), line({ri, b}, {l, b}), line({l, b}, {l, t})};
+    std::vector<OutlinePiece> pieces{line({l, b - r.bottomLeft}, {l, t + r.topLeft})};
     if (r.topLeft > 0)
-        path.arcTo(QRectF(l, t, 2 * r.topLeft, 2 * r.topLeft), 180, -90);
-    path.lineTo(ri - r.topRight, t);
+        pieces.push_back(arc({l + r.topLeft, t + r.topLeft}, r.topLeft, 180));
+    pieces.push_back(line({l + r.topLeft, t}, {ri - r.topRight, t}));
     if (r.topRight > 0)
-        path.arcTo(QRectF(ri - 2 * r.topRight, t, 2 * r.topRight, 2 * r.topRight), 90, -90);
-    path.lineTo(ri, b - r.bottomRight);
+        pieces.push_back(arc({ri - r.topRight, t + r.topRight}, r.topRight, 90));
+    pieces.push_back(line({ri, t + r.topRight}, {ri, b - r.bottomRight}));
     if (r.bottomRight > 0)
-        path.arcTo(QRectF(ri - 2 * r.bottomRight, b - 2 * r.bottomRight, 2 * r.bottomRight, 2 * r.bottomRight), 0, -90);
-    path.lineTo(l + r.bottomLeft, b);
+        pieces.push_back(arc({ri - r.bottomRight, b - r.bottomRight}, r.bottomRight, 0));
+    pieces.push_back(line({ri - r.bottomRight, b}, {l + r.bottomLeft, b}));
     if (r.bottomLeft > 0)
-        path.arcTo(QRectF(l, b - 2 * r.bottomLeft, 2 * r.bottomLeft, 2 * r.bottomLeft), 270, -90);
+        pieces.push_back(arc({l + r.bottomLeft, b - r.bottomLeft}, r.bottomLeft, 270));
+    return pieces;
+}
+
+double OutlineLength(const std::vector<OutlinePiece>& pieces)
+{
+    double length = 0;
+    for (const OutlinePiece& p : pieces)
+        length += p.length;
+    return length;
+}
+
+// The outline from one distance along it to another, which may run on past
+// the start into the next turn.
+QPainterPath OutlineBetween(const std::vector<OutlinePiece>& pieces, double from, double to)
+{
+    const double length = OutlineLength(pieces);
+    QPainterPath path;
+    bool started = false;
+    for (double turnStart = 0; turnStart < to && length > 0; turnStart += length) {
+        double pieceStart = turnStart;
+        for (const OutlinePiece& p : pieces) {
+            const double a = std::max(from, pieceStart) - pieceStart;
+            const double b = std::min(to, pieceStart + p.length) - pieceStart;
+            pieceStart += p.length;
+            if (b < a || (b == a && started))
+                continue;
+            if (!p.arc) {
+                if (!started)
+                    path.moveTo(p.at(a));
+                path.lineTo(p.at(b));
+            } else {
+                const QRectF box(p.centre.x() - p.radius, p.centre.y() - p.radius, 2 * p.radius, 2 * p.radius);
+                const double startDegrees = p.startDegrees - a / p.radius * 180 / std::numbers::pi;
+                // Starting on the arc itself: a moveTo of a point worked out
+                // apart would leave a hair of a line whose direction spoils
+                // the dash's end.
+                if (!started)
+                    path.arcMoveTo(box, startDegrees);
+                path.arcTo(box, startDegrees, -(b - a) / p.radius * 180 / std::numbers::pi);
+            }
+            started = true;
+        }
+    }
+    return path;
+}
+
+QPainterPath Outline(const std::vector<OutlinePiece>& pieces)
+{
+    QPainterPath path = OutlineBetween(pieces, 0, OutlineLength(pieces));
     path.closeSubpath();
     return path;
+}
+
+// The dashes along the outline, each from its start to its end, as Android's
+// dash effect cuts them from phase 0. Measured on the exact arcs: Qt's own
+// dasher measures curves by their flattening, which moves the dashes after
+// each rounded corner. A dash still on where the outline closes runs on into
+// the first, joined, as the effect does on a closed outline.
+std::vector<std::pair<double, double>> DashIntervals(double length, double dash, double gap)
+{
+    std::vector<std::pair<double, double>> on;
+    const double period = dash + gap;
+    if (dash <= 0 || period <= 0 || length <= 0)
+        return on;
+    for (double start = 0; start < length && on.size() < 100000; start += period)
+        on.push_back({start, std::min(start + dash, length)});
+    if (on.size() > 1 && on.back().second >= length && on.back().first < length) {
+        on.back().second = length + on.front().second;
+        on.erase(on.begin());
+    }
+    return on;
 }
 
 // The gradient's ends for an angle, on the rectangle's edges or corners.
@@ -132,14 +233,15 @@ void PaintLayer(QPainter& painter, const ShapeLayer& layer, QSize size, double d
     const QRectF bounds(offset(in.left), offset(in.top), size.width() - offset(in.left) - offset(in.right),
                         size.height() - offset(in.top) - offset(in.bottom));
     // A stroke's width rounds and is never less than a pixel, as getDimensionPixelSize.
-    int strokeWidth = 0;
-    if (layer.stroke && layer.stroke->width > 0)
-        strokeWidth = std::max(1, static_cast<int>(std::lround(layer.stroke->width * density)));
+    const double strokeWidth = layer.stroke ? PixelSize(layer.stroke->width * density) : 0;
     const double half = strokeWidth / 2.0;
     const QRectF rect = bounds.adjusted(half, half, -half, -half);
+    // Radii are pixel sizes too, rounded from dp.
     const CornerRadiiPx& r = layer.radii;
-    const QPainterPath path = Outline(rect, Fitted(rect, {r.topLeft * density, r.topRight * density,
-                                                          r.bottomRight * density, r.bottomLeft * density}));
+    const std::vector<OutlinePiece> pieces =
+        OutlinePieces(rect, Fitted(rect, {PixelSize(r.topLeft * density), PixelSize(r.topRight * density),
+                                          PixelSize(r.bottomRight * density), PixelSize(r.bottomLeft * density)}));
+    const QPainterPath path = Outline(pieces);
 
     if (layer.gradient) {
         painter.fillPath(path, GradientBrush(*layer.gradient, rect, density));
@@ -150,14 +252,15 @@ void PaintLayer(QPainter& painter, const ShapeLayer& layer, QSize size, double d
             painter.fillPath(path, colour);
     }
     if (strokeWidth > 0) {
-        QPen pen(ToQColor(layer.stroke->colour), strokeWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        if (layer.stroke->dash > 0) {
-            // Qt counts a dash pattern in pen widths; Android in pixels, from phase 0.
-            pen.setDashPattern(
-                {layer.stroke->dash * density / strokeWidth, std::max(layer.stroke->gap, 0) * density / strokeWidth});
-            pen.setDashOffset(0);
+        const QPen pen(ToQColor(layer.stroke->colour), strokeWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+        const double dash = layer.stroke->dash * density;
+        const double gap = std::max(layer.stroke->gap, 0) * density;
+        if (dash <= 0 || gap <= 0) {
+            painter.strokePath(path, pen);
+        } else {
+            for (const auto& [from, to] : DashIntervals(OutlineLength(pieces), dash, gap))
+                painter.strokePath(OutlineBetween(pieces, from, to), pen);
         }
-        painter.strokePath(path, pen);
     }
 }
 

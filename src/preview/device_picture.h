@@ -58,8 +58,11 @@ QSize DevicePixelSize(QSize dp, double density);
 
 // Paints the shape, its sizes in dp (its width and height the view's), as
 // Android draws it at the density:
-// - layer-list insets truncated to whole pixels; a stroke's width rounded, at
-//   least 1 px; corner radii, dashes, gaps and a radial radius unrounded;
+// - layer-list insets truncated to whole pixels; a stroke's width and the
+//   corner radii rounded, at least 1 px; dashes, gaps and a radial radius
+//   unrounded;
+// - dashes measured along the exact outline from its start, a dash still on
+//   where the outline closes joined to the first;
 // - the fill and the stroke's centre line on the layer's rectangle inset by
 //   half the stroke's width; radii that do not fit scaled down together;
 // - a linear gradient from edge to edge of that rectangle, its ends on the

@@ -6,6 +6,7 @@
 // shares no code with the preview's reader or painter.
 #include "design/drawable_document.h"
 #include "design/painter_input.h"
+#include "preview/device_picture.h"
 #include "preview/preview_shapes.h"
 
 #include <QXmlStreamReader>
@@ -258,13 +259,7 @@ bool Inside(const RRect& s, double x, double y)
     return true;
 }
 
-// The nearest point of the outline: its distance and its arc length from where
-// the path starts. Pieces in path order, clockwise on screen.
-struct Nearest {
-    double distance = 1e300;
-    double position = 0;
-};
-
+// The outline in path order, clockwise on screen, each piece with its length.
 struct Piece {
     bool arc;
     double x0, y0, x1, y1;     // a line
@@ -315,41 +310,6 @@ std::vector<Vertex> SharpCorners(const RRect& s, const std::vector<Piece>& piece
         sharp.push_back({corners[i][0], corners[i][1], int(corners[i][2]), int(corners[i][3]), position});
     }
     return sharp;
-}
-
-Nearest NearestOnOutline(const std::vector<Piece>& pieces, double x, double y)
-{
-    Nearest best;
-    double along = 0;
-    for (const Piece& p : pieces) {
-        double d, pos;
-        if (!p.arc) {
-            const double dx = p.x1 - p.x0, dy = p.y1 - p.y0;
-            const double len2 = dx * dx + dy * dy;
-            const double u = len2 > 0 ? std::clamp(((x - p.x0) * dx + (y - p.y0) * dy) / len2, 0.0, 1.0) : 0;
-            d = std::hypot(x - (p.x0 + u * dx), y - (p.y0 + u * dy));
-            pos = u * p.length;
-        } else {
-            double turn = std::atan2(y - p.cy, x - p.cx) - p.start;
-            while (turn < 0)
-                turn += 2 * std::numbers::pi;
-            if (turn <= std::numbers::pi / 2) {
-                d = std::abs(std::hypot(x - p.cx, y - p.cy) - p.rad);
-                pos = turn * p.rad;
-            } else {
-                const double ex = p.cx + p.rad * std::cos(p.start + std::numbers::pi / 2);
-                const double ey = p.cy + p.rad * std::sin(p.start + std::numbers::pi / 2);
-                const double sx = p.cx + p.rad * std::cos(p.start), sy = p.cy + p.rad * std::sin(p.start);
-                const double toEnd = std::hypot(x - ex, y - ey), toStart = std::hypot(x - sx, y - sy);
-                d = std::min(toEnd, toStart);
-                pos = toEnd < toStart ? p.length : 0;
-            }
-        }
-        if (d < best.distance)
-            best = {d, along + pos};
-        along += p.length;
-    }
-    return best;
 }
 
 // ---- Colours ----
@@ -446,8 +406,42 @@ public:
             const double before = v.position > 0 ? v.position - step : lengths_[i] - step;
             return dashOn(stroke, before) && dashOn(stroke, v.position + step);
         }
-        const Nearest n = NearestOnOutline(outlines_[i], x, y);
-        return n.distance <= half && dashOn(stroke, n.position);
+        // Elsewhere the stroke is the union of each piece's band, a dash's
+        // part of it where the pattern is on at the foot of the perpendicular.
+        double along = 0;
+        for (const Piece& p : outlines_[i]) {
+            if (!p.arc) {
+                const double dx = p.x1 - p.x0, dy = p.y1 - p.y0;
+                const double len2 = dx * dx + dy * dy;
+                if (len2 > 0) {
+                    const double u = ((x - p.x0) * dx + (y - p.y0) * dy) / len2;
+                    const double across = std::abs((x - p.x0) * dy - (y - p.y0) * dx) / std::sqrt(len2);
+                    if (u >= 0 && u <= 1 && across <= half && dashOn(stroke, along + u * p.length))
+                        return true;
+                }
+            } else if (p.rad > 0) {
+                const double d = std::hypot(x - p.cx, y - p.cy);
+                const auto turnFromStart = [&p](double angle) {
+                    double turn = angle - p.start;
+                    while (turn < 0)
+                        turn += 2 * std::numbers::pi;
+                    while (turn >= 2 * std::numbers::pi)
+                        turn -= 2 * std::numbers::pi;
+                    return turn;
+                };
+                const double angle = std::atan2(y - p.cy, x - p.cx);
+                const double turn = turnFromStart(angle);
+                if (turn <= std::numbers::pi / 2 && std::abs(d - p.rad) <= half &&
+                    dashOn(stroke, along + turn * p.rad))
+                    return true;
+                // A radius under half the width: the band reaches past the centre.
+                const double opposite = turnFromStart(angle + std::numbers::pi);
+                if (d <= half - p.rad && opposite <= std::numbers::pi / 2 && dashOn(stroke, along + opposite * p.rad))
+                    return true;
+            }
+            along += p.length;
+        }
+        return false;
     }
 
     Rgba fillAt(std::size_t i, double x, double y) const
@@ -497,13 +491,18 @@ public:
         return p;
     }
 
-    // A pixel is at an edge when some point of it falls differently from its centre.
-    bool atEdge(int x, int y) const
+    // A pixel is at an edge when some point of it, or of the margin around it,
+    // falls differently from its centre. An antialiased picture needs a margin:
+    // an edge that only grazes the pixel still takes a little of its colour.
+    bool atEdge(int x, int y, double margin = 0) const
     {
+        std::vector<double> offsets;
+        for (double d = -margin; d <= 1 + margin + 1e-9; d += 0.5)
+            offsets.push_back(d);
         for (std::size_t i = 0; i < layers_.size(); ++i) {
             const Hit centre = hit(i, x + 0.5, y + 0.5);
-            for (double dy : {0.0, 0.5, 1.0})
-                for (double dx : {0.0, 0.5, 1.0})
+            for (double dy : offsets)
+                for (double dx : offsets)
                     if (!(hit(i, x + dx, y + dy) == centre))
                         return true;
         }
@@ -559,7 +558,8 @@ std::vector<Layer> ReferenceLayers(const DesignCase& c, double density = 1)
 // Every pixel away from edges must agree; at edges (looked for only where
 // needed, being the costly part) either rounding may be right.
 template <typename Painted>
-Agreement CompareWith(const Reference& reference, QSize size, Painted painted, bool countEdges, int tolerance)
+Agreement CompareWith(const Reference& reference, QSize size, Painted painted, bool countEdges, int tolerance,
+                      double edgeMargin = 0)
 {
     Agreement a;
     for (int y = 0; y < size.height(); ++y)
@@ -570,7 +570,7 @@ Agreement CompareWith(const Reference& reference, QSize size, Painted painted, b
                                        std::abs(((got >> 16) & 0xFF) - want.b)});
             if (!countEdges && diff <= tolerance)
                 continue;
-            const bool edge = reference.atEdge(x, y);
+            const bool edge = reference.atEdge(x, y, edgeMargin);
             (edge ? a.edge : a.interior)++;
             if (diff > tolerance) {
                 (edge ? a.edgeOff : a.interiorOff)++;
@@ -773,5 +773,39 @@ TEST(AndroidReference, EachPlantedFaultShowsAwayFromEdges)
         }
         std::printf("%-26s caught by %2d designs, %6d pixels\n", FaultName(fault), caught, off);
         EXPECT_GT(caught, 0) << FaultName(fault);
+    }
+}
+
+TEST(AndroidReference, TheDevicePictureIsWhatAndroidDrawsAtEachDensity)
+{
+    // Away from edges, where antialiasing leaves a pixel wholly inside or
+    // outside, the device picture is the reference at the density.
+    const QSize sizeDp(88, 56);
+    const Pixel window{0xFA, 0xFA, 0xFA};
+    std::vector<DesignCase> designs;
+    for (DesignCase& c : Designs()) {
+        for (const char* name : {"corner set 5, 4dp border", "radius 13, diagonal", "border 3dp dashed 9/4",
+                                 "radial 30", "sweep, three colours, border", "custom 8/12/16/28, 8dp border",
+                                 "custom 20/0/20/0, 8dp border dashed 9/4", "shadow, border",
+                                 "translucent colours, border", "click, dashed border, pressed", "ripple, translucent"})
+            if (c.name == name)
+                designs.push_back(c);
+    }
+    ASSERT_EQ(designs.size(), 11u);
+    for (const double density : {1.5, 2.0, 3.0}) {
+        for (const DesignCase& c : designs) {
+            SCOPED_TRACE(c.name + " at " + std::to_string(density));
+            DeviceView view;
+            view.density = density;
+            view.background = LightWindowBackground;
+            const DevicePicture picture = PaintDevicePicture(DesignShape(c.design, sizeDp, c.pressed), view);
+            const QSize px = DevicePixelSize(sizeDp, density);
+            ASSERT_EQ(picture.image.size(), px);
+            const Reference reference(ReferenceLayers(c, density), px.width(), px.height(), Fault::None, window);
+            const QImage& image = picture.image;
+            const Agreement a = CompareWith(
+                reference, px, [&image](int x, int y) { return FromQColor(image.pixelColor(x, y)); }, false, 2, 1);
+            EXPECT_EQ(a.interiorOff, 0) << "first at " << a.firstOff;
+        }
     }
 }
