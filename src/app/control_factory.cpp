@@ -4,6 +4,7 @@
 #include "widgets/fitting_combo_box.h"
 
 #include <QCheckBox>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -59,10 +60,56 @@ ColourPicker* MakeColourPicker(Platform& platform, QWidget* parent, const QStrin
     return picker;
 }
 
+namespace {
+
+// Qt's combo box meets a new font by building its drop-down list there and
+// then and laying out every item in the font: most of the window's start-up
+// for four lists. Until the box is first shown the drop-down is left to be
+// built when it is first needed, and it gets the box's font then, as Qt would
+// have given it now. (A box not yet shown has measured nothing that the new
+// font would make stale.)
+class DropDownFont final : public QObject {
+public:
+    explicit DropDownFont(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != box_)
+            return false;
+        switch (event->type()) {
+        case QEvent::Show:
+            deferring_ = false;
+            break;
+        case QEvent::FontChange:
+            return deferring_ && !built_;
+        case QEvent::ChildAdded:
+            // The drop-down is the box's one child window.
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+                child && child->isWindow()) {
+                built_ = true;
+                child->setFont(box_->font());
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QComboBox* box_;
+    bool deferring_ = true;
+    bool built_ = false;
+};
+
+} // namespace
+
 void MakeBlueBold(QWidget* control)
 {
     QFont font = control->font();
     font.setBold(true);
+    if (auto* box = qobject_cast<QComboBox*>(control); box && !box->isVisible())
+        new DropDownFont(box);
     control->setFont(font);
     QPalette palette = control->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
