@@ -4,8 +4,8 @@
 #include "widgets/fitting_combo_box.h"
 
 #include <QCheckBox>
-#include <QChildEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -64,42 +64,22 @@ namespace {
 
 // Qt's combo box meets a new font by building its drop-down list there and
 // then and laying out every item in the font: most of the window's start-up
-// for four lists. Until the box is first shown the drop-down is left to be
-// built when it is first needed, and it gets the box's font then, as Qt would
-// have given it now. (A box not yet shown has measured nothing that the new
-// font would make stale.)
-class DropDownFont final : public QObject {
+// for four lists. Until the box is first shown that is left undone: the
+// drop-down, built when it is first needed, takes the box's font as it is
+// then, and a box not yet shown has measured nothing the new font makes stale.
+class DeferredDropDownFont final : public QObject {
 public:
-    explicit DropDownFont(QComboBox* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+    explicit DeferredDropDownFont(QComboBox* box) : QObject(box) { box->installEventFilter(this); }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (watched != box_)
-            return false;
-        switch (event->type()) {
-        case QEvent::Show:
+        if (event->type() == QEvent::Show)
             deferring_ = false;
-            break;
-        case QEvent::FontChange:
-            return deferring_ && !built_;
-        case QEvent::ChildAdded:
-            // The drop-down is the box's one child window.
-            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
-                child && child->isWindow()) {
-                built_ = true;
-                child->setFont(box_->font());
-            }
-            break;
-        default:
-            break;
-        }
-        return false;
+        return deferring_ && event->type() == QEvent::FontChange;
     }
 
 private:
-    QComboBox* box_;
     bool deferring_ = true;
-    bool built_ = false;
 };
 
 } // namespace
@@ -109,7 +89,7 @@ void MakeBlueBold(QWidget* control)
     QFont font = control->font();
     font.setBold(true);
     if (auto* box = qobject_cast<QComboBox*>(control); box && !box->isVisible())
-        new DropDownFont(box);
+        new DeferredDropDownFont(box);
     control->setFont(font);
     QPalette palette = control->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
