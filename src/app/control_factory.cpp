@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -59,10 +60,36 @@ ColourPicker* MakeColourPicker(Platform& platform, QWidget* parent, const QStrin
     return picker;
 }
 
+namespace {
+
+// Qt's combo box meets a new font by building its drop-down list there and
+// then and laying out every item in the font: most of the window's start-up
+// for four lists. Until the box is first shown that is left undone: the
+// drop-down, built when it is first needed, takes the box's font as it is
+// then, and a box not yet shown has measured nothing the new font makes stale.
+class DeferredDropDownFont final : public QObject {
+public:
+    explicit DeferredDropDownFont(QComboBox* box) : QObject(box) { box->installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            deferring_ = false;
+        return deferring_ && event->type() == QEvent::FontChange;
+    }
+
+private:
+    bool deferring_ = true;
+};
+
+} // namespace
+
 void MakeBlueBold(QWidget* control)
 {
     QFont font = control->font();
     font.setBold(true);
+    if (auto* box = qobject_cast<QComboBox*>(control); box && !box->isVisible())
+        new DeferredDropDownFont(box);
     control->setFont(font);
     QPalette palette = control->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})

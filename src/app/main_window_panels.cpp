@@ -155,7 +155,9 @@ void MainWindow::buildPalettePanel()
     c.sampleSwatch->setObjectName(QStringLiteral("画板4"));
     c.sampleSwatch->setGeometry(8, 50, 56, 42);
 
-    auto* grid = new QTableWidget(1, 6, panel);
+    // The headers are hidden and sized before the grid has cells, so that
+    // nothing measures header captions that are never shown.
+    auto* grid = new QTableWidget(panel);
     grid->setObjectName(QStringLiteral("高级表格1"));
     grid->setGeometry(1, 94, 384, 348);
     grid->horizontalHeader()->hide();
@@ -164,6 +166,8 @@ void MainWindow::buildPalettePanel()
     grid->verticalHeader()->setDefaultSectionSize(20);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->setColumnCount(6);
+    grid->setRowCount(1);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab goes on to the next control; the arrow keys move through the cells.

@@ -17,6 +17,7 @@
 #include "desktop/native_window_watch.h"
 #include "desktop/qt_platform.h"
 #include "preview/preview_shapes.h"
+#include "widgets/art.h"
 #include "widgets/tab_control.h"
 
 #include <QApplication>
@@ -26,7 +27,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
@@ -116,7 +116,8 @@ int Screenshot(int argc, char** argv, const QString& output, int tab, InterfaceL
 int Window(int argc, char** argv, bool quitWhenReady, InterfaceLanguage language)
 {
     QApplication app(argc, argv);
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(DesktopEntryId))));
+    // Parsed once, like the program's art, rather than by each size the desktop asks for.
+    app.setWindowIcon(SvgFileIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(DesktopEntryId))));
     UseLanguage(language);
     QtPlatform platform;
     MainWindow window(platform);

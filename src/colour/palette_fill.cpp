@@ -2,6 +2,7 @@
 
 #include "colour/palette_text.h"
 
+#include <QAbstractItemModel>
 #include <QMetaObject>
 #include <QTableWidget>
 #include <algorithm>
@@ -85,11 +86,13 @@ void PaletteFill::addBatch()
         return;
     }
     const std::size_t last = std::min(rowsIn_ + BatchRows, rows_.size());
+    // The batch's rows go in at once: a row at a time, the view and its
+    // headers would make room for each.
+    grid_->model()->insertRows(static_cast<int>(rowsIn_) + 1, static_cast<int>(last - rowsIn_));
     // A handler of the grid's own signals may stop the fill at any row.
     for (; rowsIn_ < last && !finished_; ++rowsIn_) {
         const Row& cells = rows_[rowsIn_];
         const int row = static_cast<int>(rowsIn_) + 1;
-        grid_->insertRow(row);
         for (std::size_t column = 0; column < 6; ++column) {
             auto* cell = new QTableWidgetItem(cells.texts[column]);
             cell->setBackground(cells.colours[column]);
@@ -97,8 +100,12 @@ void PaletteFill::addBatch()
             grid_->setItem(row, static_cast<int>(column), cell);
         }
     }
-    if (finished_)
+    if (finished_) {
+        // Stopped partway through the batch: the rows made for the rest go again.
+        if (grid_ && rowsIn_ < last)
+            grid_->model()->removeRows(static_cast<int>(rowsIn_) + 1, static_cast<int>(last - rowsIn_));
         return;
+    }
     if (rowsIn_ < rows_.size()) {
         // The next batch waits for the next pass, so that input and painting get theirs in between.
         QMetaObject::invokeMethod(

@@ -180,7 +180,8 @@ const QString& PaletteText()
 
 ColourValue ParseColourHex(const QString& text)
 {
-    const auto component = [&text](int at) { return text.mid(at, 2).toInt(nullptr, 16); };
+    // Read in place: the palette parses nearly a thousand of these at start-up.
+    const auto component = [&text](int at) { return QStringView(text).mid(at, 2).toInt(nullptr, 16); };
     return component(0) + 256 * component(2) + 65536 * component(4);
 }
 

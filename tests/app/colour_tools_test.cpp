@@ -251,9 +251,10 @@ TEST_F(WindowTest, DoneAppearsOnlyAfterTheLastRow)
     QTableWidget& grid = *window->c.paletteGrid;
     std::vector<int> rowsWhenDone;
     int rowsSeen = 0;
-    QObject::connect(grid.model(), &QAbstractItemModel::rowsInserted, [&] {
-        ++rowsSeen;
-        EXPECT_EQ(window->c.statusBar->paneText(1), QString()) << "row " << rowsSeen;
+    // Rows go in a batch at a time.
+    QObject::connect(grid.model(), &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int first, int last) {
+        rowsSeen += last - first + 1;
+        EXPECT_EQ(window->c.statusBar->paneText(1), QString()) << "rows up to " << rowsSeen;
     });
     QObject::connect(window.get(), &MainWindow::paletteFilled, [&] { rowsWhenDone.push_back(grid.rowCount()); });
     settle();

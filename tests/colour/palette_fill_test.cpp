@@ -167,6 +167,30 @@ TEST_F(PaletteFillTest, StopEndsTheFillWhereItIs)
     }
 }
 
+TEST_F(PaletteFillTest, StoppedByAHandlerOfTheGridItLeavesOnlyWholeRows)
+{
+    // Stopped from a cell's arrival: in the first batch, in its last row, and
+    // in the middle of a later batch.
+    for (const int stopRow : {1, 3, 16, 21}) {
+        SCOPED_TRACE(stopRow);
+        makePanel();
+        QObject::connect(grid->model(), &QAbstractItemModel::dataChanged, fill,
+                         [this, stopRow](const QModelIndex& cell) {
+                             if (cell.row() == stopRow && cell.column() == 2)
+                                 fill->stop();
+                         });
+        fill->start();
+        ASSERT_TRUE(PassUntil([&] { return fill->finished(); }));
+        RunPasses();
+        EXPECT_EQ(filledCount, 0);
+        // The row being filled is finished; none after it was begun.
+        EXPECT_EQ(grid->rowCount(), stopRow + 1);
+        for (int row = 1; row < grid->rowCount(); ++row)
+            for (int column = 0; column < 6; ++column)
+                EXPECT_NE(grid->item(row, column), nullptr) << row << "," << column;
+    }
+}
+
 TEST_F(PaletteFillTest, AHandlerOfFilledMayEndEverything)
 {
     const struct {
