@@ -61,36 +61,6 @@ TEST_F(DevicePreviewTest, MadeOnFirstUseAndOpenedAndClosedByItsButton)
     EXPECT_EQ(window->findChildren<DevicePreview*>().size(), 1);
 }
 
-// Open or closed, and where: kept between runs like the XML view.
-TEST_F(DevicePreviewTest, ComesBackAsItWasLeft)
-{
-    window->show();
-    DevicePreview* preview = open();
-    preview->setGeometry(QRect(320, 90, 400, 380));
-    const QRect place = preview->geometry();
-    window->close();
-    window.reset();
-
-    window = std::make_unique<MainWindow>(platform);
-    window->show();
-    pass();
-    pass();
-    ASSERT_NE(window->live->devicePreview(), nullptr);
-    EXPECT_TRUE(window->live->devicePreview()->isVisible());
-    EXPECT_EQ(window->live->devicePreview()->geometry(), place);
-
-    // Closed by the user, it stays closed the next time.
-    window->live->devicePreview()->close();
-    window->close();
-    window.reset();
-    window = std::make_unique<MainWindow>(platform);
-    window->show();
-    pass();
-    pass();
-    EXPECT_EQ(window->live->devicePreview(), nullptr);
-    settle();
-}
-
 TEST_F(DevicePreviewTest, FollowsAChangeMadeOnThePage)
 {
     showPage(2);

@@ -1,4 +1,5 @@
 // The preview, the XML view, the histories and the status texts follow what the user does.
+#include "app/device_preview.h"
 #include "app/live_feedback.h"
 #include "app/pick_targets.h"
 #include "app/toolbar_dispatch.h"
@@ -318,35 +319,55 @@ TEST_F(LiveFeedbackTest, TheXmlViewButtonOpensAndClosesIt)
     EXPECT_FALSE(window->live->xmlView()->isVisible());
 }
 
-// Open or closed, and where: kept between runs in the user's settings.
-TEST_F(LiveFeedbackTest, TheXmlViewComesBackAsItWasLeft)
+// Open or closed, and where: each tool window kept between runs in the user's settings.
+TEST_F(LiveFeedbackTest, ToolWindowsComeBackAsTheyWereLeft)
 {
-    window->show();
-    window->runToolbarAction(ToolbarAction::XmlView);
-    XmlView* view = window->live->xmlView();
-    view->setGeometry(QRect(300, 100, 380, 410));
-    const QRect place = view->geometry();
-    window->close();
-    window.reset();
+    const struct {
+        const char* name;
+        ToolbarAction action;
+        std::function<QWidget*(const LiveFeedback&)> window;
+        QRect place;
+    } cases[] = {
+        {"XML view", ToolbarAction::XmlView, [](const LiveFeedback& l) -> QWidget* { return l.xmlView(); },
+         QRect(300, 100, 380, 410)},
+        {"device preview", ToolbarAction::DevicePreview,
+         [](const LiveFeedback& l) -> QWidget* { return l.devicePreview(); }, QRect(320, 90, 400, 380)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Shown, whether an earlier run of the window left it open or not.
+        window->show();
+        pass();
+        pass();
+        if (!c.window(*window->live) || !c.window(*window->live)->isVisible())
+            window->runToolbarAction(c.action);
+        QWidget* tool = c.window(*window->live);
+        ASSERT_NE(tool, nullptr);
+        ASSERT_TRUE(tool->isVisible());
+        tool->setGeometry(c.place);
+        const QRect place = tool->geometry();
+        window->close();
+        window.reset();
 
-    window = std::make_unique<MainWindow>(platform);
-    window->show();
-    pass();
-    pass();
-    ASSERT_NE(window->live->xmlView(), nullptr);
-    EXPECT_TRUE(window->live->xmlView()->isVisible());
-    EXPECT_EQ(window->live->xmlView()->geometry(), place);
+        window = std::make_unique<MainWindow>(platform);
+        window->show();
+        pass();
+        pass();
+        ASSERT_NE(c.window(*window->live), nullptr);
+        EXPECT_TRUE(c.window(*window->live)->isVisible());
+        EXPECT_EQ(c.window(*window->live)->geometry(), place);
 
-    // Closed by the user, it stays closed the next time.
-    window->live->xmlView()->close();
-    window->close();
-    window.reset();
-    window = std::make_unique<MainWindow>(platform);
-    window->show();
-    pass();
-    pass();
-    EXPECT_EQ(window->live->xmlView(), nullptr);
-    settle();
+        // Closed by the user, it stays closed the next time.
+        c.window(*window->live)->close();
+        window->close();
+        window.reset();
+        window = std::make_unique<MainWindow>(platform);
+        window->show();
+        pass();
+        pass();
+        EXPECT_EQ(c.window(*window->live), nullptr);
+        settle();
+    }
 }
 
 // A sequence of user actions, undone to the start and redone to the end.
