@@ -12,21 +12,23 @@ namespace {
 
 constexpr QSize BarDp(360, 56);
 
-std::array<BackgroundDesign, 2> Bars()
+std::array<BackgroundDesign, 2> Bars(bool dashed)
 {
     BackgroundDesign d;
     d.radiusDp = 20;
     d.border = true;
     d.centre = true;
+    if (dashed)
+        d.borderStyle = {2, 6, 3}; // about 90 dashes, each cut and stroked on its own
     std::array<BackgroundDesign, 2> designs{d, d};
     // A drag changes the colour from one repaint to the next.
     designs[1].startColour ^= 0x204060;
     return designs;
 }
 
-void Repaint(benchmark::State& state, bool labelled)
+void Repaint(benchmark::State& state, bool labelled, bool dashed = false)
 {
-    const std::array<BackgroundDesign, 2> designs = Bars();
+    const std::array<BackgroundDesign, 2> designs = Bars(dashed);
     DeviceView view;
     view.density = 3;
     if (labelled)
@@ -49,10 +51,16 @@ void DevicePreviewBarXxhdpiLabelled(benchmark::State& state)
     Repaint(state, true);
 }
 
+void DevicePreviewDashedBarXxhdpi(benchmark::State& state)
+{
+    Repaint(state, false, true);
+}
+
 } // namespace
 
 BENCHMARK(DevicePreviewBarXxhdpi)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DevicePreviewBarXxhdpiLabelled)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DevicePreviewDashedBarXxhdpi)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
