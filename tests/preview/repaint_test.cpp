@@ -29,7 +29,7 @@ GradientShape Base()
     shape.radii = {12, 12, 12, 12};
     shape.insets = {0, 0, 2, 2};
     shape.stroke = ShapeStroke{0x202020, 3, 5, 2};
-    return {Width, Height, {shadow, shape}};
+    return {Width, Height, {shadow, shape}, {}};
 }
 
 // Each differs from the base in one thing that decides which pixels are painted.
@@ -214,7 +214,7 @@ TEST(Repaint, LayerStacksDrawnAtRandomMatchThePixelReference)
     for (int n = 0; n < 400; ++n) {
         const int width = pick(3, 120);
         const int height = pick(3, 120);
-        GradientShape shape{width, height, {}};
+        GradientShape shape{width, height, {}, {}};
         const CornerRadiiPx shared{pick(0, 40), pick(0, 40), pick(0, 40), pick(0, 40)};
         for (int i = pick(1, 3); i > 0; --i) {
             ShapeLayer layer;

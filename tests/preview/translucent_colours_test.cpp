@@ -223,7 +223,7 @@ TEST(TranslucentColours, BlendAsAndroidLaysThemOnWhite)
 {
     for (const TranslucentCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        const GradientShape shape{c.width, c.height, c.layers};
+        const GradientShape shape{c.width, c.height, c.layers, {}};
         // On a white canvas, and cleared first from an earlier picture: what a
         // translucent layer is laid on must be cleared, not left as it was.
         Canvas painted(c.width, c.height);
