@@ -61,7 +61,7 @@ DevicePreview::DevicePreview(Platform& platform, QWidget* owner) : ToolWindow(ow
     labelColour->setObjectName(QStringLiteral("设备预览_文字颜色"));
     labelColour->setColour(0xFFFFFF);
     labelColour->setToolTip(tr("文字颜色"));
-    labelSize = new QSpinBox(this);
+    labelSize = new DpSpinBox(this); // a typed size past the end becomes the largest
     labelSize->setObjectName(QStringLiteral("设备预览_字号"));
     labelSize->setRange(6, 96);
     labelSize->setValue(14);
@@ -236,16 +236,19 @@ DevicePictureView::DevicePictureView(QWidget* parent) : QWidget(parent)
 
 void DevicePictureView::setPicture(const QImage& image)
 {
-    const bool resized = image.size() != image_.size();
+    // One of the picture's pixels on each pixel of the screen, on a scaled
+    // screen too: the phone's pixels, not an enlargement of them.
     image_ = image;
-    if (resized)
-        resize(image_.size());
+    image_.setDevicePixelRatio(devicePixelRatioF());
+    const QSize shown = image_.deviceIndependentSize().toSize();
+    if (shown != size())
+        resize(shown);
     update();
 }
 
 QSize DevicePictureView::sizeHint() const
 {
-    return image_.size();
+    return image_.deviceIndependentSize().toSize();
 }
 
 void DevicePictureView::paintEvent(QPaintEvent*)
@@ -257,7 +260,7 @@ void DevicePictureView::paintEvent(QPaintEvent*)
 void DevicePictureView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        emit pressed(event->position());
+        emit pressed(event->position() * image_.devicePixelRatio());
 }
 
 void DevicePictureView::mouseReleaseEvent(QMouseEvent* event)
