@@ -346,25 +346,22 @@ TEST_F(LiveFeedbackTest, ToolWindowsComeBackAsTheyWereLeft)
         ASSERT_TRUE(tool->isVisible());
         tool->setGeometry(c.place);
         const QRect place = tool->geometry();
-        window->close();
-        window.reset();
-
-        window = std::make_unique<MainWindow>(platform);
-        window->show();
-        pass();
-        pass();
+        const auto reopen = [this] {
+            window->close();
+            window.reset();
+            window = std::make_unique<MainWindow>(platform);
+            window->show();
+            pass();
+            pass();
+        };
+        reopen();
         ASSERT_NE(c.window(*window->live), nullptr);
         EXPECT_TRUE(c.window(*window->live)->isVisible());
         EXPECT_EQ(c.window(*window->live)->geometry(), place);
 
         // Closed by the user, it stays closed the next time.
         c.window(*window->live)->close();
-        window->close();
-        window.reset();
-        window = std::make_unique<MainWindow>(platform);
-        window->show();
-        pass();
-        pass();
+        reopen();
         EXPECT_EQ(c.window(*window->live), nullptr);
         settle();
     }
