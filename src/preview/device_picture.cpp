@@ -1,5 +1,8 @@
 #include "preview/device_picture.h"
 
+#include "preview/gradient_rows.h"
+#include "preview/rounded_rect.h"
+
 #include <QConicalGradient>
 #include <QFont>
 #include <QLinearGradient>
@@ -12,26 +15,6 @@
 #include <numbers>
 
 namespace {
-
-struct Radii {
-    double topLeft, topRight, bottomRight, bottomLeft;
-};
-
-// Radii that do not fit are scaled down together by the smallest ratio of a
-// side to the sum of the radii on it, as Skia's rounded rectangles are.
-Radii Fitted(const QRectF& rect, Radii r)
-{
-    double scale = 1;
-    const auto limit = [&scale](double side, double a, double b) {
-        if (a + b > side && a + b > 0)
-            scale = std::min(scale, std::max(side, 0.0) / (a + b));
-    };
-    limit(rect.width(), r.topLeft, r.topRight);
-    limit(rect.width(), r.bottomLeft, r.bottomRight);
-    limit(rect.height(), r.topLeft, r.bottomLeft);
-    limit(rect.height(), r.topRight, r.bottomRight);
-    return {r.topLeft * scale, r.topRight * scale, r.bottomRight * scale, r.bottomLeft * scale};
-}
 
 // A dimension as getDimensionPixelSize gives it: rounded, and at least a
 // pixel when it is not 0.
@@ -59,9 +42,12 @@ struct OutlinePiece {
 // The outline in the order Android's paths run, which is where a dash
 // pattern starts: up from the bottom of the left side for a rounded
 // rectangle, right from the top-left corner for a plain one.
-std::vector<OutlinePiece> OutlinePieces(const QRectF& rect, const Radii& r)
+std::vector<OutlinePiece> OutlinePieces(const RoundedRect& shape)
 {
-    const double l = rect.left(), t = rect.top(), ri = rect.right(), b = rect.bottom();
+    const double l = shape.left, t = shape.top, ri = shape.right, b = shape.bottom;
+    const struct {
+        double topLeft, topRight, bottomRight, bottomLeft;
+    } r = {shape.radii[TopLeft], shape.radii[TopRight], shape.radii[BottomRight], shape.radii[BottomLeft]};
     const auto line = [](QPointF from, QPointF to) {
         OutlinePiece p;
         p.from = from;
@@ -165,30 +151,12 @@ std::vector<std::pair<double, double>> DashIntervals(double length, double dash,
     return on;
 }
 
-// The gradient's ends for an angle, on the rectangle's edges or corners.
-std::pair<QPointF, QPointF> LinearEnds(const QRectF& r, int angle)
+QPointF Centre(const RoundedRect& area)
 {
-    switch (((angle % 360) + 360) % 360) {
-    case 45:
-        return {r.bottomLeft(), r.topRight()};
-    case 90:
-        return {r.bottomLeft(), r.topLeft()};
-    case 135:
-        return {r.bottomRight(), r.topLeft()};
-    case 180:
-        return {r.topRight(), r.topLeft()};
-    case 225:
-        return {r.topRight(), r.bottomLeft()};
-    case 270:
-        return {r.topLeft(), r.bottomLeft()};
-    case 315:
-        return {r.topLeft(), r.bottomRight()};
-    default:
-        return {r.topLeft(), r.topRight()};
-    }
+    return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
 }
 
-QBrush GradientBrush(const GradientFill& fill, const QRectF& rect, double density)
+QBrush GradientBrush(const GradientFill& fill, const RoundedRect& area, double density)
 {
     // Stops at 0, 0.5 and 1; a sweep runs clockwise where Qt's conical
     // gradient runs counter-clockwise, so its stops are mirrored.
@@ -205,15 +173,15 @@ QBrush GradientBrush(const GradientFill& fill, const QRectF& rect, double densit
     QGradient gradient;
     switch (fill.kind) {
     case GradientKind::Linear: {
-        const auto [from, to] = LinearEnds(rect, fill.angle);
-        gradient = QLinearGradient(from, to);
+        const GradientLine line = LinearGradientLine(fill.angle, area);
+        gradient = QLinearGradient(line.x0, line.y0, line.x1, line.y1);
         break;
     }
     case GradientKind::Radial:
-        gradient = QRadialGradient(rect.center(), std::max(fill.radius * density, 0.001));
+        gradient = QRadialGradient(Centre(area), std::max(fill.radius * density, 0.001));
         break;
     case GradientKind::Sweep:
-        gradient = QConicalGradient(rect.center(), 0);
+        gradient = QConicalGradient(Centre(area), 0);
         break;
     }
     gradient.setStops(stops);
@@ -235,16 +203,17 @@ void PaintLayer(QPainter& painter, const ShapeLayer& layer, QSize size, double d
     // A stroke's width rounds and is never less than a pixel, as getDimensionPixelSize.
     const double strokeWidth = layer.stroke ? PixelSize(layer.stroke->width * density) : 0;
     const double half = strokeWidth / 2.0;
-    const QRectF rect = bounds.adjusted(half, half, -half, -half);
     // Radii are pixel sizes too, rounded from dp.
     const CornerRadiiPx& r = layer.radii;
-    const std::vector<OutlinePiece> pieces =
-        OutlinePieces(rect, Fitted(rect, {PixelSize(r.topLeft * density), PixelSize(r.topRight * density),
-                                          PixelSize(r.bottomRight * density), PixelSize(r.bottomLeft * density)}));
+    const RoundedRect area = FittedRoundedRect(
+        bounds.left() + half, bounds.top() + half, bounds.right() - half, bounds.bottom() - half,
+        {PixelSize(r.topLeft * density), PixelSize(r.topRight * density), PixelSize(r.bottomRight * density),
+         PixelSize(r.bottomLeft * density)});
+    const std::vector<OutlinePiece> pieces = OutlinePieces(area);
     const QPainterPath path = Outline(pieces);
 
     if (layer.gradient) {
-        painter.fillPath(path, GradientBrush(*layer.gradient, rect, density));
+        painter.fillPath(path, GradientBrush(*layer.gradient, area, density));
     } else if (layer.solid) {
         QColor colour = ToQColor(*layer.solid);
         colour.setAlpha((colour.alpha() * std::clamp(layer.solidAlpha, 0, 255) + 127) / 255);

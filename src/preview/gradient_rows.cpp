@@ -83,14 +83,14 @@ std::vector<std::uint32_t> ColoursAt(const GradientFill& fill, const std::vector
     return colours;
 }
 
-// The gradient line of a linear gradient: Android's GradientDrawable takes
-// its ends from the rectangle's edges or corners by the angle, so that a
-// diagonal runs corner to corner whatever the rectangle's proportions.
-struct GradientLine {
-    double x0, y0, x1, y1;
-};
+inline int TableIndex(float value)
+{
+    return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(GradientRows::Steps - 1)));
+}
 
-GradientLine LineFor(int angle, const RoundedRect& r)
+} // namespace
+
+GradientLine LinearGradientLine(int angle, const RoundedRect& r)
 {
     switch (((angle % 360) + 360) % 360) {
     case 0:
@@ -111,13 +111,6 @@ GradientLine LineFor(int angle, const RoundedRect& r)
         return {r.left, r.top, r.right, r.bottom};
     }
 }
-
-inline int TableIndex(float value)
-{
-    return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(GradientRows::Steps - 1)));
-}
-
-} // namespace
 
 GradientRows::GradientRows(const GradientFill& fill, const RoundedRect& area, int canvasWidth, int canvasHeight)
 {
@@ -155,7 +148,7 @@ GradientRows::GradientRows(const GradientFill& fill, const RoundedRect& area, in
     }
     // The ends lie on the rectangle's edges, as Android puts them; each pixel
     // takes the colour at its centre.
-    const GradientLine line = LineFor(fill.angle, area);
+    const GradientLine line = LinearGradientLine(fill.angle, area);
     const double dx = line.x1 - line.x0;
     const double dy = line.y1 - line.y0;
     const double length2 = dx * dx + dy * dy;

@@ -7,6 +7,14 @@
 #include <cstdint>
 #include <vector>
 
+// The ends of a linear gradient at its angle: Android's GradientDrawable
+// takes them from the rectangle's edges or corners, so that a diagonal runs
+// corner to corner whatever the rectangle's proportions.
+struct GradientLine {
+    double x0, y0, x1, y1;
+};
+GradientLine LinearGradientLine(int angle, const RoundedRect& r);
+
 // A gradient laid over the rectangle it fills, painted run by run into canvas
 // rows. Colours come from a table of evenly spaced positions, fine enough that
 // a pixel is at most one step per channel from the exact blend. Translucent
