@@ -2,6 +2,7 @@
 #include "app/control_factory.h"
 #include "app/main_window.h"
 #include "app/toolbar_layout.h"
+#include "colour/palette_cells.h"
 #include "desktop/common_file_dialog.h"
 #include "widgets/art.h"
 #include "widgets/canvas_widget.h"
@@ -172,6 +173,7 @@ void MainWindow::buildPalettePanel()
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab goes on to the next control; the arrow keys move through the cells.
     grid->setTabKeyNavigation(false);
+    grid->setItemDelegate(new PaletteCellPainter(grid));
     // Row 0 holds no colour: disabled cells, which the keyboard steps over.
     for (int column = 0; column < grid->columnCount(); ++column) {
         auto* empty = new QTableWidgetItem;

@@ -17,6 +17,7 @@
 #include "desktop/native_window_watch.h"
 #include "desktop/qt_platform.h"
 #include "preview/preview_shapes.h"
+#include "widgets/application_style.h"
 #include "widgets/art.h"
 #include "widgets/tab_control.h"
 
@@ -29,8 +30,10 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -60,7 +63,7 @@ constexpr char Usage[] =
     "                                        per dp (1 by default), antialiased, on a light window (dark with\n"
     "                                        --night), with TEXT centred over it (white, 14 sp by default)\n"
     "  screenshot OUTPUT.png [--tab N]       save a picture of the main window showing design tab N\n"
-    "  --quit-when-ready                     open the window and quit once the palette is filled\n"
+    "  --quit-when-ready                     open the window and quit once the filled palette is painted\n"
     "  --lang zh|en                          the interface language, with any of the above; without it,\n"
     "                                        Chinese under a Chinese locale and English under any other\n"
     "  --help                                show this text\n"
@@ -101,6 +104,7 @@ int Screenshot(int argc, char** argv, const QString& output, int tab, InterfaceL
 {
     UseOffscreenUnlessChosen();
     QApplication app(argc, argv);
+    UseApplicationStyle();
     UseLanguage(language);
     QtPlatform platform;
     MainWindow window(platform);
@@ -113,9 +117,29 @@ int Screenshot(int argc, char** argv, const QString& output, int tab, InterfaceL
     return 0;
 }
 
+// Ends the event loop once the watched widget has been painted, or after a
+// while if it never is (a window the desktop does not show).
+class QuitAfterPaint final : public QObject {
+public:
+    explicit QuitAfterPaint(QWidget& watched) : QObject(&watched)
+    {
+        watched.installEventFilter(this);
+        QTimer::singleShot(std::chrono::seconds(5), this, [] { QCoreApplication::quit(); });
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Queued, so that the paint this is the start of is finished and shown first.
+        if (event->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+        return false;
+    }
+};
+
 int Window(int argc, char** argv, bool quitWhenReady, InterfaceLanguage language)
 {
     QApplication app(argc, argv);
+    UseApplicationStyle();
     // Parsed once, like the program's art, rather than by each size the desktop asks for.
     app.setWindowIcon(SvgFileIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(DesktopEntryId))));
     UseLanguage(language);
@@ -128,8 +152,10 @@ int Window(int argc, char** argv, bool quitWhenReady, InterfaceLanguage language
         window.close();
         QCoreApplication::quit();
     });
+    // Ready is the filled palette on screen: the grid paints its rows after the last is in.
     if (quitWhenReady)
-        QObject::connect(&window, &MainWindow::paletteFilled, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        QObject::connect(&window, &MainWindow::paletteFilled, &app,
+                         [&window] { new QuitAfterPaint(*window.c.paletteGrid->viewport()); });
     return app.exec() == 0 ? 0 : 1;
 }
 

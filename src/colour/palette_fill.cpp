@@ -1,5 +1,6 @@
 #include "colour/palette_fill.h"
 
+#include "colour/palette_cells.h"
 #include "colour/palette_text.h"
 
 #include <QAbstractItemModel>
@@ -94,10 +95,7 @@ void PaletteFill::addBatch()
         const Row& cells = rows_[rowsIn_];
         const int row = static_cast<int>(rowsIn_) + 1;
         for (std::size_t column = 0; column < 6; ++column) {
-            auto* cell = new QTableWidgetItem(cells.texts[column]);
-            cell->setBackground(cells.colours[column]);
-            cell->setForeground(QColor(255, 255, 255));
-            grid_->setItem(row, static_cast<int>(column), cell);
+            grid_->setItem(row, static_cast<int>(column), new PaletteCell(cells.texts[column], cells.colours[column]));
         }
     }
     if (finished_) {

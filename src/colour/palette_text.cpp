@@ -180,8 +180,21 @@ const QString& PaletteText()
 
 ColourValue ParseColourHex(const QString& text)
 {
-    // Read in place: the palette parses nearly a thousand of these at start-up.
-    const auto component = [&text](int at) { return QStringView(text).mid(at, 2).toInt(nullptr, 16); };
+    // Read by hand: the palette parses nearly a thousand of these at start-up,
+    // and a general number parser took most of the worker's time. A pair that
+    // is not two hex digits reads as 0.
+    const auto digit = [&text](int at) {
+        const char16_t c = at < text.size() ? text.at(at).unicode() : u'?';
+        return c >= u'0' && c <= u'9'   ? c - u'0'
+               : c >= u'a' && c <= u'f' ? c - u'a' + 10
+               : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                        : -1;
+    };
+    const auto component = [&digit](int at) {
+        const int high = digit(at);
+        const int low = digit(at + 1);
+        return high < 0 || low < 0 ? 0 : high * 16 + low;
+    };
     return component(0) + 256 * component(2) + 65536 * component(4);
 }
 

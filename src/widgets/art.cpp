@@ -1,5 +1,7 @@
 #include "widgets/art.h"
 
+#include "widgets/art_drawing.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -67,19 +69,19 @@ public:
 private:
     QPixmap draw(const QSize& size, QIcon::Mode mode) const
     {
-        QSvgRenderer& renderer = Renderer(file_);
-        if (!renderer.isValid())
-            return {};
-        QSize drawn = renderer.defaultSize();
-        if (!drawn.isNull())
-            drawn.scale(size, Qt::KeepAspectRatio);
-        if (drawn.isEmpty())
-            return {};
-        QImage image(drawn, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
+        // The start-up pictures at their usual sizes were drawn when the program was built.
+        QImage image = PrerenderedImage(file_, size);
+        if (image.isNull()) {
+            QSvgRenderer& renderer = Renderer(file_);
+            if (!renderer.isValid())
+                return {};
+            QSize drawn = renderer.defaultSize();
+            if (!drawn.isNull())
+                drawn.scale(size, Qt::KeepAspectRatio);
+            if (drawn.isEmpty())
+                return {};
+            image = DrawSvgPicture(renderer, drawn);
+        }
         QPixmap pixmap = QPixmap::fromImage(image);
         if (mode != QIcon::Normal) {
             QStyleOption option(0);
@@ -100,11 +102,10 @@ private:
 
 QImage ArtImage(const QString& name, int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    Renderer(ArtFile(name)).render(&painter);
-    return image;
+    const QString file = ArtFile(name);
+    if (QImage image = PrerenderedImage(file, {width, height}); !image.isNull())
+        return image;
+    return DrawSvgPicture(Renderer(file), {width, height});
 }
 
 QIcon SvgFileIcon(const QString& file)

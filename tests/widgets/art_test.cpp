@@ -1,6 +1,8 @@
 #include "widgets/art.h"
 
 #include <QDir>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -33,4 +35,22 @@ TEST(Art, IconsShowWhatQtsSvgIconsShow)
                         EXPECT_EQ(ours.actualSize(size, mode, state), qts.actualSize(size, mode, state));
                     }
     }
+}
+
+// The pictures the window opens with are drawn when the program is built; they
+// must be what drawing their file now gives, and so must every other size.
+TEST(Art, PicturesAreWhatTheirFilesDraw)
+{
+    const QStringList files = QDir(QStringLiteral(":/art")).entryList({QStringLiteral("*.svg")});
+    for (const QString& file : files)
+        for (const QSize size : {QSize(10, 10), QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)}) {
+            QSvgRenderer renderer(QStringLiteral(":/art/") + file);
+            QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            QPainter painter(&expected);
+            renderer.render(&painter);
+            painter.end();
+            EXPECT_EQ(ArtImage(file.chopped(4), size.width(), size.height()), expected)
+                << file.toStdString() << " at " << size.width() << " px";
+        }
 }
