@@ -58,7 +58,7 @@ void PaletteCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QRect textRect = cell.rect.adjusted(margin, 0, -margin, 0);
     QTextOption textOption;
     textOption.setWrapMode((cell.features & QStyleOptionViewItem::WrapText) ? QTextOption::WordWrap
-                                                                           : QTextOption::ManualWrap);
+                                                                            : QTextOption::ManualWrap);
     textOption.setTextDirection(cell.direction);
     textOption.setAlignment(QStyle::visualAlignment(cell.direction, cell.displayAlignment));
     QTextLayout layout(cell.text, cell.font);

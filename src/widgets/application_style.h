@@ -11,8 +11,7 @@ class ApplicationStyle final : public QProxyStyle {
 public:
     ApplicationStyle() = default;
 
-    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
-                       const QWidget* widget) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const override;
 };
 
 // Makes ApplicationStyle the application's style; before the first window.

@@ -50,7 +50,8 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        const quint64 key = quint64(quint32(size.width())) << 40 | quint64(quint32(size.height())) << 8 | mode << 1 | state;
+        const quint64 key =
+            quint64(quint32(size.width())) << 40 | quint64(quint32(size.height())) << 8 | mode << 1 | state;
         if (const auto found = pixmaps_.constFind(key); found != pixmaps_.constEnd())
             return *found;
         QPixmap drawn = draw(size, mode);

@@ -47,6 +47,11 @@ TEST(PaletteText, ParseColourHexInEitherCase)
     EXPECT_EQ(ParseColourHex(QStringLiteral("FF0000")), 0x0000FF);
     EXPECT_EQ(ParseColourHex(QStringLiteral("0a0B0c")), 0x0C0B0A);
     EXPECT_EQ(ParseColourHex(QStringLiteral("fffef9")), 0xF9FEFF);
+    // A pair that is not two hex digits counts as 0; the others still count.
+    EXPECT_EQ(ParseColourHex(QStringLiteral("GG00FF")), 0xFF0000);
+    EXPECT_EQ(ParseColourHex(QStringLiteral("1x34FF")), 0xFF3400);
+    EXPECT_EQ(ParseColourHex(QStringLiteral("12345")), 0x003412);
+    EXPECT_EQ(ParseColourHex(QString()), 0);
 }
 
 TEST(PaletteText, RowsSplitAtAmpersandsAndSkipOddLines)

@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <gtest/gtest.h>
 
 // The program draws its icons from one parse of each picture; what they show
@@ -29,8 +29,8 @@ TEST(Art, IconsShowWhatQtsSvgIconsShow)
                             ASSERT_FALSE(shown.isNull()) << name.toStdString();
                             EXPECT_EQ(shown.devicePixelRatio(), expected.devicePixelRatio());
                             EXPECT_EQ(shown.toImage(), expected.toImage())
-                                << name.toStdString() << " " << size.width() << "x" << size.height() << " at "
-                                << ratio << ", mode " << mode << ", state " << state;
+                                << name.toStdString() << " " << size.width() << "x" << size.height() << " at " << ratio
+                                << ", mode " << mode << ", state " << state;
                         }
                         EXPECT_EQ(ours.actualSize(size, mode, state), qts.actualSize(size, mode, state));
                     }
