@@ -76,6 +76,7 @@ DevicePreview::DevicePreview(Platform& platform, QWidget* owner) : ToolWindow(ow
     scroller->setWidget(pictureView);
     scroller->setAlignment(Qt::AlignCenter);
     scroller->setWidgetResizable(false);
+    scroller->viewport()->setAutoFillBackground(true);
 
     auto* sizeRow = new QHBoxLayout;
     sizeRow->addWidget(sizeList, 1);
@@ -117,6 +118,7 @@ DevicePreview::DevicePreview(Platform& platform, QWidget* owner) : ToolWindow(ow
 void DevicePreview::showDesign(const AnyDesign& design)
 {
     design_ = design;
+    layers_.reset();
     paintPicture();
 }
 
@@ -169,14 +171,20 @@ void DevicePreview::paintPicture()
     if (!design_)
         return;
     const DeviceView shown = view();
-    picture_ = PaintDeviceDesign(*design_, sizeDp(), pressed_ && !ripple_, shown);
+    const QSize size = sizeDp();
+    const bool pressedLook = pressed_ && !ripple_;
+    if (!layers_ || layers_->sizeDp != size || layers_->pressed != pressedLook)
+        layers_ = Layers{size, pressedLook, DesignShape(*design_, size, pressedLook)};
+    picture_ = PaintDevicePicture(layers_->shape, shown);
     pictureView->setPicture(picture_.image);
     contrast->setText(picture_.contrast ? ContrastText(*picture_.contrast) : QString());
     // The window's background around the view too, as the phone's window.
-    QPalette palette = scroller->viewport()->palette();
-    palette.setColor(QPalette::Window, ToQColor(shown.background));
-    scroller->viewport()->setPalette(palette);
-    scroller->viewport()->setAutoFillBackground(true);
+    const QColor around = ToQColor(shown.background);
+    if (QWidget* viewport = scroller->viewport(); viewport->palette().color(QPalette::Window) != around) {
+        QPalette palette = viewport->palette();
+        palette.setColor(QPalette::Window, around);
+        viewport->setPalette(palette);
+    }
 }
 
 void DevicePreview::press(QPointF at)

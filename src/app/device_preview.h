@@ -98,6 +98,14 @@ private:
     void sizeChosen();
 
     std::optional<AnyDesign> design_;
+    // The design's layers for the size and state last shown: a ripple's
+    // frames and the view's own settings repaint without reading them again.
+    struct Layers {
+        QSize sizeDp;
+        bool pressed = false;
+        GradientShape shape;
+    };
+    std::optional<Layers> layers_;
     DevicePicture picture_;
     bool pressed_ = false; // the mouse is down on the picture
     std::optional<DeviceRipple> ripple_;

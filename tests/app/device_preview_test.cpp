@@ -192,6 +192,10 @@ TEST_F(DevicePreviewTest, TheLabelsContrastAndTheWindowsBackground)
     EXPECT_EQ(corner(), LightWindowBackground);
     preview->backgroundList->setCurrentIndex(1);
     EXPECT_EQ(corner(), DarkWindowBackground);
+    // Around the view as well.
+    EXPECT_EQ(FromQColor(preview->scroller->viewport()->palette().color(QPalette::Window)), DarkWindowBackground);
+    preview->backgroundList->setCurrentIndex(0);
+    EXPECT_EQ(FromQColor(preview->scroller->viewport()->palette().color(QPalette::Window)), LightWindowBackground);
 }
 
 } // namespace
