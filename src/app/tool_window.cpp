@@ -19,5 +19,8 @@ void ToolWindow::hideEvent(QHideEvent* event)
 void ToolWindow::closeEvent(QCloseEvent* event)
 {
     QWidget::closeEvent(event);
-    emit closedByUser();
+    // Qt closes every window as the application quits, once the main window
+    // has closed; only a close while the main window shows is the user's.
+    if (!parentWidget() || parentWidget()->isVisible())
+        emit closedByUser();
 }

@@ -12,7 +12,8 @@ public:
 signals:
     // Shown or hidden by the user or the program.
     void visibilityChanged(bool shown);
-    // The user closed the window with its title bar's button.
+    // The user closed the window with its title bar's button (while the
+    // main window shows: not as the application quits).
     void closedByUser();
 
 protected:

@@ -359,6 +359,13 @@ TEST_F(LiveFeedbackTest, ToolWindowsComeBackAsTheyWereLeft)
         EXPECT_TRUE(c.window(*window->live)->isVisible());
         EXPECT_EQ(c.window(*window->live)->geometry(), place);
 
+        // Closed as the application quits, after the main window, it comes back too.
+        window->close();
+        c.window(*window->live)->close();
+        reopen();
+        ASSERT_NE(c.window(*window->live), nullptr);
+        EXPECT_TRUE(c.window(*window->live)->isVisible());
+
         // Closed by the user, it stays closed the next time.
         c.window(*window->live)->close();
         reopen();
