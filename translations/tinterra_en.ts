@@ -137,6 +137,22 @@
 <context>
     <name>ColourBindings</name>
     <message>
+        <source>颜色名 %1 已经用在另一个颜色上（%2）。把 %3 改名为 %1，两个颜色就合成一个：%3 的颜色（%4）会变成 %2。要合并吗？</source>
+        <translation>The color name %1 is already used by another color (%2). Renaming %3 to %1 makes the two one color: %3 (%4) becomes %2. Merge them?</translation>
+    </message>
+    <message>
+        <source>app 里已经有颜色 %1，值是 %2，这里的颜色是 %3。
+是：这里改用 app 的颜色。
+否：保留这里的颜色，导出时把 app 的 %1 改成 %3。</source>
+        <translation>The app already has the color %1, with the value %2; the color here is %3.
+Yes: use the app's color here.
+No: keep the color here, and change the app's %1 to %3 on export.</translation>
+    </message>
+    <message>
+        <source>%1（夜间 %2）</source>
+        <translation>%1 (night %2)</translation>
+    </message>
+    <message>
         <source>绑定颜色名…</source>
         <translation>Bind to color name…</translation>
     </message>
@@ -1041,6 +1057,10 @@ Questions or problems? Find us here:<byte value="xd"/>
 <context>
     <name>MainWindow</name>
     <message>
+        <source>另存工程…</source>
+        <translation>Save Project As…</translation>
+    </message>
+    <message>
         <source>状态</source>
         <translation>State</translation>
     </message>
@@ -1154,6 +1174,14 @@ Questions or problems? Find us here:<byte value="xd"/>
 </context>
 <context>
     <name>ProjectActions</name>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>保存对这些设计的修改？</source>
+        <translation>Save the changes to these designs?</translation>
+    </message>
     <message>
         <source>“%1”不能用作水波纹的文件名。</source>
         <translation>“%1” cannot name the files of a ripple.</translation>

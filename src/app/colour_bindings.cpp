@@ -6,8 +6,48 @@
 #include "desktop/platform.h"
 #include "widgets/colour_picker.h"
 
+#include "design/colour_resolver.h"
+#include "xmlgen/colour_text.h"
+
 #include <QAction>
 #include <QCoreApplication>
+
+namespace {
+
+bool HasName(const AnyDesign& design, const QString& name)
+{
+    for (const auto& [slot, bound] : NamesOf(design))
+        if (bound.name == name)
+            return true;
+    return false;
+}
+
+// The day value of the colours bound to the name.
+ColourValue ValueOf(const AnyDesign& design, const QString& name)
+{
+    for (const auto& [slot, bound] : NamesOf(design))
+        if (bound.name == name)
+            return SlotColour(design, slot);
+    return 0;
+}
+
+std::optional<ColourValue> NightOf(const AnyDesign& design, const QString& name)
+{
+    for (const auto& [slot, bound] : NamesOf(design))
+        if (bound.name == name)
+            return bound.night;
+    return std::nullopt;
+}
+
+// "#FF3366CC", or "#FF3366CC（夜间 #FF112233）" when the night differs.
+QString DescribeValues(ColourValue day, std::optional<ColourValue> night)
+{
+    return night ? QCoreApplication::translate("ColourBindings", "%1（夜间 %2）")
+                       .arg(ColourToText(day), ColourToText(*night))
+                 : ColourToText(day);
+}
+
+} // namespace
 
 ColourBindings::ColourBindings(DesignDocument& document, Platform& platform, QWidget* window,
                                std::function<DesignKind()> kindOnShow, Pickers pickers)
@@ -44,8 +84,8 @@ QString ColourBindings::nameProblem(const QString& name) const
 void ColourBindings::bindSlot(DesignKind kind, int slot)
 {
     const AnyDesign& design = document_.design(kind);
-    const std::optional<QString> typed =
-        platform_.inputText(window_, tr("颜色资源名（导出时写成 @color/名称）："), tr("绑定颜色名"), SlotName(design, slot));
+    const std::optional<QString> typed = platform_.inputText(window_, tr("颜色资源名（导出时写成 @color/名称）："),
+                                                             tr("绑定颜色名"), SlotName(design, slot));
     if (!typed)
         return;
     const QString name = typed->trimmed();
@@ -53,7 +93,29 @@ void ColourBindings::bindSlot(DesignKind kind, int slot)
         platform_.showMessage(window_, tr("绑定颜色名"), problem, MessageIcon::Error);
         return;
     }
-    document_.edit(WithColourBound(design, slot, name));
+    AnyDesign bound = WithColourBound(design, slot, name);
+    // A name the app of the open drawable defines has a value there: the user chooses which one stays.
+    const QString file = document_.designFile(kind);
+    const ColourLookup app =
+        ResFolderOfDrawable(file).isEmpty() ? ColourLookup{} : ColourResolverForDrawable(file)(name);
+    // A name the design uses already brings its design values, as the user chose them before.
+    if (app.colour && !HasName(design, name)) {
+        const ColourValue ours = SlotColour(bound, slot);
+        const std::optional<ColourValue> ourNight = NightOf(bound, name);
+        if (app.colour->day != ours || app.colour->night != ourNight) {
+            const Answer answer = platform_.askQuestion(
+                window_, tr("绑定颜色名"),
+                tr("app 里已经有颜色 %1，值是 %2，这里的颜色是 %3。\n"
+                   "是：这里改用 app 的颜色。\n否：保留这里的颜色，导出时把 app 的 %1 改成 %3。")
+                    .arg(name, DescribeValues(app.colour->day, app.colour->night), DescribeValues(ours, ourNight)),
+                {Answer::Yes, Answer::No, Answer::Cancel}, Answer::Yes);
+            if (answer == Answer::Cancel)
+                return;
+            if (answer == Answer::Yes)
+                bound = WithNightColour(WithSlotColour(bound, slot, app.colour->day), name, app.colour->night);
+        }
+    }
+    document_.edit(bound);
 }
 
 void ColourBindings::unbindSlot(DesignKind kind, int slot)
@@ -70,7 +132,23 @@ void ColourBindings::renameName(const QString& from, const QString& to)
         showBindings(kind); // the table shows the name as it was
         return;
     }
-    document_.edit(WithNameRenamed(document_.design(kind), from, to));
+    const AnyDesign& design = document_.design(kind);
+    // A name another colour has already makes the two one: asked, since the renamed colours take its values.
+    if (from != to && HasName(design, to)) {
+        QWidget* owner = view() ? static_cast<QWidget*>(view()) : window_;
+        const Answer answer =
+            platform_.askQuestion(owner, tr("颜色名"),
+                                  tr("颜色名 %1 已经用在另一个颜色上（%2）。把 %3 改名为 %1，两个颜色就合成一个：%3 "
+                                     "的颜色（%4）会变成 %2。要合并吗？")
+                                      .arg(to, DescribeValues(ValueOf(design, to), NightOf(design, to)), from,
+                                           DescribeValues(ValueOf(design, from), NightOf(design, from))),
+                                  {Answer::Yes, Answer::No}, Answer::No);
+        if (answer != Answer::Yes) {
+            showBindings(kind);
+            return;
+        }
+    }
+    document_.edit(WithNameRenamed(design, from, to));
 }
 
 void ColourBindings::showBindings(DesignKind kind)
@@ -99,9 +177,8 @@ ColoursView* ColourBindings::makeView()
             showBindings(kindOnShow_());
     });
     connect(view, &ColoursView::renameRequested, this, &ColourBindings::renameName);
-    connect(view, &ColoursView::unbindRequested, this, [this](const QString& name) {
-        document_.edit(WithNameUnbound(document_.design(kindOnShow_()), name));
-    });
+    connect(view, &ColoursView::unbindRequested, this,
+            [this](const QString& name) { document_.edit(WithNameUnbound(document_.design(kindOnShow_()), name)); });
     connect(view, &ColoursView::dayColourChosen, this, [this](const QString& name, ColourValue colour) {
         const AnyDesign& design = document_.design(kindOnShow_());
         for (const auto& [slot, bound] : NamesOf(design))

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QToolBar>
@@ -132,12 +133,13 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
     colourTools =
         new ColourTools(platform, {c.eyedropper, c.shadeStrip, c.shadeMarker, c.sampleSwatch, c.paletteGrid}, this);
     paletteFill = new PaletteFill(*c.paletteGrid, this);
-    projectActions = new ProjectActions(*document, platform, state, *c.fileDialog, [this] { return pageOnShow(); }, this);
+    projectActions = new ProjectActions(
+        *document, platform, state, *c.fileDialog, [this] { return pageOnShow(); }, this);
     live = new LiveFeedback(*document, {this, c.preview, c.statusBar, [this] { return pageOnShow(); },
                                         [this] { return projectActions->rippleName(); }, &platform});
-    colourBindings = new ColourBindings(*document, platform, this, [this] { return pageOnShow(); },
-                                        {c.background->colourPickers(), c.click->colourPickers(),
-                                         c.ripple->colourPickers()});
+    colourBindings =
+        new ColourBindings(*document, platform, this, [this] { return pageOnShow(); },
+                           {c.background->colourPickers(), c.click->colourPickers(), c.ripple->colourPickers()});
     connectPages();
     connectHandlers();
     setAcceptDrops(true);
@@ -194,21 +196,41 @@ void MainWindow::connectPages()
 
 void MainWindow::connectHandlers()
 {
-    connect(c.toolbar, &QToolBar::actionTriggered, this,
-            [this](QAction* action) { runToolbarAction(ToolbarActionFor(c.toolbar->actions().indexOf(action))); });
-    // Saving under a new name has no button of its own.
-    auto* saveAs = new QAction(this);
+    connect(c.toolbar, &QToolBar::actionTriggered, this, [this](QAction* action) {
+        // The save button's menu items come this way too; they act on their own.
+        if (const int index = c.toolbar->actions().indexOf(action); index >= 0)
+            runToolbarAction(ToolbarActionFor(index));
+    });
+    auto* saveAs = new QAction(tr("另存工程…"), this);
+    saveAs->setObjectName(QStringLiteral("另存工程"));
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveAs->setShortcutContext(Qt::WindowShortcut);
     addAction(saveAs);
     connect(saveAs, &QAction::triggered, projectActions, &ProjectActions::saveAs);
+    // Save as, undo and redo have no buttons of their own: the save button's
+    // menu offers them, with their shortcuts, to those who do not know the keys.
+    QToolButton* saveButton = nullptr;
+    for (int index = 0; index < c.toolbar->actions().size(); ++index)
+        if (ToolbarActionFor(index) == ToolbarAction::SaveProject)
+            saveButton = qobject_cast<QToolButton*>(c.toolbar->widgetForAction(c.toolbar->actions().at(index)));
+    if (saveButton) {
+        auto* menu = new QMenu(saveButton);
+        menu->setObjectName(QStringLiteral("保存菜单"));
+        menu->addAction(saveAs);
+        menu->addSeparator();
+        menu->addAction(live->undoAction);
+        menu->addAction(live->redoAction);
+        saveButton->setMenu(menu);
+        saveButton->setPopupMode(QToolButton::MenuButtonPopup);
+    }
 
     connect(c.background, &BackgroundPage::previewClicked, live,
             [this] { live->paintPreview(DesignKind::Background, false); });
     connect(c.background, &BackgroundPage::exportClicked, projectActions,
             [this] { projectActions->exportDesign(DesignKind::Background); });
     connect(c.click, &ClickPage::previewClicked, live, [this] { live->paintPreview(DesignKind::Click, false); });
-    connect(c.click, &ClickPage::exportClicked, projectActions, [this] { projectActions->exportDesign(DesignKind::Click); });
+    connect(c.click, &ClickPage::exportClicked, projectActions,
+            [this] { projectActions->exportDesign(DesignKind::Click); });
     connect(c.previewShapeList, &QComboBox::currentIndexChanged, this, [this](int index) {
         c.preview->setGeometry(PreviewShapeGeometry(index));
         live->refreshNow();
@@ -288,10 +310,10 @@ void MainWindow::pickColour(ColourValue colour)
     else
         // The separator keeps its recorded place in the list; a pick on it must
         // not look like a fault of the tools.
-        c.statusBar->setPaneText(1, c.pickTargetList->currentIndex() < 0
-                                        ? tr("没有选中目标：请在目标列表中选一个颜色")
-                                        : tr("“%1”不接收颜色：请在目标列表中选一个颜色")
-                                              .arg(c.pickTargetList->currentText()));
+        c.statusBar->setPaneText(
+            1, c.pickTargetList->currentIndex() < 0
+                   ? tr("没有选中目标：请在目标列表中选一个颜色")
+                   : tr("“%1”不接收颜色：请在目标列表中选一个颜色").arg(c.pickTargetList->currentText()));
 }
 
 void MainWindow::showDesignTab(DesignKind kind)
@@ -325,8 +347,9 @@ void MainWindow::showDocumentTitle()
     // The path as the system writes it, however it reached the document.
     const QString file = QDir::toNativeSeparators(document->projectFile());
     // "[*]" is where Qt marks a modified document.
-    setWindowTitle(file.isEmpty() ? QStringLiteral("TinterraV2.0.1[*]") : state.TitlePrefix + file + QStringLiteral("[*]"));
-    setWindowModified(document->isModified());
+    setWindowTitle(file.isEmpty() ? QStringLiteral("TinterraV2.0.1[*]")
+                                  : state.TitlePrefix + file + QStringLiteral("[*]"));
+    setWindowModified(document->isProjectModified());
 }
 
 void MainWindow::showProjectsWindow()

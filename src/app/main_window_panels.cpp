@@ -144,6 +144,8 @@ void MainWindow::buildPalettePanel()
     c.eyedropper->setObjectName(QStringLiteral("画板5"));
     c.eyedropper->setGeometry(19, 8, 32, 32);
     c.eyedropper->setPicture(ArtImage(QStringLiteral("eyedropper-idle"), 32, 32));
+    // Reached with Tab and started with Space or Enter, as a button is.
+    c.eyedropper->setFocusPolicy(Qt::StrongFocus);
 
     // Fitting: some targets' English names are wider than the recorded box.
     c.pickTargetList = MakeFittingComboBox(

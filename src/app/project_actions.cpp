@@ -6,6 +6,7 @@
 #include "design/colour_names.h"
 #include "design/colour_resolver.h"
 #include "design/design_document.h"
+#include "design/design_lists.h"
 #include "design/drawable_files.h"
 #include "design/drawable_import_file.h"
 #include "design/project_format.h"
@@ -92,17 +93,39 @@ void ProjectActions::fail(const QString& headline, const QString& detail)
 
 bool ProjectActions::maybeSave()
 {
-    if (!document_.isModified())
+    const std::vector<DesignKind> modified = document_.modifiedDesigns();
+    if (modified.empty())
         return true;
-    const QString name = document_.projectName().isEmpty()
-                             ? QCoreApplication::translate("ProjectActions", "未命名")
-                             : document_.projectName();
-    const Answer answer = platform_.askQuestion(
-        parent_, MessageTitle(), QCoreApplication::translate("ProjectActions", "保存对 %1 的修改？").arg(name),
-        {Answer::Save, Answer::Discard, Answer::Cancel}, Answer::Save);
+    const auto nameOf = [this](DesignKind kind) {
+        const QString file = document_.designFile(kind);
+        return file.isEmpty() ? QCoreApplication::translate("ProjectActions", "未命名")
+                              : QFileInfo(file).completeBaseName();
+    };
+    // The question names every design that would be lost, each by its own file.
+    QString text;
+    if (modified.size() == 1 && document_.projectKind() == modified.front()) {
+        text = QCoreApplication::translate("ProjectActions", "保存对 %1 的修改？").arg(nameOf(modified.front()));
+    } else {
+        const QStringList captions = DesignTabCaptions();
+        text = QCoreApplication::translate("ProjectActions", "保存对这些设计的修改？");
+        for (const DesignKind kind : modified)
+            text += QLatin1Char('\n') + QCoreApplication::translate("ProjectActions", "%1（%2）")
+                                            .arg(nameOf(kind), captions.at(DesignKindNumber(kind)));
+    }
+    const Answer answer = platform_.askQuestion(parent_, MessageTitle(), text,
+                                                {Answer::Save, Answer::Discard, Answer::Cancel}, Answer::Save);
     switch (answer) {
     case Answer::Save:
-        return saveUnderName(true);
+        for (const DesignKind kind : modified) {
+            // A design opened from or saved to a project file goes back to it;
+            // any other is asked a name, as a first save is.
+            const QString file = document_.designFile(kind);
+            const bool ownProject = !file.isEmpty() && !IsDrawableName(file) &&
+                                    SameFile(QFileInfo(file).absolutePath(), ProjectFolder(folders_, kind));
+            if (!(ownProject ? writeProject(kind, file) : saveUnderName(kind, true)))
+                return false;
+        }
+        return true;
     case Answer::Discard:
         return true;
     default:
@@ -112,26 +135,24 @@ bool ProjectActions::maybeSave()
 
 bool ProjectActions::save()
 {
-    return saveUnderName(true);
+    return saveUnderName(kindOnShow_(), true);
 }
 
 bool ProjectActions::saveAs()
 {
-    return saveUnderName(false);
+    return saveUnderName(kindOnShow_(), false);
 }
 
-bool ProjectActions::saveUnderName(bool offerOpenName)
+bool ProjectActions::saveUnderName(DesignKind kind, bool offerOwnName)
 {
-    const DesignKind kind = kindOnShow_();
-    // The open project's name is offered for a design of its own kind; another
-    // kind is saved as a new project of that kind.
-    const QString offered =
-        offerOpenName && document_.projectKind() == kind ? document_.projectName() : QString();
-    const std::optional<QString> name = platform_.inputText(
-        parent_, QCoreApplication::translate("SaveProject", "请输入xml文件名~"),
-        offerOpenName ? QCoreApplication::translate("SaveProject", "保存工程")
-                      : QCoreApplication::translate("ProjectActions", "另存工程"),
-        offered);
+    // The name of the file the design came from or was saved to is offered;
+    // a design without one is saved as a new project of its kind.
+    const QString offered = offerOwnName ? QFileInfo(document_.designFile(kind)).completeBaseName() : QString();
+    const std::optional<QString> name =
+        platform_.inputText(parent_, QCoreApplication::translate("SaveProject", "请输入xml文件名~"),
+                            offerOwnName ? QCoreApplication::translate("SaveProject", "保存工程")
+                                         : QCoreApplication::translate("ProjectActions", "另存工程"),
+                            offered);
     if (!name || name->isEmpty())
         return false;
     const QString headline = QCoreApplication::translate("SaveProject", "导出xml失败！");
@@ -141,19 +162,25 @@ bool ProjectActions::saveUnderName(bool offerOpenName)
         return false;
     }
     const QString path = ProjectPath(folder, *name);
-    // A save into the working folders never writes outside them.
-    if (LinksOutside(folder, path)) {
-        fail(headline, CannotWrite(path, QStringLiteral("links outside the projects folder")));
-        return false;
-    }
     // What is not a project file (a folder, a device) is refused below, not offered for replacing.
-    if (QFileInfo(path).isFile() && !SameFile(path, document_.projectFile())) {
+    if (QFileInfo(path).isFile() && !SameFile(path, document_.designFile(kind)) && !LinksOutside(folder, path)) {
         const Answer replace = platform_.askQuestion(
             parent_, MessageTitle(),
             QCoreApplication::translate("ProjectActions", "工程“%1”已存在。要替换它吗？").arg(*name),
             {Answer::Yes, Answer::No}, Answer::No);
         if (replace != Answer::Yes)
             return false;
+    }
+    return writeProject(kind, path);
+}
+
+bool ProjectActions::writeProject(DesignKind kind, const QString& path)
+{
+    const QString headline = QCoreApplication::translate("SaveProject", "导出xml失败！");
+    // A save into the working folders never writes outside them.
+    if (LinksOutside(ProjectFolder(folders_, kind), path)) {
+        fail(headline, CannotWrite(path, QStringLiteral("links outside the projects folder")));
+        return false;
     }
     // All entries go into one copy of the file, which then replaces it in one
     // step, keeping the entries of the file this program does not write.
@@ -212,8 +239,8 @@ void ProjectActions::exportDesign(DesignKind kind)
     }
     const ExportFiles files = ExportFilesFor(design, *path, resDir);
     if (files.badRippleName) {
-        fail(headline,
-             QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。").arg(QFileInfo(*path).fileName()));
+        fail(headline, QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。")
+                           .arg(QFileInfo(*path).fileName()));
         return;
     }
     if (files.refused()) {
@@ -317,16 +344,15 @@ bool ProjectActions::openDrawable(const QString& path)
         return false;
     const ImportResult result = ImportDrawableFile(path);
     if (result.refused) {
-        platform_.showMessage(
-            parent_, MessageTitle(),
-            QCoreApplication::translate("OpenDrawable", "不能打开这个文件：%1").arg(result.refusal),
-            MessageIcon::Error);
+        platform_.showMessage(parent_, MessageTitle(),
+                              QCoreApplication::translate("OpenDrawable", "不能打开这个文件：%1").arg(result.refusal),
+                              MessageIcon::Error);
         return false;
     }
     // The designer shows only what a project can hold.
     if (!ProjectCanHold(result.imported.design)) {
-        platform_.showMessage(parent_, MessageTitle(),
-                              QCoreApplication::translate("OpenDrawable", "不能打开这个文件"), MessageIcon::Error);
+        platform_.showMessage(parent_, MessageTitle(), QCoreApplication::translate("OpenDrawable", "不能打开这个文件"),
+                              MessageIcon::Error);
         return false;
     }
     document_.open(path, result.imported.kind, result.imported.design);

@@ -40,8 +40,8 @@ public:
     bool openProject(DesignKind kind, const QString& path);
 
     // Writes the design on show into a project file of its kind, asking its
-    // name: the open project's name is offered, and replacing another existing
-    // project is asked. The file becomes the open project.
+    // name: the name of the file it came from is offered, and replacing another
+    // existing project is asked. The file becomes the open project.
     bool save();
     // The same, offering no name.
     bool saveAs();
@@ -50,8 +50,10 @@ public:
     // A page's own export button exports its design.
     void exportDesign(DesignKind kind);
 
-    // Before changes would be lost: asks whether to save them. True when the
-    // caller may go on (saved, discarded or nothing to lose).
+    // Before changes would be lost: asks whether to save them, naming every
+    // design that changed; Save writes each to its own project file, asking a
+    // name for a design that has none. True when the caller may go on (saved,
+    // discarded or nothing to lose).
     bool maybeSave();
 
     // The name the ripple export was last given, which the XML view names its files by.
@@ -66,7 +68,9 @@ signals:
     void rippleNameChanged();
 
 private:
-    bool saveUnderName(bool offerOpenName);
+    bool saveUnderName(DesignKind kind, bool offerOwnName);
+    // The design of kind into the project file at path, which becomes the open project.
+    bool writeProject(DesignKind kind, const QString& path);
     bool openProfile(std::optional<DesignKind> listKind, const QString& path);
     bool openDrawable(const QString& path);
     void fail(const QString& headline, const QString& detail);

@@ -1,7 +1,11 @@
 #include "app/tool_window_memory.h"
 
+#include "app/toolbar_layout.h"
+#include "app/window_placement.h"
+
 #include <QScreen>
-#include <algorithm>
+#include <optional>
+#include <vector>
 
 QSettings UserSettings()
 {
@@ -18,37 +22,41 @@ ToolWindowMemory::ToolWindowMemory(const QString& group, QWidget* mainWindow, st
 void ToolWindowMemory::show()
 {
     const bool made = !tool_;
+    std::optional<QRect> restored;
     if (made) {
         tool_ = make_();
         const QByteArray geometry = UserSettings().value(geometryKey_).toByteArray();
-        if (geometry.isEmpty() || !tool_->restoreGeometry(geometry)) {
-            const QRect frame = mainWindow_->frameGeometry();
-            tool_->move(frame.right() + 8, frame.top());
-        }
+        if (!geometry.isEmpty() && tool_->restoreGeometry(geometry))
+            restored = tool_->geometry();
         connect(tool_, &ToolWindow::closedByUser, this, [this] { forget(); });
     }
     tool_->show();
     // Placed once, when shown with its frame: later the user moves it.
     if (made)
-        keepOnScreen();
+        place(restored.has_value());
     tool_->raise();
     remember();
 }
 
-void ToolWindowMemory::keepOnScreen()
+void ToolWindowMemory::place(bool restored)
 {
-    // Wholly on the screen that shows the main window, however it was left or
-    // however little room the main window leaves beside it; moved only when
-    // it must be, as moving a framed window shifts it by its frame.
+    // Where it was left, unless a change of screen or scale has put it off
+    // the screen, over the main window or over another tool window: then
+    // beside the main window where there is room. A framed window is moved
+    // by its frame, so the move goes by the frame's offset.
     const QRect area = mainWindow_->screen()->availableGeometry();
+    if (tool_->frameGeometry().width() > area.width() || tool_->frameGeometry().height() > area.height())
+        tool_->resize(tool_->size().boundedTo(area.size() - (tool_->frameGeometry().size() - tool_->size())));
     const QRect frame = tool_->frameGeometry();
-    if (area.contains(frame))
-        return;
-    if (frame.width() > area.width() || frame.height() > area.height())
-        tool_->resize(tool_->size().boundedTo(area.size() - (frame.size() - tool_->size())));
-    const QSize outer = tool_->frameGeometry().size();
-    tool_->move(std::clamp(frame.x(), area.left(), area.right() + 1 - outer.width()),
-                std::clamp(frame.y(), area.top(), area.bottom() + 1 - outer.height()));
+    std::vector<QRect> others;
+    for (ToolWindow* other : mainWindow_->findChildren<ToolWindow*>())
+        if (other != tool_ && other->isVisible())
+            others.push_back(other->frameGeometry());
+    const int toolbarBottom = mainWindow_->mapToGlobal(QPoint(0, ToolbarBandHeight - 1)).y();
+    const QPoint at = ToolWindowPosition(area, mainWindow_->frameGeometry(), toolbarBottom, frame.size(), others,
+                                         restored ? std::optional(frame) : std::nullopt);
+    if (at != frame.topLeft())
+        tool_->move(tool_->pos() + (at - frame.topLeft()));
 }
 
 void ToolWindowMemory::toggle()

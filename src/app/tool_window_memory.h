@@ -20,9 +20,9 @@ public:
 
     // The tool window; none before it is first opened.
     ToolWindow* window() const { return tool_.data(); }
-    // Shows it in front; the first time where it was left, or beside the main
-    // window, its top edge level with the window's, moved as little as it takes
-    // to lie wholly on the main window's screen.
+    // Shows it in front; the first time where it was left, unless that is off
+    // the screen or covers the main window or another tool window: then beside
+    // the main window where there is room (see ToolWindowPosition).
     void show();
     // Hides it when shown, else shows it.
     void toggle();
@@ -34,7 +34,7 @@ public:
 
 private:
     void forget() const;
-    void keepOnScreen();
+    void place(bool restored);
 
     QString openKey_;
     QString geometryKey_;

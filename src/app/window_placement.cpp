@@ -31,6 +31,63 @@ QPoint OwnedWindowPosition(const QWidget& owner, QSize outerSize)
             std::clamp(y, screen.top(), std::max(screen.top(), screen.bottom() + 1 - outerSize.height()))};
 }
 
+QPoint ToolWindowPosition(const QRect& screen, const QRect& mainFrame, int toolbarBottom, QSize outer,
+                          const std::vector<QRect>& others, const std::optional<QRect>& restored)
+{
+    const auto clear = [&](const QRect& place) {
+        return std::none_of(others.begin(), others.end(), [&](const QRect& other) { return other.intersects(place); });
+    };
+    const auto free = [&](const QRect& place) {
+        return screen.contains(place) && !place.intersects(mainFrame) && clear(place);
+    };
+    // Where the user left it, even over the main window, unless a change of
+    // screen or scale has put it off the screen, over the toolbar or on
+    // another tool window.
+    const QRect toolbar(mainFrame.left(), mainFrame.top(), mainFrame.width(), toolbarBottom - mainFrame.top() + 1);
+    if (restored) {
+        const QRect place(restored->topLeft(), outer);
+        if (screen.contains(place) && !place.intersects(toolbar) && clear(place))
+            return place.topLeft();
+    }
+
+    // Beside the main window, each side from its top down, below any tool window there.
+    std::vector<QPoint> candidates;
+    const auto column = [&](int x) {
+        candidates.emplace_back(x, mainFrame.top());
+        for (const QRect& other : others)
+            candidates.emplace_back(x, other.bottom() + 1 + Gap);
+    };
+    column(mainFrame.right() + 1 + Gap);
+    column(mainFrame.left() - Gap - outer.width());
+    const auto row = [&](int y) {
+        candidates.emplace_back(mainFrame.left(), y);
+        for (const QRect& other : others)
+            candidates.emplace_back(other.right() + 1 + Gap, y);
+    };
+    row(mainFrame.bottom() + 1 + Gap);
+    row(mainFrame.top() - Gap - outer.height());
+    for (const QPoint& candidate : candidates)
+        if (free(QRect(candidate, outer)))
+            return candidate;
+
+    // No room outside: over the main window, never over its toolbar, from
+    // the left, clear of the other tool windows where it can be.
+    const auto onScreen = [&](QPoint at) {
+        return QPoint(std::clamp(at.x(), screen.left(), std::max(screen.left(), screen.right() + 1 - outer.width())),
+                      std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() + 1 - outer.height())));
+    };
+    const int top = std::max(toolbarBottom + 1 + Gap, screen.top());
+    std::vector<QPoint> inside{onScreen({mainFrame.left() + Gap, top})};
+    for (const QRect& other : others) {
+        inside.push_back(onScreen({other.right() + 1 + Gap, top}));
+        inside.push_back(onScreen({other.left(), other.bottom() + 1 + Gap}));
+    }
+    for (const QPoint& place : inside)
+        if (clear(QRect(place, outer)) && place.y() > toolbarBottom)
+            return place;
+    return inside.front();
+}
+
 void PlaceOwnedWindow(QWidget& window, const QWidget& owner)
 {
     // Before its first showing a window has no frame yet: assume the main window's.

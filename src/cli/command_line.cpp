@@ -522,10 +522,11 @@ int RunCommand(int argc, char** argv)
         return 0;
     }
     // A value given twice would leave one of them unused without a word.
-    for (const QCommandLineOption& option : {options.lang, options.tab, options.res, options.shape, options.density,
-                                             options.size, options.label, options.labelColour, options.labelSize})
-        if (parser.values(option).size() > 1)
-            return Fail(QStringLiteral("--%1 is given more than once").arg(option.names().constLast()));
+    // A switch given twice says the same twice, which is no less a slip.
+    const QStringList given = parser.optionNames();
+    for (const QString& name : given)
+        if (given.count(name) > 1)
+            return Fail(QStringLiteral("--%1 is given more than once").arg(name));
 
     if (positional.isEmpty()) {
         if (const std::optional<QString> option = OptionNotTaken(parser, options, {options.quitWhenReady}))

@@ -7,6 +7,24 @@
 #include <QTextLayout>
 #include <QtMath>
 
+namespace {
+
+// The style's dotted focus line is lost on a coloured cell: the keyboard's
+// cell gets a frame two pixels wide, black on a light cell and white on a dark one.
+void PaintFocusFrame(QPainter& painter, const QStyleOptionViewItem& cell)
+{
+    const QColor under =
+        cell.backgroundBrush.style() != Qt::NoBrush ? cell.backgroundBrush.color() : cell.palette.color(QPalette::Base);
+    const QColor frame = qGray(under.rgb()) < 128 ? QColor(Qt::white) : QColor(Qt::black);
+    const QRect r = cell.rect;
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 2), frame);
+    painter.fillRect(QRect(r.left(), r.bottom() - 1, r.width(), 2), frame);
+    painter.fillRect(QRect(r.left(), r.top(), 2, r.height()), frame);
+    painter.fillRect(QRect(r.right() - 1, r.top(), 2, r.height()), frame);
+}
+
+} // namespace
+
 PaletteCell::PaletteCell(const QString& text, const QColor& colour)
     : QTableWidgetItem(UserType), text_(text), colour_(colour)
 {
@@ -48,6 +66,8 @@ void PaletteCellPainter::paint(QPainter* painter, const QStyleOptionViewItem& op
     if ((cell.state & Marked) || (cell.features & Extras) || cell.text.isEmpty() ||
         cell.text.contains(QLatin1Char('\n'))) {
         QStyledItemDelegate::paint(painter, option, index);
+        if (cell.state & QStyle::State_HasFocus)
+            PaintFocusFrame(*painter, cell);
         return;
     }
     const QWidget* widget = option.widget;

@@ -114,19 +114,41 @@ QString DesignDocument::projectName() const
 
 bool DesignDocument::isModified() const
 {
-    if (unsavedProject_)
-        return true;
-    for (const QUndoStack* stack : stacks_)
-        if (!stack->isClean())
-            return true;
-    return false;
+    return !modifiedDesigns().empty();
+}
+
+bool DesignDocument::isModified(DesignKind kind) const
+{
+    return !history(kind)->isClean();
+}
+
+std::vector<DesignKind> DesignDocument::modifiedDesigns() const
+{
+    std::vector<DesignKind> modified;
+    for (const DesignKind kind : {DesignKind::Background, DesignKind::Click, DesignKind::Ripple})
+        if (isModified(kind))
+            modified.push_back(kind);
+    return modified;
+}
+
+bool DesignDocument::isProjectModified() const
+{
+    if (projectFile_.isEmpty() || !projectKind_)
+        return isModified();
+    return isModified(*projectKind_);
+}
+
+QString DesignDocument::designFile(DesignKind kind) const
+{
+    return designFiles_[static_cast<std::size_t>(DesignKindNumber(kind))];
 }
 
 void DesignDocument::open(const QString& file, std::optional<DesignKind> kind, const std::optional<AnyDesign>& design)
 {
     projectFile_ = file;
     projectKind_ = kind;
-    unsavedProject_ = false;
+    if (design)
+        designFiles_[design->index()] = file;
     {
         // One documentChanged for the whole opening, not one per history.
         const QSignalBlocker quiet(this);
@@ -142,7 +164,13 @@ void DesignDocument::startProject(DesignKind kind, const QString& file)
 {
     projectFile_ = file;
     projectKind_ = kind;
-    unsavedProject_ = true;
+    designFiles_[static_cast<std::size_t>(DesignKindNumber(kind))] = file;
+    {
+        // The user was asked about the changes before; what they left is the new project's start.
+        const QSignalBlocker quiet(this);
+        for (QUndoStack* stack : stacks_)
+            stack->clear();
+    }
     emit documentChanged();
 }
 
@@ -150,11 +178,10 @@ void DesignDocument::markSaved(DesignKind kind, const QString& file)
 {
     projectFile_ = file;
     projectKind_ = kind;
-    unsavedProject_ = false;
+    designFiles_[static_cast<std::size_t>(DesignKindNumber(kind))] = file;
     {
         const QSignalBlocker quiet(this);
-        for (QUndoStack* stack : stacks_)
-            stack->setClean();
+        history(kind)->setClean();
     }
     emit documentChanged();
 }

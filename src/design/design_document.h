@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 class QUndoGroup;
 class QUndoStack;
@@ -21,10 +22,7 @@ public:
     ~DesignDocument() override;
 
     const AnyDesign& design(DesignKind kind) const;
-    template <typename Design> const Design& get() const
-    {
-        return std::get<Design>(design(KindOfDesign<Design>));
-    }
+    template <typename Design> const Design& get() const { return std::get<Design>(design(KindOfDesign<Design>)); }
 
     // The user's edit of one design: a step of that design's history, unless it
     // changes nothing. A colour the edit changed brings every colour bound to
@@ -43,17 +41,28 @@ public:
     QString projectFile() const { return projectFile_; }
     // The project's name as the user knows it: the file's name without ".ini".
     QString projectName() const;
-    // Whether a design changed since the document was opened or saved.
+    // Whether any design changed since it was opened or saved: what closing would lose.
     bool isModified() const;
+    // Whether the design of kind changed since it was opened or saved.
+    bool isModified(DesignKind kind) const;
+    // The designs with changes, in kind order.
+    std::vector<DesignKind> modifiedDesigns() const;
+    // Whether the open project's own design changed (what its title marks);
+    // with no project file, whether any design did.
+    bool isProjectModified() const;
+    // The file the design of kind was opened from or last saved to; empty when none.
+    QString designFile(DesignKind kind) const;
 
     // A project read from file: its design replaces the design of its kind, the
     // histories start afresh and the document is unmodified. Without a
     // design, only the file and kind change.
     void open(const QString& file, std::optional<DesignKind> kind, const std::optional<AnyDesign>& design);
     // A new project file, which holds none of the designs yet: the designs
-    // stay, and the document counts as modified until it is saved.
+    // stay, and their histories start afresh, as an opening's do. It counts
+    // as modified once the user changes its design.
     void startProject(DesignKind kind, const QString& file);
     // The design of kind was written to file, which is now the open project.
+    // The other designs keep their changes: they are not in the file.
     void markSaved(DesignKind kind, const QString& file);
 
     QUndoStack* history(DesignKind kind) const;
@@ -76,8 +85,7 @@ private:
     std::array<QUndoStack*, 3> stacks_{};
     std::optional<DesignKind> projectKind_ = DesignKind::Background;
     QString projectFile_;
-    // A new project's file holds no design yet, whatever the histories say.
-    bool unsavedProject_ = false;
+    std::array<QString, 3> designFiles_;
     bool dragging_ = false;
     int drag_ = 0; // counts drags, so that each merges only its own edits
 };

@@ -35,6 +35,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Space or Enter on a canvas that takes the keyboard is a click on its centre.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void matchSize() const;

@@ -18,10 +18,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QTest>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -193,6 +193,77 @@ TEST_F(ColourNamesWindow, TheNewButtonsAreWhereTheyCanBeClicked)
 
 namespace {
 
+// A name the open drawable's app already defines: the user chooses which value stays.
+TEST_F(ColourNamesWindow, BindingANameTheAppDefinesAsksWhichValueStays)
+{
+    settle();
+    ASSERT_TRUE(QDir(temp.path()).mkpath(S("app/res/drawable")));
+    ASSERT_TRUE(QDir(temp.path()).mkpath(S("app/res/values")));
+    writeFile("app/res/values/colors.xml",
+              "<resources>\n    <color name=\"brand_primary\">#3366CC</color>\n</resources>\n");
+    const QString drawable =
+        writeFile("app/res/drawable/bg.xml",
+                  "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
+                  "    <gradient android:startColor=\"#FF0000\" android:endColor=\"#00FF00\" android:angle=\"0\"/>\n"
+                  "</shape>\n");
+    const struct {
+        Answer answer;
+        QString name;            // bound afterwards
+        ColourValue startColour; // afterwards
+    } cases[] = {
+        {Answer::Yes, S("brand_primary"), ColourFromRgb(0x33, 0x66, 0xCC)},
+        {Answer::No, S("brand_primary"), ColourFromRgb(0xFF, 0, 0)},
+        {Answer::Cancel, QString(), ColourFromRgb(0xFF, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        if (window->document->isModified())
+            platform.questionAnswers.push_back(Answer::Discard);
+        ASSERT_TRUE(window->projectActions->openFile(drawable));
+        ASSERT_EQ(background().startColour, ColourFromRgb(0xFF, 0, 0));
+        platform.questions.clear();
+        platform.questionAnswers.push_back(c.answer);
+        bind("颜色选择器_xml_1", "brand_primary");
+        ASSERT_EQ(platform.questions.size(), 1u);
+        EXPECT_TRUE(platform.questions[0].text.contains(S("#3366CC"))) << platform.questions[0].text.toStdString();
+        EXPECT_TRUE(platform.questions[0].text.contains(S("#FF0000")));
+        EXPECT_EQ(SlotName(background(), 0), c.name);
+        EXPECT_EQ(background().startColour, c.startColour);
+    }
+    // A name the app does not define, or that already has this value, asks nothing.
+    platform.questions.clear();
+    bind("颜色选择器_xml_2", "brand_secondary");
+    EXPECT_TRUE(platform.questions.empty());
+    EXPECT_EQ(SlotName(background(), 1), S("brand_secondary"));
+}
+
+TEST_F(ColourNamesWindow, RenamingToANameInUseAsksBeforeMerging)
+{
+    settle();
+    bind("颜色选择器_xml_1", "brand");
+    bind("颜色选择器_xml_4", "edge");
+    window->document->edit(WithNightColour(AnyDesign(background()), S("edge"), ColourFromRgb(0, 0, 0x40)));
+    const BackgroundDesign before = background();
+    ASSERT_NE(before.startColour, before.borderColour);
+    ColoursView* view = openView();
+    ASSERT_NE(view, nullptr);
+    const int edgeRow = view->nameAt(0) == S("edge") ? 0 : 1;
+
+    // No (as Escape answers): nothing merges, the cell shows the old name.
+    view->table->item(edgeRow, ColoursView::NameColumn)->setText(S("brand"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(platform.questions.size(), 1u);
+    EXPECT_TRUE(platform.questions[0].text.contains(S("brand")));
+    EXPECT_EQ(platform.questions[0].defaultAnswer, Answer::No);
+    EXPECT_EQ(background(), before);
+    EXPECT_EQ(view->table->item(edgeRow, ColoursView::NameColumn)->text(), S("edge"));
+
+    platform.questionAnswers.push_back(Answer::Yes);
+    view->table->item(edgeRow, ColoursView::NameColumn)->setText(S("brand"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SlotName(background(), 3), S("brand"));
+    EXPECT_EQ(background().borderColour, before.startColour);
+}
+
 class ColourNamesExport : public ColourNamesWindow {
 protected:
     // A background whose start colour is "brand", dark blue at night.
@@ -217,7 +288,8 @@ TEST_F(ColourNamesExport, IntoAResFolderTheColoursGoBesideTheDrawable)
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_TRUE(ReadFileBytes(file("app/res/drawable/bg.xml")).contains("android:startColor=\"@color/brand\""));
     EXPECT_TRUE(ReadFileBytes(file("app/res/values/colors.xml")).contains("<color name=\"brand\">#00FF00</color>"));
-    EXPECT_TRUE(ReadFileBytes(file("app/res/values-night/colors.xml")).contains("<color name=\"brand\">#000040</color>"));
+    EXPECT_TRUE(
+        ReadFileBytes(file("app/res/values-night/colors.xml")).contains("<color name=\"brand\">#000040</color>"));
 }
 
 TEST_F(ColourNamesExport, ElsewhereTheUserChoosesTheResFolderOrWritesNothing)

@@ -345,6 +345,32 @@ TEST_F(ColourToolsWindow, APlainClickOnTheEyedropperPicksUntilTheNextClick)
     EXPECT_TRUE(dropper.toolTip().contains(QStringLiteral("Esc")));
 }
 
+// The eyedropper is reached and started from the keyboard as a button is,
+// and shows when it has the keyboard.
+TEST_F(ColourToolsWindow, TheKeyboardReachesTheEyedropperAndSeesWhereItIs)
+{
+    window->show();
+    window->activateWindow();
+    CanvasWidget& dropper = *window->c.eyedropper;
+    EXPECT_NE(dropper.focusPolicy() & Qt::TabFocus, 0);
+    const QImage unfocused = dropper.grab().toImage();
+    // As Tab moves the focus: the style marks focus that the keyboard moved.
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    dropper.setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dropper.hasFocus());
+    EXPECT_NE(dropper.grab().toImage(), unfocused);
+
+    QTest::keyClick(&dropper, Qt::Key_Space);
+    EXPECT_TRUE(window->colourTools->eyedropperActive());
+    QTest::keyClick(&dropper, Qt::Key_Escape);
+    EXPECT_FALSE(window->colourTools->eyedropperActive());
+    QTest::keyClick(&dropper, Qt::Key_Return);
+    EXPECT_TRUE(window->colourTools->eyedropperActive());
+    QTest::keyClick(&dropper, Qt::Key_Escape);
+    EXPECT_FALSE(window->colourTools->eyedropperActive());
+}
+
 TEST_F(ColourToolsWindow, CancelledPickingPutsTheSampleBack)
 {
     CanvasWidget& dropper = *window->c.eyedropper;

@@ -249,4 +249,78 @@ TEST_F(DocumentLifecycle, OpeningDroppingAndNewAskFirst)
     EXPECT_FALSE(window->live->undoAction->isEnabled());
 }
 
+// The save-changes question names the designs that would be lost, and Save
+// writes each to its own file, whatever page is on show.
+TEST_F(DocumentLifecycle, SaveInTheClosingQuestionSavesWhatItNames)
+{
+    window->show();
+    ClickDesign kept;
+    kept.radiusDp = 20;
+    const QString btn = writeProject(DesignKind::Click, "btn", kept);
+    ASSERT_TRUE(window->projectActions->openFile(btn));
+    ShowPage(*window, DesignKind::Click);
+    QComboBox* clickRadius = window->c.click->radiusList;
+    clickRadius->setCurrentIndex(7);
+    emit clickRadius->activated(7);
+    const ClickDesign changed = window->document->get<ClickDesign>();
+    ASSERT_NE(changed, kept);
+    ShowPage(*window, DesignKind::Ripple);
+
+    platform.questionAnswers.push_back(Answer::Save);
+    EXPECT_TRUE(window->close());
+    ASSERT_EQ(platform.questions.size(), 1u);
+    EXPECT_EQ(platform.questions[0].text, QStringLiteral("保存对 btn 的修改？"));
+    // Its own file, without asking a name, and no project of the page on show.
+    EXPECT_TRUE(platform.inputs.empty());
+    EXPECT_EQ(ReadProject(DesignKind::Click, *ProfileFile::load(btn)), AnyDesign(changed));
+    EXPECT_TRUE(QDir(window->state.RippleFolder).isEmpty());
+}
+
+TEST_F(DocumentLifecycle, AnEditOnAnotherPageIsNotTheOpenProjectsChangeButIsNotLost)
+{
+    window->show();
+    const QString btn = writeProject(DesignKind::Click, "btn", ClickDesign());
+    ASSERT_TRUE(window->projectActions->openFile(btn));
+    ShowPage(*window, DesignKind::Ripple);
+    QComboBox* rippleRadius = window->c.ripple->radiusList;
+    rippleRadius->setCurrentIndex(3);
+    emit rippleRadius->activated(3);
+    const RippleDesign ripple = window->document->get<RippleDesign>();
+    // The title names btn, which did not change.
+    EXPECT_FALSE(window->isWindowModified());
+
+    // Both changed: the question lists both; Save writes btn to its file and
+    // asks the ripple's name.
+    ShowPage(*window, DesignKind::Click);
+    QComboBox* clickRadius = window->c.click->radiusList;
+    clickRadius->setCurrentIndex(5);
+    emit clickRadius->activated(5);
+    EXPECT_TRUE(window->isWindowModified());
+    platform.questionAnswers.push_back(Answer::Save);
+    platform.inputAnswers.push_back(QStringLiteral("wave"));
+    EXPECT_TRUE(window->close());
+    ASSERT_EQ(platform.questions.size(), 1u);
+    EXPECT_EQ(platform.questions[0].text,
+              QStringLiteral("保存对这些设计的修改？\nbtn（xml点击渐变）\n未命名（xml水波特效）"));
+    ASSERT_EQ(platform.inputs.size(), 1u);
+    EXPECT_EQ(platform.inputs[0].initialText, QString());
+    EXPECT_EQ(ReadProject(DesignKind::Click, *ProfileFile::load(btn)), AnyDesign(window->document->get<ClickDesign>()));
+    EXPECT_EQ(ReadProject(DesignKind::Ripple, *ProfileFile::load(project(DesignKind::Ripple, "wave"))),
+              AnyDesign(ripple));
+    EXPECT_FALSE(window->document->isModified());
+}
+
+TEST_F(DocumentLifecycle, ANewProjectIsUnchangedUntilTheUserChangesIt)
+{
+    window->show();
+    changeRadius(4);
+    // The changes before are discarded when asked; the new project starts from what is shown.
+    platform.questionAnswers.push_back(Answer::Discard);
+    ASSERT_TRUE(window->projectActions->createProject(DesignKind::Click, QStringLiteral("fresh")));
+    EXPECT_FALSE(window->isWindowModified());
+    const std::size_t asked = platform.questions.size();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(platform.questions.size(), asked);
+}
+
 } // namespace

@@ -15,9 +15,9 @@
 #include "widgets/status_bar.h"
 #include "widgets/tab_control.h"
 
-#include <QCheckBox>
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -200,17 +200,18 @@ TEST_F(EnglishInterface, MessagesPromptsFiltersAndStatusTexts)
 
     // A drawable that opens with notes, one that is refused, one that cannot be read.
     OpenChosenFile(*window,
-                 writeFile("see_through.xml", "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
-                                              "  <solid android:color=\"#80FF0000\"/>\n"
-                                              "  <stroke android:width=\"2.5dp\" android:color=\"@color/nope\"/>\n"
-                                              "</shape>\n"));
+                   writeFile("see_through.xml", "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
+                                                "  <solid android:color=\"#80FF0000\"/>\n"
+                                                "  <stroke android:width=\"2.5dp\" android:color=\"@color/nope\"/>\n"
+                                                "</shape>\n"));
     OpenChosenFile(*window, writeFile("oval.xml", "<shape xmlns:android=\"http://schemas.android.com/apk/res/android\""
-                                                " android:shape=\"oval\"/>\n"));
+                                                  " android:shape=\"oval\"/>\n"));
     OpenChosenFile(*window, temp.filePath(QStringLiteral("missing.xml")));
     platform.fileDialogAnswers.push_back(std::nullopt);
     RunOpenProjectCommand(*window);
     // A project that cannot be read; saving over another project; changes about to be lost.
     OpenChosenFile(*window, temp.filePath(QStringLiteral("missing.ini")));
+    // The click design goes back to its own file unasked; the background, opened from a drawable, asks.
     ShowPage(*window, DesignKind::Click);
     platform.inputAnswers.push_back(QStringLiteral("saved"));
     SaveProject(*window);
@@ -220,11 +221,11 @@ TEST_F(EnglishInterface, MessagesPromptsFiltersAndStatusTexts)
     window->c.background->borderCheck->click();
     OpenChosenFile(*window, temp.filePath(QStringLiteral("missing.ini")));
     window->projectActions->saveAs();
-    ASSERT_EQ(platform.questions.size(), 3u);
+    ASSERT_EQ(platform.questions.size(), 2u);
     for (const ScriptedPlatform::QuestionShown& question : platform.questions)
         shown.add(QStringLiteral("question"), question.text);
 
-    ASSERT_EQ(platform.messages.size(), 9u);
+    ASSERT_EQ(platform.messages.size(), 10u);
     for (const ScriptedPlatform::MessageShown& message : platform.messages) {
         shown.add(QStringLiteral("message title"), message.title);
         shown.add(QStringLiteral("message"), message.text);

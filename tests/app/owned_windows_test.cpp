@@ -83,9 +83,9 @@ TEST_F(OwnedWindows, EveryWayToAProjectShowsItsPathAsTheSystemWritesIt)
     const QString other = QDir(window->state.BackgroundFolder).filePath(QStringLiteral("a.ini"));
     ASSERT_TRUE(WriteProfileString(other, QStringLiteral("类型"), QStringLiteral("1"), QStringLiteral("0")));
     platform.fileDialogAnswers.push_back(QDir::fromNativeSeparators(other));
-    platform.questionAnswers.push_back(Answer::Discard); // the new project was never saved
     window->runToolbarAction(ToolbarAction::OpenProject);
-    EXPECT_EQ(platform.questions.size(), 1u);
+    // A new project the user has not changed has nothing to lose.
+    EXPECT_EQ(platform.questions.size(), 0u);
     ASSERT_EQ(window->document->projectFile(), QDir::fromNativeSeparators(other));
     EXPECT_EQ(ShownTitle(*window), prefix + QDir::toNativeSeparators(other));
 

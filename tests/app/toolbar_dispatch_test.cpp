@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 
 TEST(ToolbarDispatch, ActionByButtonIndex)
 {
@@ -121,4 +123,25 @@ TEST_F(Toolbar, RecentProjectsLoadsTheProjectsWindow)
     EXPECT_EQ(window->projectsWindow->parentWidget(), window.get());
     press(2);
     EXPECT_EQ(window->findChildren<ProjectsWindow*>().size(), 1);
+}
+
+// Save as, undo and redo have only keys; the save button's menu shows them with their keys.
+TEST_F(Toolbar, TheSaveButtonsMenuOffersSaveAsUndoAndRedoWithTheirKeys)
+{
+    auto* save = qobject_cast<QToolButton*>(window->c.toolbar->widgetForAction(window->c.toolbar->actions().at(4)));
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(save->menu(), nullptr);
+    EXPECT_EQ(save->popupMode(), QToolButton::MenuButtonPopup);
+    QStringList shown;
+    for (QAction* item : save->menu()->actions())
+        if (!item->isSeparator())
+            shown << item->text() + QLatin1Char('\t') + item->shortcut().toString();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("另存工程…\tCtrl+Shift+S"), QStringLiteral("撤销\tCtrl+Z"),
+                                  QStringLiteral("重做\tCtrl+Shift+Z")}));
+
+    // Its save-as asks for a new name and is not taken for the save button's own click.
+    platform.inputAnswers.push_back(std::nullopt);
+    save->menu()->actions().at(0)->trigger();
+    ASSERT_EQ(platform.inputs.size(), 1u);
+    EXPECT_EQ(platform.inputs[0].title, QStringLiteral("另存工程"));
 }

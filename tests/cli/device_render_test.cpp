@@ -115,6 +115,8 @@ TEST_F(DeviceRender, BadValuesAreRefusedInOneLine)
         {{S("--label-size"), S("12")}, "--label-size needs --label TEXT"},
         {{S("--shape"), S("1"), S("--size"), S("88x36")}, "render takes --shape or --size, not both"},
         {{S("--density"), S("2"), S("--density"), S("3")}, "--density is given more than once"},
+        {{S("--pressed"), S("--pressed")}, "--pressed is given more than once"},
+        {{S("--night"), S("--size"), S("88x36"), S("--night")}, "--night is given more than once"},
     };
     for (const auto& row : table) {
         const ProgramRun failed =

@@ -71,13 +71,39 @@ TEST(PaletteCellPainter, PaintsEveryCellAsTheStyleDoes)
         const QImage byPalette = Painted(*grid, new PaletteCellPainter(grid.get()));
         ASSERT_FALSE(byStyle.isNull());
         ASSERT_EQ(byStyle.size(), byPalette.size());
+        // The keyboard's cell alone differs: it is framed (see below).
+        const QRect focused = c.selectedRow >= 0 ? grid->visualItemRect(grid->currentItem()) : QRect();
         int differing = 0;
         for (int y = 0; y < byStyle.height(); ++y)
             for (int x = 0; x < byStyle.width(); ++x)
-                differing += byStyle.pixel(x, y) != byPalette.pixel(x, y);
+                differing += !focused.contains(x, y) && byStyle.pixel(x, y) != byPalette.pixel(x, y);
         EXPECT_EQ(differing, 0);
         // Something was painted: white text on the cells' colours.
         EXPECT_NE(byPalette.pixel(5, 5), byPalette.pixel(byPalette.width() / 2, byPalette.height() / 2));
+    }
+}
+
+// The style's dotted focus line is lost on a coloured cell; the palette's
+// keyboard cell has a frame two pixels wide that stands out from its colour.
+TEST(PaletteCellPainter, TheKeyboardsCellIsFramedInAContrastingColour)
+{
+    const std::unique_ptr<QTableWidget> grid = PaletteGrid();
+    grid->setItemDelegate(new PaletteCellPainter(grid.get()));
+    grid->show();
+    grid->activateWindow();
+    grid->setFocus();
+    for (const auto& [row, column] : {std::pair{1, 0}, std::pair{1, 5}, std::pair{40, 2}}) {
+        grid->setCurrentCell(row, column);
+        grid->scrollToItem(grid->currentItem());
+        QCoreApplication::processEvents();
+        const QImage painted = grid->viewport()->grab().toImage();
+        const QRect cell = grid->visualItemRect(grid->currentItem());
+        const QColor under = grid->currentItem()->background().color();
+        const QRgb expected = qGray(under.rgb()) < 128 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        for (const QPoint at : {cell.topLeft(), cell.topLeft() + QPoint(1, 1), cell.bottomRight(),
+                                QPoint(cell.center().x(), cell.top() + 1), QPoint(cell.left(), cell.center().y())})
+            EXPECT_EQ(painted.pixel(at) & 0xFFFFFF, expected & 0xFFFFFF)
+                << row << "," << column << " at " << at.x() << "," << at.y();
     }
 }
 

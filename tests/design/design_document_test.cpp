@@ -84,7 +84,10 @@ TEST_F(DesignDocumentTest, EachStepSaysWhatItChanged)
         {background([](auto& d) { d.radiusDp = 30; }), "半径 0 → 30"},
         {background([](auto& d) { d.corners = CornerSet::TopLeft; }), "圆角 四角 → 左上"},
         {background([](auto& d) { d.border = true; }), "边框 关 → 开"},
-        {background([](auto& d) { d.borderStyle = {3, 9, 4}; }), "边框样式 1dp 实线 → 3dp 虚线 9/4"},
+        {background([](auto& d) {
+             d.borderStyle = {3, 9, 4};
+         }),
+         "边框样式 1dp 实线 → 3dp 虚线 9/4"},
         {background([](auto& d) { d.gradientType = GradientType::Sweep; }), "渐变类型 线性 → 扫描"},
         {background([](auto& d) {
              d.direction = Direction::TopToBottom;
@@ -135,7 +138,8 @@ TEST_F(DesignDocumentTest, OpeningStartsAFreshUnmodifiedHistory)
     other.radiusDp = 20;
     document.edit(other);
     std::vector<DesignKind> designs;
-    QObject::connect(&document, &DesignDocument::designChanged, [&designs](DesignKind kind) { designs.push_back(kind); });
+    QObject::connect(&document, &DesignDocument::designChanged,
+                     [&designs](DesignKind kind) { designs.push_back(kind); });
     BackgroundDesign opened;
     opened.radiusDp = 45;
     document.open(QStringLiteral("/p/b.ini"), DesignKind::Background, AnyDesign(opened));
@@ -154,13 +158,43 @@ TEST_F(DesignDocumentTest, OpeningStartsAFreshUnmodifiedHistory)
     EXPECT_EQ(document.get<BackgroundDesign>(), opened);
 }
 
-TEST_F(DesignDocumentTest, ANewProjectIsModifiedUntilSaved)
+TEST_F(DesignDocumentTest, ANewProjectStartsUnmodifiedWithAFreshHistory)
 {
+    click(0x112233);
     document.startProject(DesignKind::Click, QStringLiteral("/p/c.ini"));
-    EXPECT_TRUE(document.isModified());
-    EXPECT_EQ(document.projectKind(), DesignKind::Click);
-    document.markSaved(DesignKind::Click, QStringLiteral("/p/c.ini"));
     EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(document.projectKind(), DesignKind::Click);
+    EXPECT_EQ(document.designFile(DesignKind::Click), QStringLiteral("/p/c.ini"));
+    EXPECT_EQ(history().count(), 0);
+}
+
+// Saving one design keeps the others' changes: they are not in its file.
+TEST_F(DesignDocumentTest, EachDesignIsModifiedAndSavedOnItsOwn)
+{
+    ClickDesign click;
+    click.radiusDp = 20;
+    document.open(QStringLiteral("/p/btn.ini"), DesignKind::Click, AnyDesign(click));
+    RippleDesign ripple;
+    ripple.radiusDp = 10;
+    document.edit(ripple);
+    EXPECT_TRUE(document.isModified());
+    EXPECT_FALSE(document.isProjectModified());
+    EXPECT_EQ(document.modifiedDesigns(), std::vector<DesignKind>{DesignKind::Ripple});
+
+    click.radiusDp = 45;
+    document.edit(click);
+    EXPECT_TRUE(document.isProjectModified());
+    EXPECT_EQ(document.modifiedDesigns(), (std::vector<DesignKind>{DesignKind::Click, DesignKind::Ripple}));
+
+    document.markSaved(DesignKind::Click, QStringLiteral("/p/btn.ini"));
+    EXPECT_FALSE(document.isProjectModified());
+    EXPECT_EQ(document.modifiedDesigns(), std::vector<DesignKind>{DesignKind::Ripple});
+    EXPECT_EQ(document.designFile(DesignKind::Ripple), QString());
+
+    document.markSaved(DesignKind::Ripple, QStringLiteral("/p/wave.ini"));
+    EXPECT_FALSE(document.isModified());
+    EXPECT_EQ(document.designFile(DesignKind::Click), QStringLiteral("/p/btn.ini"));
+    EXPECT_EQ(document.projectFile(), QStringLiteral("/p/wave.ini"));
 }
 
 } // namespace
