@@ -17,6 +17,19 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// A lookup as a failed comparison shows it.
+void PrintTo(const ColourLookup& lookup, std::ostream* out)
+{
+    if (lookup.colour)
+        *out << "day " << std::hex << static_cast<std::uint32_t>(lookup.colour->day) << std::dec;
+    if (lookup.failure)
+        *out << " failure " << int(lookup.failure->kind) << (lookup.failure->night ? " at night" : "") << " ["
+             << lookup.failure->chain.join(QStringLiteral(" ")).left(200).toStdString() << "] length "
+             << lookup.failure->length << " value \"" << lookup.failure->value.toStdString() << "\" skipped "
+             << lookup.failure->skipped.size();
+}
 
 namespace {
 
