@@ -406,8 +406,11 @@ TEST_F(ResFolder, APipeAmongTheValuesFilesIsNeitherOpenedNorWaitedOn)
     const FifoWatch linked(path(QStringLiteral("pipe")));
     const FifoWatch named(path(QStringLiteral("res/values/pipe.xml")));
 
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("pipe")), path(QStringLiteral("res/drawable/piped.xml"))));
+
     const ColourDefinitions read = ReadColourDefinitions(path(QStringLiteral("res")));
     const ImportResult imported = ImportDrawableFile(path(QStringLiteral("res/drawable/bg.xml")));
+    EXPECT_TRUE(ImportDrawableFile(path(QStringLiteral("res/drawable/piped.xml"))).refused);
 
     EXPECT_FALSE(linked.opened());
     EXPECT_FALSE(named.opened());
