@@ -204,6 +204,14 @@ No: keep the color here, and change the app's %1 to %3 on export.</translation>
         <translation>not a regular file</translation>
     </message>
     <message>
+        <source>大于 %1 MiB，不读</source>
+        <translation>larger than %1 MiB, not read</translation>
+    </message>
+    <message>
+        <source>第 %1 行的元素有超过 %2 个属性</source>
+        <translation>the element on line %1 has more than %2 attributes</translation>
+    </message>
+    <message>
         <source>“%1”已定义为 %2，不是颜色</source>
         <translation>&quot;%1&quot; is defined there as %2, not as a color</translation>
     </message>
@@ -920,6 +928,26 @@ The color becomes the sample: click the sample to apply it to the chosen target<
     <message>
         <source>引用绕成了圈：%1</source>
         <translation>the references go round in a loop: %1</translation>
+    </message>
+    <message>
+        <source>引用绕成了圈：%1 → … → %2，共 %3 个引用</source>
+        <translation>the references go round in a loop: %1 → … → %2, %3 references in all</translation>
+    </message>
+    <message>
+        <source>读到的 colors 文件里没有 &quot;%1&quot;；没有读的文件：%2</source>
+        <translation>&quot;%1&quot; is not in the colors files that were read; not read: %2</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>……共 %1 个</source>
+        <translation>… %1 in all</translation>
     </message>
     <message>
         <source>&quot;%1&quot; 的值 &quot;%2&quot; 不是颜色</source>

@@ -21,6 +21,15 @@ struct ResolvedColour {
     bool operator==(const ResolvedColour&) const = default;
 };
 
+// A values file whose colours are not known: why it was passed over.
+struct SkippedValuesFile {
+    QString file;       // as the res folder holds it: "values/colors.xml"
+    QString reason;     // too large, not well-formed, a DOCTYPE, unreadable...
+    bool night = false; // in values-night
+
+    bool operator==(const SkippedValuesFile&) const = default;
+};
+
 // Why a name has no value.
 struct ColourLookupFailure {
     enum class Kind {
@@ -30,8 +39,13 @@ struct ColourLookupFailure {
     };
     Kind kind = Kind::Missing;
     bool night = false; // met following the night definitions
-    QStringList chain;  // the names followed, from the one asked for
-    QString value;      // the unreadable value as written
+    // The names followed, from the one asked for: all of them for a short
+    // chain, else the first few and the last.
+    QStringList chain;
+    QString value;        // the unreadable value as written
+    qsizetype length = 0; // the names followed in all, the one met again counted twice in a loop
+    // For a missing name: the values files that might have defined it, not read.
+    std::vector<SkippedValuesFile> skipped;
 
     bool operator==(const ColourLookupFailure&) const = default;
 };
@@ -43,6 +57,10 @@ struct ColourLookup {
     bool operator==(const ColourLookup&) const = default;
 };
 
+// A chain of more names than this is shown by its first ChainHead and its last.
+inline constexpr qsizetype ChainShownWhole = 6;
+inline constexpr qsizetype ChainHead = 3;
+
 // The values of a colour resource by its name. An empty resolver knows no name.
 using ColourResolver = std::function<ColourLookup(const QString& name)>;
 
@@ -51,12 +69,15 @@ using ColourResolver = std::function<ColourLookup(const QString& name)>;
 struct ColourDefinitions {
     std::map<QString, QString> day;   // res/values
     std::map<QString, QString> night; // res/values-night
+    std::vector<SkippedValuesFile> skipped;
 
     bool operator==(const ColourDefinitions&) const = default;
 };
 
 // Looks names up as Android does: references are followed, and under the
 // night theme a name the night folder does not define takes its day definition.
+// Each name's chain is followed once for all the lookups of one resolver, so
+// many references along one long chain cost no more than the chain.
 ColourResolver ResolverFor(ColourDefinitions definitions);
 
 // The res folder a drawable file is in: the parent of its folder when that
@@ -65,7 +86,9 @@ ColourResolver ResolverFor(ColourDefinitions definitions);
 QString ResFolderOfDrawable(const QString& drawablePath);
 
 // Every colour the .xml files of res/values and res/values-night define. A
-// name defined twice keeps its first definition, the files taken by name.
+// name defined twice keeps its first definition, the files taken by name. A
+// file that cannot be read as a colors file is listed as skipped, with why;
+// only regular files are opened, and none of them is waited on.
 ColourDefinitions ReadColourDefinitions(const QString& resFolder);
 
 // The resolver for a drawable file's references: its res folder's colours,
@@ -74,4 +97,3 @@ ColourResolver ColourResolverForDrawable(const QString& drawablePath);
 
 // The definitions of named colours as an export writes them.
 ColourDefinitions DefinitionsOf(const std::vector<ColourResource>& resources);
-

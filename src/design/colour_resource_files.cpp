@@ -1,12 +1,12 @@
 #include "design/colour_resource_files.h"
 
+#include "core/file_reader.h"
 #include "xmlgen/colour_text.h"
+#include "xmlgen/element_attributes.h"
 #include "xmlgen/utf8_writer.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -19,6 +19,7 @@ const QByteArray Utf8Bom("\xEF\xBB\xBF");
 // decoded text.
 struct Definition {
     QString element; // as written, "color", "item", "string"...
+    QString kind;    // the element's name without its prefix: what Android goes by
     QString type;    // an <item>'s type attribute
     QString name;
     QString value; // its text, entities resolved, trimmed
@@ -29,8 +30,7 @@ struct Definition {
 
     bool colour() const
     {
-        return element == QLatin1String("color") ||
-               (element == QLatin1String("item") && type == QLatin1String("color"));
+        return kind == QLatin1String("color") || (kind == QLatin1String("item") && type == QLatin1String("color"));
     }
 };
 
@@ -57,6 +57,10 @@ qsizetype TagStart(const QString& text, qsizetype tagEnd)
 Resources ReadResources(const QByteArray& bytes)
 {
     Resources r;
+    if (bytes.size() > ColoursFileLimit) {
+        r.error = QCoreApplication::translate("ColourFiles", "大于 %1 MiB，不读").arg(ColoursFileLimit / (1024 * 1024));
+        return r;
+    }
     r.bom = bytes.startsWith(Utf8Bom);
     const QByteArray body = r.bom ? bytes.mid(Utf8Bom.size()) : bytes;
     // Each byte not edited must come back as it was: text that does not
@@ -65,6 +69,12 @@ Resources ReadResources(const QByteArray& bytes)
     r.text = decoder(body);
     if (decoder.hasError() || r.text.toUtf8() != body) {
         r.error = QCoreApplication::translate("ColourFiles", "不是 UTF-8 文本");
+        return r;
+    }
+    if (const std::optional<int> line = LineOfCrowdedElement(r.text)) {
+        r.error = QCoreApplication::translate("ColourFiles", "第 %1 行的元素有超过 %2 个属性")
+                      .arg(*line)
+                      .arg(ElementAttributeLimit);
         return r;
     }
 
@@ -83,7 +93,9 @@ Resources ReadResources(const QByteArray& bytes)
             ++depth;
             const bool selfClosing = r.text.at(offset - 2) == QLatin1Char('/');
             if (depth == 1) {
-                if (reader.qualifiedName() != QLatin1String("resources") || !reader.namespaceUri().isEmpty()) {
+                // Android's resource compiler goes by the name without its
+                // prefix, whatever namespace the root is in.
+                if (reader.name() != QLatin1String("resources")) {
                     r.error = QCoreApplication::translate("ColourFiles", "根元素是 <%1>，不是 <resources>")
                                   .arg(reader.qualifiedName());
                     return r;
@@ -94,6 +106,7 @@ Resources ReadResources(const QByteArray& bytes)
             } else if (depth == 2) {
                 Definition d;
                 d.element = reader.qualifiedName().toString();
+                d.kind = reader.name().toString();
                 d.type = reader.attributes().value(QLatin1String("type")).toString();
                 d.tagStart = TagStart(r.text, offset);
                 d.tagEnd = offset;
@@ -206,8 +219,8 @@ Edit AppendEdit(const Resources& r, const std::vector<ColourEntry>& added)
 
 QString Described(const Definition& d)
 {
-    return d.element == QLatin1String("item") && !d.type.isEmpty() ? QStringLiteral("<item type=\"%1\">").arg(d.type)
-                                                                   : QStringLiteral("<%1>").arg(d.element);
+    return d.kind == QLatin1String("item") && !d.type.isEmpty() ? QStringLiteral("<item type=\"%1\">").arg(d.type)
+                                                                : QStringLiteral("<%1>").arg(d.element);
 }
 
 // The file's bytes; nothing when there is no file.
@@ -216,20 +229,21 @@ struct Existing {
     QString error;
 };
 
+// One byte past the limit is read, for the reader to refuse a larger file.
 Existing ReadExisting(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    FileReadResult read = ReadRegularFile(path, ColoursFileLimit + 1);
+    switch (read.fault) {
+    case FileReadResult::Fault::None:
+        return {std::move(read.bytes), {}};
+    case FileReadResult::Fault::Missing:
         return {};
-    if (!info.isFile())
+    case FileReadResult::Fault::NotRegular:
         return {std::nullopt, QCoreApplication::translate("ColourFiles", "不是普通文件")};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, file.errorString()};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, file.errorString()};
-    return {std::move(bytes), {}};
+    case FileReadResult::Fault::Unreadable:
+        break;
+    }
+    return {std::nullopt, read.detail};
 }
 
 } // namespace

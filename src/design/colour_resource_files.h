@@ -21,12 +21,17 @@ struct ColourEntry {
     bool operator==(const ColourEntry&) const = default;
 };
 
+// Far beyond any colors file; a larger one is refused rather than read.
+inline constexpr qsizetype ColoursFileLimit = 8 * 1024 * 1024;
+
 struct ColoursFileRead {
     // <color name="x"> and <item type="color" name="x">, in the order written,
     // their values trimmed.
     std::vector<ColourEntry> colours;
-    // Why the bytes are not a well-formed UTF-8 <resources> document; nothing
-    // is read then.
+    // Why the bytes are not a well-formed UTF-8 <resources> document of at
+    // most ColoursFileLimit bytes; nothing is read then. The root and the
+    // elements are known by their names without a prefix, in any namespace,
+    // as Android's resource compiler knows them.
     QString error;
 };
 ColoursFileRead ReadColoursFile(const QByteArray& bytes);

@@ -6,6 +6,7 @@
 #include "xmlgen/placeholders.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -244,14 +245,37 @@ ColourName ResourceOf(const std::optional<AttributeColour>& colour)
     return colour ? colour->resource : ColourName();
 }
 
+// The values files a missing name might be in, with why each was not read:
+// the first few, and how many there are.
+QString SkippedFilesText(const std::vector<SkippedValuesFile>& skipped)
+{
+    constexpr std::size_t shown = 3;
+    QStringList files;
+    for (std::size_t i = 0; i < skipped.size() && i < shown; ++i)
+        files << QCoreApplication::translate("DrawableImport", "%1（%2）")
+                     .arg(QDir::toNativeSeparators(skipped[i].file), skipped[i].reason);
+    QString text = files.join(QCoreApplication::translate("DrawableImport", "；"));
+    if (skipped.size() > shown)
+        text += QCoreApplication::translate("DrawableImport", "……共 %1 个").arg(skipped.size());
+    return text;
+}
+
 // Why a colour resource has no value, as the changes say it.
 QString LookupFailureText(const ColourLookupFailure& failure)
 {
     switch (failure.kind) {
     case ColourLookupFailure::Kind::Missing:
+        if (!failure.skipped.empty())
+            return QCoreApplication::translate("DrawableImport", "读到的 colors 文件里没有 \"%1\"；没有读的文件：%2")
+                .arg(failure.chain.last(), SkippedFilesText(failure.skipped));
         return QCoreApplication::translate("DrawableImport", "工程的 colors 文件里没有 \"%1\"")
             .arg(failure.chain.last());
     case ColourLookupFailure::Kind::Loop:
+        // A long loop is named by where it starts and how long it is.
+        if (failure.length > failure.chain.size())
+            return QCoreApplication::translate("DrawableImport", "引用绕成了圈：%1 → … → %2，共 %3 个引用")
+                .arg(failure.chain.first(failure.chain.size() - 1).join(QStringLiteral(" → ")), failure.chain.last())
+                .arg(failure.length - 1);
         return QCoreApplication::translate("DrawableImport", "引用绕成了圈：%1")
             .arg(failure.chain.join(QStringLiteral(" → ")));
     case ColourLookupFailure::Kind::Unreadable:
@@ -285,7 +309,7 @@ std::optional<AttributeColour> ReadColour(const Attribute& a, Reading& reading)
     }
     const ColourLookup lookup = reading.colours && *reading.colours
                                     ? (*reading.colours)(name)
-                                    : ColourLookup{std::nullopt, ColourLookupFailure{{}, false, {name}, {}}};
+                                    : ColourLookup{std::nullopt, ColourLookupFailure{{}, false, {name}, {}, 1, {}}};
     AttributeColour colour{std::nullopt, {name, std::nullopt}};
     if (lookup.colour) {
         colour.value = lookup.colour->day;

@@ -1,20 +1,21 @@
 #include "design/drawable_import_file.h"
 
+#include "core/file_reader.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
 // One byte past the limit is enough for the import to refuse a larger file,
-// without reading all of it.
+// without reading all of it. A pipe in the file's place is not opened.
 std::optional<QByteArray> ReadHead(const QString& path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    FileReadResult read = ReadRegularFile(path, ImportSizeLimit + 1);
+    if (!read)
         return std::nullopt;
-    return file.read(ImportSizeLimit + 1);
+    return std::move(read.bytes);
 }
 
 } // namespace

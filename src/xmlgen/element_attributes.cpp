@@ -126,3 +126,69 @@ void SetAttribute(ElementAttributes& attributes, const QString& name, const QStr
         }
     attributes.emplace_back(name, value);
 }
+
+std::optional<int> LineOfCrowdedElement(QStringView document, qsizetype limit)
+{
+    const qsizetype size = document.size();
+    // Where the text continues after the first `end` from `from`; the end of the text when there is none.
+    const auto after = [&document, size](qsizetype from, QStringView end) {
+        const qsizetype found = document.indexOf(end, from);
+        return found < 0 ? size : found + end.size();
+    };
+    const auto skipBlanks = [&document, size](qsizetype at) {
+        while (at < size && IsBlank(document[at]))
+            ++at;
+        return at;
+    };
+    qsizetype at = 0;
+    while ((at = document.indexOf(QLatin1Char('<'), at)) >= 0) {
+        const qsizetype tagStart = at;
+        const QStringView rest = document.sliced(at);
+        if (rest.startsWith(u"<!--")) {
+            at = after(at + 4, u"-->");
+            continue;
+        }
+        if (rest.startsWith(u"<![CDATA[")) {
+            at = after(at + 9, u"]]>");
+            continue;
+        }
+        if (rest.startsWith(u"<!DOCTYPE"))
+            return std::nullopt;
+        if (rest.startsWith(u"<?")) {
+            at = after(at + 2, u"?>");
+            continue;
+        }
+        if (rest.startsWith(u"<!") || rest.startsWith(u"</")) {
+            at = after(at + 2, u">");
+            continue;
+        }
+        // A start tag: its name, then name="value" pairs, counted.
+        ++at;
+        while (at < size && !IsBlank(document[at]) && document[at] != QLatin1Char('>') &&
+               document[at] != QLatin1Char('/') && document[at] != QLatin1Char('<'))
+            ++at;
+        qsizetype count = 0;
+        for (;;) {
+            at = skipBlanks(at);
+            if (at >= size || document[at] == QLatin1Char('>') || document[at] == QLatin1Char('/') ||
+                document[at] == QLatin1Char('<'))
+                break;
+            while (at < size && !IsBlank(document[at]) && document[at] != QLatin1Char('=') &&
+                   document[at] != QLatin1Char('>') && document[at] != QLatin1Char('<'))
+                ++at;
+            at = skipBlanks(at);
+            if (at >= size || document[at] != QLatin1Char('='))
+                break;
+            at = skipBlanks(at + 1);
+            if (at >= size || (document[at] != QLatin1Char('"') && document[at] != QLatin1Char('\'')))
+                break;
+            const qsizetype valueEnd = document.indexOf(document[at], at + 1);
+            if (valueEnd < 0)
+                return std::nullopt;
+            at = valueEnd + 1;
+            if (++count > limit)
+                return int(document.first(tagStart).count(QLatin1Char('\n'))) + 1;
+        }
+    }
+    return std::nullopt;
+}

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,3 +23,16 @@ QString RewriteElements(const QString& document, QStringView element,
 
 // Sets the attribute's value where the element has it, else adds it at the end.
 void SetAttribute(ElementAttributes& attributes, const QString& name, const QString& value);
+
+// Qt's XML reader compares each attribute of an element with every other one,
+// so one element with a hundred thousand attributes takes minutes to read. No
+// resource or drawable file has an element with more than a few dozen; the
+// readers refuse one with more than this many before reading it.
+inline constexpr qsizetype ElementAttributeLimit = 100;
+
+// The line (from 1) of the first start tag in the document that holds more
+// than limit attributes, or none. One pass over the text that skips comments,
+// CDATA sections and processing instructions, and stops at a DOCTYPE (the
+// readers refuse those anyway); text that is not well-formed is left for the
+// reader to refuse.
+std::optional<int> LineOfCrowdedElement(QStringView document, qsizetype limit = ElementAttributeLimit);

@@ -3,16 +3,33 @@
 // as Android reads them.
 #include "design/colour_names.h"
 #include "design/colour_resolver.h"
+#include "design/colour_resource_files.h"
 #include "design/drawable_document.h"
 #include "design/drawable_import.h"
 #include "design/drawable_import_file.h"
+#include "support/fifo_watch.h"
+#include "support/non_regular_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// A lookup as a failed comparison shows it.
+void PrintTo(const ColourLookup& lookup, std::ostream* out)
+{
+    if (lookup.colour)
+        *out << "day " << std::hex << static_cast<std::uint32_t>(lookup.colour->day) << std::dec;
+    if (lookup.failure)
+        *out << " failure " << int(lookup.failure->kind) << (lookup.failure->night ? " at night" : "") << " ["
+             << lookup.failure->chain.join(QStringLiteral(" ")).left(200).toStdString() << "] length "
+             << lookup.failure->length << " value \"" << lookup.failure->value.toStdString() << "\" skipped "
+             << lookup.failure->skipped.size();
+}
 
 namespace {
 
@@ -33,9 +50,15 @@ ColourLookup Found(ColourValue day, std::optional<ColourValue> night = std::null
     return {ResolvedColour{day, night}, std::nullopt};
 }
 
+// A failure whose chain is short enough to be shown whole.
+ColourLookupFailure Failure(Kind kind, QStringList chain, QString value = {}, bool night = false)
+{
+    return ColourLookupFailure{kind, night, chain, value, chain.size(), {}};
+}
+
 ColourLookup Failed(Kind kind, QStringList chain, QString value = {})
 {
-    return {std::nullopt, ColourLookupFailure{kind, false, chain, value}};
+    return {std::nullopt, Failure(kind, chain, value)};
 }
 
 TEST(ColourResolver, FollowsReferencesAndFallsBackOnDayDefinitionsAtNight)
@@ -67,11 +90,9 @@ TEST(ColourResolver, FollowsReferencesAndFallsBackOnDayDefinitionsAtNight)
         {QStringLiteral("dusk"), QStringLiteral("@color/nowhere")},
     };
     ColourLookup nightLoop = Found(White);
-    nightLoop.failure = ColourLookupFailure{
-        Kind::Loop, true, {QStringLiteral("moon"), QStringLiteral("moon_night"), QStringLiteral("moon")}, {}};
+    nightLoop.failure = Failure(Kind::Loop, {"moon", "moon_night", "moon"}, {}, true);
     ColourLookup nightMissing = Found(Red);
-    nightMissing.failure =
-        ColourLookupFailure{Kind::Missing, true, {QStringLiteral("dusk"), QStringLiteral("nowhere")}, {}};
+    nightMissing.failure = Failure(Kind::Missing, {"dusk", "nowhere"}, {}, true);
     const struct {
         const char* name;
         ColourLookup expected;
@@ -141,14 +162,29 @@ TEST_F(ResFolder, ColoursAreReadFromEveryValuesFileAndTheNightFolder)
     write(QStringLiteral("res/values-night/colors.xml"), Resources("  <color name=\"surface\">#121212</color>\n"));
     write(QStringLiteral("res/values-v21/colors.xml"), Resources("  <color name=\"v21\">#666</color>\n"));
 
-    const ColourDefinitions expected{
-        {{QStringLiteral("primary"), QStringLiteral("#000000")},
-         {QStringLiteral("surface"), QStringLiteral("#FFFFFF")},
-         {QStringLiteral("accent"), QStringLiteral("@color/primary")},
-         {QStringLiteral("scrim"), QStringLiteral("#80000000")}},
-        {{QStringLiteral("surface"), QStringLiteral("#121212")}},
+    const ColourDefinitions read = ReadColourDefinitions(path(QStringLiteral("res")));
+    const std::map<QString, QString> day{{QStringLiteral("primary"), QStringLiteral("#000000")},
+                                         {QStringLiteral("surface"), QStringLiteral("#FFFFFF")},
+                                         {QStringLiteral("accent"), QStringLiteral("@color/primary")},
+                                         {QStringLiteral("scrim"), QStringLiteral("#80000000")}};
+    EXPECT_EQ(read.day, day);
+    EXPECT_EQ(read.night, (std::map<QString, QString>{{QStringLiteral("surface"), QStringLiteral("#121212")}}));
+    // The files passed over are named, each with the reason it was not read.
+    const struct {
+        const char* file;
+        const char* reason;
+    } skipped[] = {
+        {"values/broken.xml", "XML"},
+        {"values/doctype.xml", "DOCTYPE"},
+        {"values/other_root.xml", "<shape>"},
     };
-    EXPECT_EQ(ReadColourDefinitions(path(QStringLiteral("res"))), expected);
+    ASSERT_EQ(read.skipped.size(), std::size(skipped));
+    for (std::size_t i = 0; i < std::size(skipped); ++i) {
+        EXPECT_EQ(read.skipped[i].file, QString::fromUtf8(skipped[i].file));
+        EXPECT_TRUE(read.skipped[i].reason.contains(QString::fromUtf8(skipped[i].reason)))
+            << read.skipped[i].reason.toStdString();
+        EXPECT_FALSE(read.skipped[i].night);
+    }
     EXPECT_EQ(ReadColourDefinitions(path(QStringLiteral("nowhere"))), ColourDefinitions());
 }
 
@@ -312,6 +348,132 @@ TEST_F(ResFolder, ADrawableOutsideAResFolderKeepsItsNamesUnresolved)
         Changes(result),
         "第 2 行：android:color 的颜色 \"@color/brand\" 读不出（工程的 colors 文件里没有 \"brand\"），改用默认颜色\n"
         "第 2 行：纯色 @color/brand 改为首尾同色的渐变");
+}
+
+// name0 -> name1 -> ... -> name{count-1} -> last, as definitions.
+void AddChain(std::map<QString, QString>& definitions, const QString& name, int count, const QString& last)
+{
+    for (int i = 0; i < count; ++i)
+        definitions[name + QString::number(i)] =
+            i + 1 < count ? QStringLiteral("@color/") + name + QString::number(i + 1) : last;
+}
+
+TEST(ColourResolver, LongChainsAndLoopsAreNamedByTheirFirstLinksAndLength)
+{
+    ColourDefinitions definitions;
+    AddChain(definitions.day, QStringLiteral("c"), 100000, QStringLiteral("@color/c0")); // a loop of all of them
+    definitions.day[QStringLiteral("tail")] = QStringLiteral("@color/c0");
+    AddChain(definitions.day, QStringLiteral("v"), 10000, QStringLiteral("#FF0000"));
+    AddChain(definitions.day, QStringLiteral("m"), 10, QStringLiteral("@color/gone"));
+    AddChain(definitions.day, QStringLiteral("short"), 4, QStringLiteral("@color/short1"));
+    const auto failed = [](Kind kind, QStringList chain, qsizetype length) {
+        return ColourLookup{std::nullopt, ColourLookupFailure{kind, false, chain, {}, length, {}}};
+    };
+    // In this order, later names meet chains already followed from elsewhere.
+    const struct {
+        const char* name;
+        ColourLookup expected;
+    } rows[] = {
+        {"c5", failed(Kind::Loop, {"c5", "c6", "c7", "c5"}, 100001)},
+        {"c0", failed(Kind::Loop, {"c0", "c1", "c2", "c0"}, 100001)},
+        {"c99999", failed(Kind::Loop, {"c99999", "c0", "c1", "c99999"}, 100001)},
+        {"tail", failed(Kind::Loop, {"tail", "c0", "c1", "c0"}, 100002)},
+        {"v5000", Found(Red)},
+        {"v0", Found(Red)},
+        {"m5", failed(Kind::Missing, {"m5", "m6", "m7", "m8", "m9", "gone"}, 6)},
+        {"m0", failed(Kind::Missing, {"m0", "m1", "m2", "gone"}, 11)},
+        {"short0", failed(Kind::Loop, {"short0", "short1", "short2", "short3", "short1"}, 5)},
+        {"short2", failed(Kind::Loop, {"short2", "short3", "short1", "short2"}, 4)},
+    };
+    const ColourResolver resolve = ResolverFor(definitions);
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_EQ(resolve(QString::fromLatin1(row.name)), row.expected);
+        }
+}
+
+TEST_F(ResFolder, APipeAmongTheValuesFilesIsNeitherOpenedNorWaitedOn)
+{
+    const std::vector<SpecialFile> makeable = MakeableSpecialFiles();
+    if (std::find(makeable.begin(), makeable.end(), SpecialFile::Fifo) == makeable.end())
+        GTEST_SKIP() << "no pipes here";
+    write(QStringLiteral("res/values/colors.xml"), Resources("  <color name=\"brand\">#FF0000</color>\n"));
+    ASSERT_TRUE(MakeSpecialFile(SpecialFile::Fifo, path(QStringLiteral("pipe"))));
+    ASSERT_TRUE(MakeSpecialFile(SpecialFile::Fifo, path(QStringLiteral("res/values/pipe.xml"))));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("pipe")), path(QStringLiteral("res/values/link.xml"))));
+    write(QStringLiteral("res/drawable/bg.xml"), Shape("<solid android:color=\"@color/brand\"/>\n"));
+    const FifoWatch linked(path(QStringLiteral("pipe")));
+    const FifoWatch named(path(QStringLiteral("res/values/pipe.xml")));
+
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("pipe")), path(QStringLiteral("res/drawable/piped.xml"))));
+
+    const ColourDefinitions read = ReadColourDefinitions(path(QStringLiteral("res")));
+    const ImportResult imported = ImportDrawableFile(path(QStringLiteral("res/drawable/bg.xml")));
+    EXPECT_TRUE(ImportDrawableFile(path(QStringLiteral("res/drawable/piped.xml"))).refused);
+
+    EXPECT_FALSE(linked.opened());
+    EXPECT_FALSE(named.opened());
+    EXPECT_EQ(read.skipped, (std::vector<SkippedValuesFile>{{"values/link.xml", "不是普通文件", false},
+                                                            {"values/pipe.xml", "不是普通文件", false}}));
+    ASSERT_FALSE(imported.refused);
+    EXPECT_EQ(SlotColour(imported.imported.design, 0), Red);
+}
+
+TEST_F(ResFolder, AMissingNameNamesTheValuesFilesThatWereNotReadAndWhy)
+{
+    const QByteArray defines = "  <color name=\"brand\">#FF0000</color>\n";
+    const struct {
+        const char* what;
+        const char* file;
+        QByteArray bytes;
+        const char* reason; // empty: the note names no file
+    } rows[] = {
+        {"too large", "values/palette.xml", Resources(defines + QByteArray(ColoursFileLimit, ' ')), "大于 8 MiB"},
+        {"not well-formed", "values/palette.xml", "<resources>\n" + defines, "不是有效的 XML（第 3 行"},
+        {"a DOCTYPE", "values/palette.xml", "<!DOCTYPE resources>\n" + Resources(defines), "含有 DOCTYPE 声明"},
+        {"another root", "values/palette.xml", "<style>" + defines + "</style>", "根元素是 <style>"},
+        // The day value cannot come from the night folder.
+        {"only a night file", "values-night/palette.xml", "<resources>\n" + defines, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QDir(path(QStringLiteral("res"))).removeRecursively();
+        write(QStringLiteral("res/values/colors.xml"), Resources("  <color name=\"other\">#000</color>\n"));
+        write(QStringLiteral("res/") + QString::fromLatin1(row.file), row.bytes);
+        write(QStringLiteral("res/drawable/bg.xml"),
+              Shape("<gradient android:startColor=\"@color/brand\" android:endColor=\"#000000\"/>\n"));
+        const ImportResult result = ImportDrawableFile(path(QStringLiteral("res/drawable/bg.xml")));
+        ASSERT_FALSE(result.refused);
+        const QString note = DescribeChanges(result.imported.changes);
+        if (*row.reason) {
+            EXPECT_TRUE(
+                note.startsWith(QStringLiteral("第 2 行：android:startColor 的颜色 \"@color/brand\" 读不出（读到的 "
+                                               "colors 文件里没有 \"brand\"；没有读的文件：") +
+                                QDir::toNativeSeparators(QString::fromLatin1(row.file)) + QStringLiteral("（") +
+                                QString::fromUtf8(row.reason)))
+                << note.toStdString();
+        } else {
+            EXPECT_EQ(note.toStdString(), "第 2 行：android:startColor 的颜色 \"@color/brand\" 读不出（工程的 colors "
+                                          "文件里没有 \"brand\"），改用默认颜色");
+        }
+    }
+}
+
+TEST_F(ResFolder, ALongLoopIsNotedByItsFirstLinksAndLength)
+{
+    QByteArray colours;
+    for (int i = 0; i < 20000; ++i)
+        colours += "<color name=\"c" + QByteArray::number(i) + "\">@color/c" + QByteArray::number((i + 1) % 20000) +
+                   "</color>\n";
+    write(QStringLiteral("res/values/colors.xml"), Resources(colours));
+    write(QStringLiteral("res/drawable/bg.xml"),
+          Shape("<gradient android:startColor=\"@color/c0\" android:endColor=\"#000000\"/>\n"));
+    const ImportResult result = ImportDrawableFile(path(QStringLiteral("res/drawable/bg.xml")));
+    ASSERT_FALSE(result.refused);
+    EXPECT_EQ(Changes(result),
+              "第 2 行：android:startColor 的颜色 \"@color/c0\" 读不出（引用绕成了圈：c0 → c1 → c2 → … → "
+              "c0，共 20000 个引用），改用默认颜色");
 }
 
 const QString Aapt = QStringLiteral("/usr/bin/aapt");

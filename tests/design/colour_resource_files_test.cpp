@@ -1,6 +1,7 @@
 #include "design/colour_resource_files.h"
 
 #include "xmlgen/colour_text.h"
+#include "xmlgen/element_attributes.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,6 +163,89 @@ TEST(ReadColoursFile, BothFormsTrimmedInOrder)
     EXPECT_TRUE(ReadColoursFile("<resources>").colours.empty());
 }
 
+TEST(ReadColoursFile, ARootInANamespaceIsResourcesAsAndroidReadsIt)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } rows[] = {
+        {"a default namespace",
+         "<resources xmlns=\"http://example.com/x\">\n  <color name=\"a\">#FFF</color>\n</resources>\n"},
+        {"a prefix on the root and its children",
+         "<r:resources xmlns:r=\"http://example.com/x\">\n  <r:color name=\"a\">#FFF</r:color>\n</r:resources>\n"},
+        {"the tools namespace declared",
+         "<resources xmlns:tools=\"http://schemas.android.com/tools\">\n"
+         "  <color name=\"a\" tools:ignore=\"UnusedResources\">#FFF</color>\n</resources>\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const ColoursFileRead read = ReadColoursFile(row.bytes);
+        EXPECT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+        EXPECT_EQ(read.colours, (std::vector<ColourEntry>{{"a", "#FFF"}}));
+        // Edited in place like any other: the value changes, a new colour joins at the end.
+        const ColoursFileUpdate update = UpdateColoursFile(row.bytes, {{"a", "#000000"}, {"b", "#111111"}});
+        ASSERT_TRUE(update.error.isEmpty()) << update.error.toStdString();
+        EXPECT_EQ(ReadColoursFile(update.bytes).colours,
+                  (std::vector<ColourEntry>{{"a", "#000000"}, {"b", "#111111"}}));
+        QByteArray expected = row.bytes;
+        expected.replace(">#FFF<", ">#000000<");
+        expected.insert(expected.lastIndexOf("</"), "  <color name=\"b\">#111111</color>\n");
+        EXPECT_EQ(Shown(update.bytes), Shown(expected));
+    }
+    // Any other root stays refused, in a namespace or not.
+    EXPECT_FALSE(ReadColoursFile("<r:shape xmlns:r=\"http://example.com/x\"/>").error.isEmpty());
+}
+
+namespace {
+
+// A colors file of exactly size bytes holding one colour, padded with a comment.
+QByteArray ColoursFileOfSize(qsizetype size)
+{
+    const QByteArray head = "<resources>\n<color name=\"a\">#FFF</color>\n<!-- ";
+    const QByteArray tail = " -->\n</resources>\n";
+    return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+
+// A colors file whose colour has attributes attributes, a name among them.
+QByteArray CrowdedColour(int attributes)
+{
+    QByteArray tag = "<color";
+    for (int i = 1; i < attributes; ++i)
+        tag += " tools:a" + QByteArray::number(i) + "=\"\"";
+    return "<resources xmlns:tools=\"http://schemas.android.com/tools\">\n" + tag +
+           " name=\"a\">#FFF</color>\n<color name=\"b\">#000</color>\n</resources>\n";
+}
+
+} // namespace
+
+TEST(ReadColoursFile, ReadsUpToItsLimitsAndRefusesBeyondThemWithWhy)
+{
+    const std::vector<ColourEntry> both{{"a", "#FFF"}, {"b", "#000"}};
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        std::vector<ColourEntry> colours;
+        const char* reason; // empty when read
+    } rows[] = {
+        {"the largest file", ColoursFileOfSize(ColoursFileLimit), {{"a", "#FFF"}}, ""},
+        {"one byte more", ColoursFileOfSize(ColoursFileLimit + 1), {}, "8 MiB"},
+        {"an element with the most attributes", CrowdedColour(int(ElementAttributeLimit)), both, ""},
+        {"one attribute more", CrowdedColour(int(ElementAttributeLimit) + 1), {}, "第 2 行的元素有超过 100 个属性"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const ColoursFileRead read = ReadColoursFile(row.bytes);
+        EXPECT_EQ(read.colours, row.colours);
+        if (*row.reason) {
+            EXPECT_TRUE(read.error.contains(QString::fromUtf8(row.reason))) << read.error.toStdString();
+        } else {
+            EXPECT_TRUE(read.error.isEmpty()) << read.error.toStdString();
+        }
+        // The export edits nothing it would not read.
+        EXPECT_EQ(UpdateColoursFile(row.bytes, {{"a", "#123456"}}).error, read.error);
+    }
+}
+
 namespace {
 
 class ColourFilesOnDisk : public ::testing::Test {
@@ -251,6 +335,10 @@ TEST_F(ColourFilesOnDisk, RefusalNamesTheFile)
         {"our name is a string there",
          [this] { put(day(), "<resources><string name=\"brand\">x</string></resources>"); }, day(), "<string>"},
         {"the night file is malformed", [this] { put(night(), "<resources>"); }, night(), "XML"},
+        // Read whole, it took minutes and most of a gigabyte.
+        {"colors.xml is larger than any colors file",
+         [this] { put(day(), "<resources>" + QByteArray(ColoursFileLimit, ' ') + "</resources>"); }, day(),
+         "大于 8 MiB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

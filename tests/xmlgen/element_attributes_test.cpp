@@ -73,3 +73,45 @@ TEST(SetAttribute, ReplacesTheValueOrAppends)
     EXPECT_EQ(attributes, (ElementAttributes{{QStringLiteral("a"), QStringLiteral("2")},
                                              {QStringLiteral("b"), QStringLiteral("3")}}));
 }
+
+namespace {
+
+// A start tag with count attributes named a0, a1...
+QString TagWith(int count, const QString& element = QStringLiteral("color"))
+{
+    QString tag = QLatin1Char('<') + element;
+    for (int i = 0; i < count; ++i)
+        tag += QStringLiteral(" a%1=\"%2\"").arg(i).arg(i % 2 ? QStringLiteral("x>y") : QString());
+    return tag;
+}
+
+} // namespace
+
+TEST(LineOfCrowdedElement, FindsTheFirstTagOverTheLimitAndNothingElse)
+{
+    const QString crowded = TagWith(4) + QStringLiteral(">#FFF</color>");
+    const struct {
+        const char* what;
+        QString document;
+        std::optional<int> line;
+    } rows[] = {
+        {"at the limit", QStringLiteral("<resources>\n") + TagWith(3) + QStringLiteral("/>\n</resources>"),
+         std::nullopt},
+        {"over it", QStringLiteral("<resources>\n\n") + crowded + QStringLiteral("\n</resources>"), 3},
+        {"the root itself", TagWith(4, QStringLiteral("resources")) + QStringLiteral("/>"), 1},
+        {"single quotes and blanks around =", QStringLiteral("<a\n b = 'x' c\t=\"y\"\n d='1' e='2'/>"), 1},
+        {"in a comment", QStringLiteral("<r><!-- ") + crowded + QStringLiteral(" --></r>"), std::nullopt},
+        {"in CDATA", QStringLiteral("<r><![CDATA[") + crowded + QStringLiteral("]]></r>"), std::nullopt},
+        {"in a processing instruction", QStringLiteral("<?pi ") + crowded + QStringLiteral("?><r/>"), std::nullopt},
+        {"after a DOCTYPE", QStringLiteral("<!DOCTYPE r>\n") + crowded, std::nullopt},
+        {"after an end tag", QStringLiteral("<r>\n</r>\n") + crowded, 3},
+        {"a value never closed", QStringLiteral("<a b='1' c=\"2' d='3' e='4'"), std::nullopt},
+        {"not a tag's text", QStringLiteral("<a b=1 c=2 d=3 e=4 f=5/>"), std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(LineOfCrowdedElement(row.document, 3), row.line);
+    }
+    EXPECT_EQ(LineOfCrowdedElement(TagWith(int(ElementAttributeLimit)) + QStringLiteral("/>")), std::nullopt);
+    EXPECT_EQ(LineOfCrowdedElement(TagWith(int(ElementAttributeLimit) + 1) + QStringLiteral("/>")), 1);
+}
