@@ -8,6 +8,7 @@
 #include "design/colour_names.h"
 #include "design/colour_resource_files.h"
 #include "design/design_document.h"
+#include "design/design_lists.h"
 #include "design/drawable_document.h"
 #include "design/drawable_files.h"
 #include "design/painter_input.h"
@@ -28,17 +29,10 @@
 
 namespace {
 
+// A kind by the caption of its page.
 QString KindName(DesignKind kind)
 {
-    switch (kind) {
-    case DesignKind::Background:
-        return QCoreApplication::translate("LiveFeedback", "xml背景");
-    case DesignKind::Click:
-        return QCoreApplication::translate("LiveFeedback", "xml点击渐变");
-    case DesignKind::Ripple:
-        return QCoreApplication::translate("LiveFeedback", "xml水波特效");
-    }
-    return {};
+    return DesignTabCaptions().at(DesignKindNumber(kind));
 }
 
 } // namespace
@@ -167,8 +161,7 @@ void LiveFeedback::updateXmlView()
         const ExportFiles files = ExportFilesFor(design, name + QStringLiteral(".xml"));
         // The export refuses such a name; so does the view.
         if (files.badRippleName) {
-            view->showRefusal(
-                QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。").arg(name));
+            view->showRefusal(QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。").arg(name));
             return;
         }
         for (const ExportFile& file : files.files)

@@ -7,6 +7,7 @@
 #include "app/live_feedback.h"
 #include "app/new_project_dialog.h"
 #include "app/pick_targets.h"
+#include "app/product_info.h"
 #include "app/project_actions.h"
 #include "app/project_folders.h"
 #include "app/projects_window.h"
@@ -109,6 +110,12 @@ template <typename Page> void ConnectPage(Page& page, DesignDocument& document)
     });
 }
 
+// "TinterraV2.0.1": the title before any project, and the start of every other.
+QString UntitledTitle()
+{
+    return QLatin1String(ProductName) + QLatin1Char('V') + QLatin1String(ProductVersion);
+}
+
 } // namespace
 
 MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platform_)
@@ -119,7 +126,7 @@ MainWindow::MainWindow(Platform& platform_) : QWidget(nullptr), platform(platfor
     setAutoFillBackground(true);
     SetWindowBackgroundColour(*this, ColourFromRgb(96, 96, 96));
     CreateWorkingFolders(state, platform.runDirectory());
-    state.TitlePrefix = QStringLiteral("TinterraV2.0.1-");
+    state.TitlePrefix = UntitledTitle() + QLatin1Char('-');
 
     document = new DesignDocument(this);
     buildToolbarAndStatusBar();
@@ -196,11 +203,6 @@ void MainWindow::connectPages()
 
 void MainWindow::connectHandlers()
 {
-    connect(c.toolbar, &QToolBar::actionTriggered, this, [this](QAction* action) {
-        // The save button's menu items come this way too; they act on their own.
-        if (const int index = c.toolbar->actions().indexOf(action); index >= 0)
-            runToolbarAction(ToolbarActionFor(index));
-    });
     auto* saveAs = new QAction(tr("另存工程…"), this);
     saveAs->setObjectName(QStringLiteral("另存工程"));
     saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -209,11 +211,7 @@ void MainWindow::connectHandlers()
     connect(saveAs, &QAction::triggered, projectActions, &ProjectActions::saveAs);
     // Save as, undo and redo have no buttons of their own: the save button's
     // menu offers them, with their shortcuts, to those who do not know the keys.
-    QToolButton* saveButton = nullptr;
-    for (int index = 0; index < c.toolbar->actions().size(); ++index)
-        if (ToolbarActionFor(index) == ToolbarAction::SaveProject)
-            saveButton = qobject_cast<QToolButton*>(c.toolbar->widgetForAction(c.toolbar->actions().at(index)));
-    if (saveButton) {
+    if (QToolButton* saveButton = saveButton_) {
         auto* menu = new QMenu(saveButton);
         menu->setObjectName(QStringLiteral("保存菜单"));
         menu->addAction(saveAs);
@@ -347,7 +345,7 @@ void MainWindow::showDocumentTitle()
     // The path as the system writes it, however it reached the document.
     const QString file = QDir::toNativeSeparators(document->projectFile());
     // "[*]" is where Qt marks a modified document.
-    setWindowTitle(file.isEmpty() ? QStringLiteral("TinterraV2.0.1[*]")
+    setWindowTitle(file.isEmpty() ? UntitledTitle() + QStringLiteral("[*]")
                                   : state.TitlePrefix + file + QStringLiteral("[*]"));
     setWindowModified(document->isProjectModified());
 }

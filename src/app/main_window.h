@@ -4,7 +4,6 @@
 #include "app/main_controls.h"
 #include "app/toolbar_dispatch.h"
 #include "core/colour_value.h"
-#include "core/colour_value.h"
 #include "design/design_kind.h"
 
 #include <QPointer>
@@ -18,6 +17,7 @@ class LiveFeedback;
 class PaletteFill;
 class Platform;
 class ProjectActions;
+class QToolButton;
 
 // The main window: it builds the controls, the open document and what acts on
 // it, and connects them. The document holds the designs; the pages show them.
@@ -76,6 +76,7 @@ private:
     void startPaletteFill();
 
     bool shownBefore_ = false;
+    QToolButton* saveButton_ = nullptr; // the toolbar's save button, which carries a menu
 };
 
 // The window's own background colour, as the window-colour picker shows it.

@@ -68,6 +68,9 @@ void MainWindow::buildToolbarAndStatusBar()
                             : item.image == DevicePreviewImage ? ArtIcon(QStringLiteral("tool-device-preview"))
                                                                : ToolbarImage(item.image);
         QAction* action = toolbar->addAction(image, QCoreApplication::translate("Toolbar", item.caption));
+        connect(action, &QAction::triggered, this, [this, run = item.action] { runToolbarAction(run); });
+        if (item.action == ToolbarAction::SaveProject)
+            saveButton_ = qobject_cast<QToolButton*>(toolbar->widgetForAction(action));
         QString toolTip = QCoreApplication::translate("Toolbar", item.toolTip);
         if (*item.shortcut != '\0') {
             const QKeySequence keys(QString::fromLatin1(item.shortcut));

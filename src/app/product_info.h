@@ -1,9 +1,10 @@
 #pragma once
 
+#include "app/product_version.h"
+
 // Where users find the product, in one place: the help box and the version
 // page both point here.
 inline constexpr char ProductName[] = "Tinterra";
-inline constexpr char ProductVersion[] = "2.0.1";
 // The installed desktop entry, metainfo and icon are named by it.
 inline constexpr char DesktopEntryId[] = "io.github.tinterra.Tinterra";
 inline constexpr char HomePageAddress[] = "https://github.com/tinterra/tinterra";

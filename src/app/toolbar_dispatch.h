@@ -16,5 +16,6 @@ enum class ToolbarAction {
     DevicePreview,
 };
 
-// The action of the button at the index; the index counts separators.
+// The action of the button at the index, as the toolbar's table gives it;
+// the index counts separators.
 ToolbarAction ToolbarActionFor(int buttonIndex);

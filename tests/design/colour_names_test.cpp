@@ -150,9 +150,10 @@ TEST(ColourNamesProject, NamesNightAndAlphaRoundTripInTheirOwnSections)
     EXPECT_EQ(file.read(S("xml_1"), S("1"), QString()), QString::number(OpaqueColour(HalfGreen)));
     QStringDecoder gbk("GBK");
     const QString text = gbk.decode(bytes);
-    for (const char* line : {"[颜色透明度]\r\nxml_1.1=128\r\nxml_2.2=128\r\n", "[颜色名]\r\nxml_1.1=surface\r\nxml_2.2=surface\r\nxml_3.2=edge\r\n",
-                             "[夜间颜色]\r\nxml_1.1=16711680\r\nxml_2.2=16711680\r\n",
-                             "[夜间透明度]\r\nxml_1.1=32\r\nxml_2.2=32\r\n"})
+    for (const char* line :
+         {"[颜色透明度]\r\nxml_1.1=128\r\nxml_2.2=128\r\n",
+          "[颜色名]\r\nxml_1.1=surface\r\nxml_2.2=surface\r\nxml_3.2=edge\r\n",
+          "[夜间颜色]\r\nxml_1.1=16711680\r\nxml_2.2=16711680\r\n", "[夜间透明度]\r\nxml_1.1=32\r\nxml_2.2=32\r\n"})
         EXPECT_TRUE(text.contains(S(line))) << line << "\n" << text.toStdString();
 
     // Going back to a plain design leaves no stale name, night value or alpha behind.

@@ -1,6 +1,6 @@
-#include "design/design_lists.h"
 #include "design/design_choices.h"
 #include "design/design_kind.h"
+#include "design/design_lists.h"
 
 #include <gtest/gtest.h>
 

@@ -168,6 +168,17 @@ TEST_F(DesignDocumentTest, ANewProjectStartsUnmodifiedWithAFreshHistory)
     EXPECT_EQ(history().count(), 0);
 }
 
+TEST_F(DesignDocumentTest, OpeningAfterANewProjectLeavesNothingModified)
+{
+    document.startProject(DesignKind::Click, QStringLiteral("/p/c.ini"));
+    click(0x112233);
+    ASSERT_TRUE(document.isModified());
+    document.open(QStringLiteral("/p/b.ini"), DesignKind::Background, AnyDesign(BackgroundDesign{}));
+    EXPECT_FALSE(document.isModified());
+    EXPECT_FALSE(document.isProjectModified());
+    EXPECT_TRUE(document.modifiedDesigns().empty());
+}
+
 // Saving one design keeps the others' changes: they are not in its file.
 TEST_F(DesignDocumentTest, EachDesignIsModifiedAndSavedOnItsOwn)
 {

@@ -279,6 +279,24 @@ TEST(DrawableImport, AHugeRadiusBecomesTheLargestChoice)
     EXPECT_EQ(imported.customRadii, (CornerRadii{500, 500, 500, 500}));
 }
 
+// Halfway between two choices of the radius list, the smaller one is taken:
+// the list never shows a corner rounder than the file's.
+TEST(DrawableImport, ARadiusHalfwayBetweenTwoChoicesTakesTheSmaller)
+{
+    const struct {
+        const char* radius;
+        int listed;
+    } cases[] = {{"15dp", 10}, {"3dp", 1}, {"14dp", 10}, {"16dp", 20}};
+    for (const auto& c : cases) {
+        const QByteArray shape = QByteArray("<shape xmlns:android=\"http://schemas.android.com/apk/res/android\">\n"
+                                            "  <solid android:color=\"#FFFFFF\"/>\n"
+                                            "  <corners android:radius=\"") +
+                                 c.radius + "\"/>\n</shape>\n";
+        const auto imported = ImportedAs<BackgroundDesign>(ImportDrawable(shape), DesignKind::Background);
+        EXPECT_EQ(imported.radiusDp, c.listed) << c.radius;
+    }
+}
+
 TEST(DrawableImport, OnlyAStateWithAGradientDecidesTheDirection)
 {
     const QByteArray solid =

@@ -51,7 +51,8 @@ TEST(DrawableShape, ReadsLayersAsAndroidInflatesThem)
     </item>
 </layer-list>
 )"));
-    const GradientShape shape = DrawableShape(layerList, ShapeCanvas, false, Colours({{QStringLiteral("brand"), 0x336699}}));
+    const GradientShape shape =
+        DrawableShape(layerList, ShapeCanvas, false, Colours({{QStringLiteral("brand"), 0x336699}}));
     EXPECT_EQ(shape.width, 100);
     EXPECT_EQ(shape.height, 60);
     EXPECT_FALSE(shape.ripple);
@@ -101,7 +102,9 @@ TEST(DrawableShape, ASelectorShowsTheFirstItemWhoseStatesHold)
     <item android:state_pressed="true"><shape><solid android:color="#000002" /></shape></item>
     <item><shape><solid android:color="#000003" /></shape></item>
 </selector>)"));
-    const auto solid = [&](bool pressed) { return DrawableShape(selector, ShapeCanvas, pressed, {}).layers.at(0).solid; };
+    const auto solid = [&](bool pressed) {
+        return DrawableShape(selector, ShapeCanvas, pressed, {}).layers.at(0).solid;
+    };
     EXPECT_EQ(solid(false), ColourFromRgb(0, 0, 1));
     EXPECT_EQ(solid(true), ColourFromRgb(0, 0, 2));
 
@@ -150,7 +153,9 @@ TEST(DesignShape, BoundColoursTakeTheDesignsValuesByDayAndByNight)
     any = WithColourBound(any, 0, QStringLiteral("brand"));
     any = WithColourBound(any, 2, QStringLiteral("brand"));
     any = WithNightColour(any, QStringLiteral("brand"), ColourValue(0x0000EE));
-    const auto gradient = [](const AnyDesign& design) { return *DesignShape(design, ShapeCanvas).layers.at(0).gradient; };
+    const auto gradient = [](const AnyDesign& design) {
+        return *DesignShape(design, ShapeCanvas).layers.at(0).gradient;
+    };
     EXPECT_EQ(gradient(any).start, 0x000011);
     EXPECT_EQ(gradient(any).end, 0x000011);
     EXPECT_EQ(gradient(any).centre, d.centreColour);

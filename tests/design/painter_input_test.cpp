@@ -88,7 +88,11 @@ TEST(BackgroundShape, LayersFollowTheExportedDrawable)
         {"a corner set has no shadow", CornerSet::TopLeftTopRight, {}, true, true, {stroked}},
         {"equal custom radii take the shadow", CornerSet::Custom, equal, true, false, {dark, shadow, body}},
         // The all-corners layer-list: its fill reaches under the dashes' gaps and the stroke's outer half.
-        {"unequal custom radii have no shadow, and a border of its own", CornerSet::Custom, unequal, true, true,
+        {"unequal custom radii have no shadow, and a border of its own",
+         CornerSet::Custom,
+         unequal,
+         true,
+         true,
          {plain, frame}},
     };
     for (const auto& c : cases) {
@@ -250,8 +254,8 @@ TEST(DesignShape, EveryColourReachesThePainterWithItsAlpha)
          {background.startColour, background.centreColour, background.endColour, background.borderColour}},
         {"background over its shadow layers",
          BackgroundShape(shadowed, TallCanvas),
-         {WithColourAlpha(black, 0x55), 255, background.shadowColour, 255, background.startColour, background.centreColour,
-          background.endColour, background.borderColour}},
+         {WithColourAlpha(black, 0x55), 255, background.shadowColour, 255, background.startColour,
+          background.centreColour, background.endColour, background.borderColour}},
         {"click, normal",
          ClickShape(click, TallCanvas, false),
          {click.normal.start, click.normal.centre, click.normal.end, click.normal.border}},

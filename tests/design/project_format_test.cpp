@@ -284,37 +284,39 @@ TEST(ProjectFormat, EntriesOfEachKindInWriteOrder)
         return result;
     };
     // Each colour's alpha, name and night value, keyed by the colour's entry, one section each.
-    const auto withColourOptions = [](std::vector<ProjectEntryName> entries, std::initializer_list<const char*> colours) {
+    const auto withColourOptions = [](std::vector<ProjectEntryName> entries,
+                                      std::initializer_list<const char*> colours) {
         for (const char* section : {"颜色透明度", "颜色名", "夜间颜色", "夜间透明度"})
             for (const char* colour : colours)
                 entries.push_back({QString::fromUtf8(section), QString::fromUtf8(colour)});
         return entries;
     };
     EXPECT_EQ(ProjectEntries(0),
-              withColourOptions(names({{"角度", "1"},  {"角度", "2"},     {"渐变角度", "1"}, {"边框", "1"},     {"阴影", "1"},
-                     {"中色", "1"},  {"xml_1", "1"},    {"xml_2", "1"},    {"xml_3", "1"},    {"xml_4", "1"},
-                     {"xml_5", "1"}, {"渐变类型", "1"}, {"渐变半径", "1"}, {"圆角", "1"},     {"圆角", "2"},
-                     {"圆角", "3"},  {"圆角", "4"},     {"边框样式", "1"}, {"边框样式", "2"}, {"边框样式", "3"}}),
-                                {"xml_1.1", "xml_2.1", "xml_3.1", "xml_4.1", "xml_5.1"}));
+              withColourOptions(
+                  names({{"角度", "1"},  {"角度", "2"},     {"渐变角度", "1"}, {"边框", "1"},     {"阴影", "1"},
+                         {"中色", "1"},  {"xml_1", "1"},    {"xml_2", "1"},    {"xml_3", "1"},    {"xml_4", "1"},
+                         {"xml_5", "1"}, {"渐变类型", "1"}, {"渐变半径", "1"}, {"圆角", "1"},     {"圆角", "2"},
+                         {"圆角", "3"},  {"圆角", "4"},     {"边框样式", "1"}, {"边框样式", "2"}, {"边框样式", "3"}}),
+                  {"xml_1.1", "xml_2.1", "xml_3.1", "xml_4.1", "xml_5.1"}));
     EXPECT_EQ(ProjectEntries(1), withColourOptions(names({{"角度", "1"},
-                                        {"角度", "2"},
-                                        {"渐变角度", "1"},
-                                        {"边框", "1"},
-                                        {"xml_1", "1"},
-                                        {"xml_1", "2"},
-                                        {"xml_1", "3"},
-                                        {"xml_2", "1"},
-                                        {"xml_2", "2"},
-                                        {"xml_2", "3"},
-                                        {"xml_3", "1"},
-                                        {"xml_3", "2"},
-                                        {"圆角", "1"},
-                                        {"圆角", "2"},
-                                        {"圆角", "3"},
-                                        {"圆角", "4"},
-                                        {"边框样式", "1"},
-                                        {"边框样式", "2"},
-                                        {"边框样式", "3"}}),
+                                                          {"角度", "2"},
+                                                          {"渐变角度", "1"},
+                                                          {"边框", "1"},
+                                                          {"xml_1", "1"},
+                                                          {"xml_1", "2"},
+                                                          {"xml_1", "3"},
+                                                          {"xml_2", "1"},
+                                                          {"xml_2", "2"},
+                                                          {"xml_2", "3"},
+                                                          {"xml_3", "1"},
+                                                          {"xml_3", "2"},
+                                                          {"圆角", "1"},
+                                                          {"圆角", "2"},
+                                                          {"圆角", "3"},
+                                                          {"圆角", "4"},
+                                                          {"边框样式", "1"},
+                                                          {"边框样式", "2"},
+                                                          {"边框样式", "3"}}),
                                                    {"xml_1.1", "xml_1.2", "xml_1.3", "xml_2.1", "xml_2.2", "xml_2.3",
                                                     "xml_3.1", "xml_3.2"}));
     EXPECT_EQ(ProjectEntries(2),
