@@ -48,8 +48,8 @@ QString HiddenStem(const QString& fileName)
     const QByteArray bytes = fileName.toUtf8();
     if (bytes.size() + HiddenExtra <= NameLimit)
         return fileName;
-    const QString hash = QString::fromLatin1(
-        QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16));
+    const QString hash =
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16));
     const qsizetype room = NameLimit - HiddenExtra - 1 - hash.size();
     qsizetype kept = fileName.size();
     while (kept > 0 && fileName.left(kept).toUtf8().size() > room)
@@ -436,9 +436,7 @@ FileWriteResult WriteAll(const std::vector<FileContent>& files, const std::vecto
     std::vector<Pending> pending;
     for (std::size_t i = 0; i < files.size(); ++i)
         pending.push_back({files[i].path, targets[i], false, nullptr, {}, {}, false});
-    const auto fail = [&](const QString& path, const QString& reason) {
-        return Result(path, reason + Undo(pending));
-    };
+    const auto fail = [&](const QString& path, const QString& reason) { return Result(path, reason + Undo(pending)); };
 
     // Every file is checked before anything is made.
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -534,8 +532,12 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
         std::vector<FileToEdit> locked;
         for (const FileContent& file : files)
             locked.push_back({file.path, false, file.makeFolder});
-        return EditFiles(locked, [&files](const std::vector<FoundFile>&) { return FilesEdit{files, {}, {}}; },
-                         options);
+        return EditFiles(
+            locked,
+            [&files](const std::vector<FoundFile>&) {
+                return FilesEdit{files, {}, {}};
+            },
+            options);
     }
     // A lone file takes its place in one rename, which nothing can split: it needs no lock.
     if (files.empty())

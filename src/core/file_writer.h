@@ -91,7 +91,7 @@ struct FoundFile {
         TooLarge,   // beyond the options' read limit
         Unreadable, // the system refused: reason says why
     };
-    QString path; // as the caller named it
+    QString path;                    // as the caller named it
     std::optional<QByteArray> bytes; // nothing when there is no file, or it could not be read
     Problem problem = Problem::None;
     QString reason;

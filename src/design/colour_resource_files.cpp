@@ -249,8 +249,8 @@ QString NewColoursFile(const std::vector<ColourEntry>& entries)
 // A values file of the res folder as an export edits it.
 struct ValuesFile {
     QString path;
-    bool night = false;   // in values-night/
-    bool colours = false; // a colors.xml, which takes the new names
+    bool night = false;                 // in values-night/
+    bool colours = false;               // a colors.xml, which takes the new names
     std::optional<QByteArray> original; // nothing when there is no file yet
     Resources read;
     std::vector<Edit> edits;
@@ -396,9 +396,7 @@ ColourFilesEdit EditColourFiles(const QString& resDir, const std::vector<ColourR
     const QDir res(resDir);
     const QString dayFolder = QDir::cleanPath(res.absoluteFilePath(QStringLiteral("values")));
     const QString nightFolder = QDir::cleanPath(res.absoluteFilePath(QStringLiteral("values-night")));
-    const auto refused = [](const QString& path, const QString& error) {
-        return ColourFilesEdit{{}, {}, error, path};
-    };
+    const auto refused = [](const QString& path, const QString& error) { return ColourFilesEdit{{}, {}, error, path}; };
 
     // The files as read; a colors file must be readable, the others are
     // passed over when they are not, as Android's tools would refuse them.
@@ -494,9 +492,9 @@ ColourFilesEdit EditColourFiles(const QString& resDir, const std::vector<ColourR
         ValuesFile& colours = coloursFile(night);
         for (const Definition& d : colours.read.definitions)
             if (d.name == name)
-                return refused(colours.path,
-                               CannotUpdate(colours.path, QCoreApplication::translate("ColourFiles", "“%1”已定义为 %2，不是颜色")
-                                                              .arg(name, Described(d))));
+                return refused(colours.path, CannotUpdate(colours.path, QCoreApplication::translate(
+                                                                            "ColourFiles", "“%1”已定义为 %2，不是颜色")
+                                                                            .arg(name, Described(d))));
         colours.added.push_back({name, text});
         return std::nullopt;
     };
@@ -540,8 +538,9 @@ QStringList ColourChangeNotes(const std::vector<ColourChange>& changes)
 {
     QStringList notes;
     for (const ColourChange& change : changes)
-        notes << (change.removed ? QCoreApplication::translate("ColourFiles", "删除了 %2 里颜色 %1 的夜间值 %3：夜间也用 %4")
-                                 : QCoreApplication::translate("ColourFiles", "%2 里的颜色 %1 从 %3 改成了 %4"))
+        notes << (change.removed
+                      ? QCoreApplication::translate("ColourFiles", "删除了 %2 里颜色 %1 的夜间值 %3：夜间也用 %4")
+                      : QCoreApplication::translate("ColourFiles", "%2 里的颜色 %1 从 %3 改成了 %4"))
                      .arg(change.name, QDir::toNativeSeparators(change.path), change.oldValue, change.newValue);
     return notes;
 }

@@ -55,9 +55,9 @@ bool AnyNightValue(const std::vector<ColourResource>& resources);
 // A colour an export changes that the res folder already defined.
 struct ColourChange {
     QString name;
-    QString path;     // the values file that defines it
-    QString oldValue; // as written there
-    QString newValue; // as written now; for a definition removed, the value the name now takes there
+    QString path;         // the values file that defines it
+    QString oldValue;     // as written there
+    QString newValue;     // as written now; for a definition removed, the value the name now takes there
     bool removed = false; // a night definition removed: the name takes its day value at night
 
     bool operator==(const ColourChange&) const = default;
