@@ -98,8 +98,9 @@ bool ProjectActions::maybeSave()
 {
     if (!document_.isModified())
         return true;
-    const QString name = document_.projectName().isEmpty() ? QCoreApplication::translate("ProjectActions", "未命名")
-                                                           : document_.projectName();
+    const QString name = document_.projectName().isEmpty()
+                             ? QCoreApplication::translate("ProjectActions", "未命名")
+                             : document_.projectName();
     const Answer answer = platform_.askQuestion(
         parent_, MessageTitle(), QCoreApplication::translate("ProjectActions", "保存对 %1 的修改？").arg(name),
         {Answer::Save, Answer::Discard, Answer::Cancel}, Answer::Save);
@@ -128,12 +129,13 @@ bool ProjectActions::saveUnderName(bool offerOpenName)
     const DesignKind kind = kindOnShow_();
     // The open project's name is offered for a design of its own kind; another
     // kind is saved as a new project of that kind.
-    const QString offered = offerOpenName && document_.projectKind() == kind ? document_.projectName() : QString();
-    const std::optional<QString> name =
-        platform_.inputText(parent_, QCoreApplication::translate("SaveProject", "请输入xml文件名~"),
-                            offerOpenName ? QCoreApplication::translate("SaveProject", "保存工程")
-                                          : QCoreApplication::translate("ProjectActions", "另存工程"),
-                            offered);
+    const QString offered =
+        offerOpenName && document_.projectKind() == kind ? document_.projectName() : QString();
+    const std::optional<QString> name = platform_.inputText(
+        parent_, QCoreApplication::translate("SaveProject", "请输入xml文件名~"),
+        offerOpenName ? QCoreApplication::translate("SaveProject", "保存工程")
+                      : QCoreApplication::translate("ProjectActions", "另存工程"),
+        offered);
     if (!name || name->isEmpty())
         return false;
     const QString headline = QCoreApplication::translate("SaveProject", "导出xml失败！");
@@ -214,8 +216,8 @@ void ProjectActions::exportDesign(DesignKind kind)
     }
     const ExportFiles files = ExportFilesFor(design, *path, resDir);
     if (files.badRippleName) {
-        fail(headline, QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。")
-                           .arg(QFileInfo(*path).fileName()));
+        fail(headline,
+             QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。").arg(QFileInfo(*path).fileName()));
         return;
     }
     // The export must not replace the project it was made from.
@@ -319,15 +321,16 @@ bool ProjectActions::openDrawable(const QString& path)
         return false;
     const ImportResult result = ImportDrawableFile(path);
     if (result.refused) {
-        platform_.showMessage(parent_, MessageTitle(),
-                              QCoreApplication::translate("OpenDrawable", "不能打开这个文件：%1").arg(result.refusal),
-                              MessageIcon::Error);
+        platform_.showMessage(
+            parent_, MessageTitle(),
+            QCoreApplication::translate("OpenDrawable", "不能打开这个文件：%1").arg(result.refusal),
+            MessageIcon::Error);
         return false;
     }
     // The designer shows only what a project can hold.
     if (!ProjectCanHold(result.imported.design)) {
-        platform_.showMessage(parent_, MessageTitle(), QCoreApplication::translate("OpenDrawable", "不能打开这个文件"),
-                              MessageIcon::Error);
+        platform_.showMessage(parent_, MessageTitle(),
+                              QCoreApplication::translate("OpenDrawable", "不能打开这个文件"), MessageIcon::Error);
         return false;
     }
     document_.open(path, result.imported.kind, result.imported.design);

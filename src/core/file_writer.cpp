@@ -108,7 +108,9 @@ public:
             } else if (errno != ENOENT) {
                 return SystemReason(errno);
             } else if (::lstat(path_.constData(), &found) == 0) {
-                return LockNotRegular;
+                if (S_ISLNK(found.st_mode))
+                    return LockNotRegular;
+                continue; // made by another write just now: looked at again
             }
             const int fd = ::open(path_.constData(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
             if (fd < 0)
@@ -311,9 +313,10 @@ std::optional<QString> MakeFolder(const QString& folder, QStringList& made)
     if (QFileInfo(at).exists() && !QFileInfo(at).isDir())
         return QStringLiteral("not a folder: %1").arg(QDir::toNativeSeparators(at));
     for (const QString& each : missing) {
-        if (!QDir().mkdir(each))
+        if (QDir().mkdir(each))
+            made << each;
+        else if (!QFileInfo(each).isDir()) // another write may have made it meanwhile
             return QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(each));
-        made << each;
     }
     return std::nullopt;
 }
@@ -572,9 +575,6 @@ FileWriteResult EditFiles(const std::vector<FileToEdit>& files,
         const std::optional<QString> target = WrittenFile(file.path);
         if (!target)
             return finish(Result(file.path, QStringLiteral("too many levels of symbolic links")));
-        if (file.makeFolder)
-            if (std::optional<QString> failed = MakeFolder(QFileInfo(*target).absolutePath(), madeFolders))
-                return finish(Result(file.path, *failed));
         if (!keys.emplace(FileKey(*target), targets.size()).second)
             return finish(Result(file.path, QStringLiteral("named twice in one write")));
         targets.push_back(*target);
@@ -584,12 +584,28 @@ FileWriteResult EditFiles(const std::vector<FileToEdit>& files,
     // cannot wait for each other, and before the files are looked at, which
     // another set may still be changing.
     for (const auto& [key, index] : keys) {
-        if (!QFileInfo(QFileInfo(key).absolutePath()).isDir())
-            continue; // refused below, as a folder no one is writing in
-        auto lock = std::make_unique<WriteLock>(LockPath(key));
-        if (std::optional<QString> failed = lock->take(options.lockWaitMs))
+        const QString folder = QFileInfo(key).absolutePath();
+        std::optional<QString> failed;
+        // A folder made here can be removed by another write that made it
+        // too and failed, before the lock is in it: it is made again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!QFileInfo(folder).isDir()) {
+                if (!files[index].makeFolder)
+                    break; // refused below, as a folder no one is writing in
+                if ((failed = MakeFolder(folder, madeFolders)))
+                    break;
+            }
+            auto lock = std::make_unique<WriteLock>(LockPath(key));
+            failed = lock->take(options.lockWaitMs);
+            if (!failed) {
+                locks.push_back(std::move(lock));
+                break;
+            }
+            if (QFileInfo(folder).isDir())
+                break;
+        }
+        if (failed)
             return finish(Result(files[index].path, *failed));
-        locks.push_back(std::move(lock));
     }
 
     // Nothing else can be writing the files now: whatever is hidden beside
