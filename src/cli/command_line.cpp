@@ -268,7 +268,7 @@ int ExportProject(const QString& projectPath, const QString& output, const QStri
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
     // A colour the app already had, changed: one line each, for the log of a build.
     for (const QString& change : ColourChangeNotes(exported.changes))
-        std::fprintf(stderr, "tinterra: changed: %s\n", qPrintable(change));
+        std::fprintf(stderr, "tinterra: note: %s\n", qPrintable(change));
     // Notes only: the files are written as designed.
     for (const QString& note : ExportNotes(QFileInfo(written.first()).fileName(), *project->kind == DesignKind::Ripple))
         std::fprintf(stderr, "tinterra: note: %s\n", qPrintable(note));

@@ -65,12 +65,12 @@ QString LockPath(const QString& file)
     return info.dir().filePath(QLatin1Char('.') + HiddenStem(info.fileName()) + QStringLiteral(".lock"));
 }
 
+#ifdef Q_OS_UNIX
 QString SystemReason(int error)
 {
     return QString::fromLocal8Bit(std::generic_category().message(error));
 }
 
-#ifdef Q_OS_UNIX
 // The lock of one file, held while this lives. The system's own lock on the
 // open lock file says whether its holder still runs: it goes when its
 // process ends, however it ends, so a lock left by a killed write is free at

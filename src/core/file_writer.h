@@ -71,7 +71,8 @@ struct ReplaceOptions {
 // programs writing the same set one after the other never leave one file of
 // each. A lock is held by a running program: one left by a program that was
 // killed is taken over at once, and one whose holder runs is waited for, then
-// reported as "another export of this file is running". What a killed write
+// reported as "another export of this file is running"; a lock that is not a
+// regular file (a pipe, say) is refused without waiting. What a killed write
 // left hidden beside a locked file (its new files, copies of old ones) is
 // removed. Hidden names too long for the system take a hash of the file's name.
 [[nodiscard]] FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const ReplaceOptions& options);
@@ -108,9 +109,10 @@ struct FilesEdit {
 
 // Reads, edits and writes the files as one step that no other edit or set of
 // them can come between: every file is locked as ReplaceFiles locks a set,
-// then the files marked read are read (a file that is not a regular file,
-// links followed, is never opened, so a pipe cannot hold the edit), then edit
-// says what to write, which is written all or nothing as ReplaceFiles writes.
+// then the files marked read are read (opened without waiting, and only a
+// regular file, links followed, is read: a pipe cannot hold the edit), then
+// edit says what to write, which is written all or nothing as ReplaceFiles
+// writes.
 [[nodiscard]] FileWriteResult EditFiles(const std::vector<FileToEdit>& files,
                                         const std::function<FilesEdit(const std::vector<FoundFile>&)>& edit,
                                         const ReplaceOptions& options = {});
