@@ -227,6 +227,22 @@ No: keep the color here, and change the app's %1 to %3 on export.</translation>
         <source>不能读取 %1：%2</source>
         <translation>Cannot read %1: %2</translation>
     </message>
+    <message>
+        <source>文件太大（超过 8 MiB）</source>
+        <translation>the file is too large (over 8 MiB)</translation>
+    </message>
+    <message>
+        <source>颜色“%1”在 %2 和 %3 里都有定义</source>
+        <translation>The color &quot;%1&quot; is defined in both %2 and %3</translation>
+    </message>
+    <message>
+        <source>%2 里的颜色 %1 从 %3 改成了 %4</source>
+        <translation>Changed the color %1 in %2 from %3 to %4</translation>
+    </message>
+    <message>
+        <source>删除了 %2 里颜色 %1 的夜间值 %3：夜间也用 %4</source>
+        <translation>Removed the night value %3 of the color %1 from %2: it is %4 at night too</translation>
+    </message>
 </context>
 <context>
     <name>ColourSlot</name>
@@ -1297,6 +1313,18 @@ Questions or problems? Find us here:<byte value="xd"/>
     <message>
         <source>这是打开的工程文件</source>
         <translation>it is the open project</translation>
+    </message>
+    <message>
+        <source>文件是只读的</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>另一个导出正在写这个文件</source>
+        <translation>another export of this file is running</translation>
+    </message>
+    <message>
+        <source>它的锁文件不是普通文件</source>
+        <translation>its lock file is not a regular file</translation>
     </message>
 </context>
 <context>

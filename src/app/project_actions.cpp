@@ -5,6 +5,7 @@
 #include "core/profile_file.h"
 #include "design/colour_names.h"
 #include "design/colour_resolver.h"
+#include "design/colour_resource_files.h"
 #include "design/design_document.h"
 #include "design/design_lists.h"
 #include "design/drawable_files.h"
@@ -43,6 +44,9 @@ QString ShownReason(const QString& reason)
          QT_TRANSLATE_NOOP("ProjectActions", "工程文件会大于 1 MiB，打开时读不进来")},
         {"links outside the projects folder", QT_TRANSLATE_NOOP("ProjectActions", "它是指向工程文件夹以外的链接")},
         {"is the open project", QT_TRANSLATE_NOOP("ProjectActions", "这是打开的工程文件")},
+        {"read-only", QT_TRANSLATE_NOOP("ProjectActions", "文件是只读的")},
+        {"another export of this file is running", QT_TRANSLATE_NOOP("ProjectActions", "另一个导出正在写这个文件")},
+        {"its lock file is not a regular file", QT_TRANSLATE_NOOP("ProjectActions", "它的锁文件不是普通文件")},
     };
     for (const auto& [given, shown] : Reasons)
         if (reason == QLatin1String(given))
@@ -243,18 +247,19 @@ void ProjectActions::exportDesign(DesignKind kind)
                            .arg(QFileInfo(*path).fileName()));
         return;
     }
-    if (files.refused()) {
-        fail(headline, files.colourFileProblem);
-        return;
-    }
     // The export must not replace the project it was made from.
-    for (const ExportFile& file : files.files)
-        if (SameFile(file.path, document_.projectFile())) {
-            fail(headline, CannotWrite(file.path, QStringLiteral("is the open project")));
+    for (const QString& file : files.paths())
+        if (SameFile(file, document_.projectFile())) {
+            fail(headline, CannotWrite(file, QStringLiteral("is the open project")));
             return;
         }
-    if (const FileWriteResult written = WriteExportFiles(files.files); !written) {
-        fail(headline, CannotWrite(written));
+    const ExportWritten exported = WriteExportFiles(files);
+    if (!exported.colourFileProblem.isEmpty()) {
+        fail(headline, exported.colourFileProblem);
+        return;
+    }
+    if (!exported) {
+        fail(headline, CannotWrite(exported.result));
         return;
     }
     // The XML view names the ripple's files as they were last written.
@@ -262,10 +267,9 @@ void ProjectActions::exportDesign(DesignKind kind)
         rippleName_ = RippleNameOfFile(QFileInfo(*path).fileName());
         emit rippleNameChanged();
     }
-    QStringList paths;
-    for (const ExportFile& file : files.files)
-        paths << file.path;
-    emit written(paths, ExportNotes(QFileInfo(paths.first()).fileName(), kind == DesignKind::Ripple));
+    // Colours the app already had that the export changed are told, not just made.
+    emit written(exported.paths, ExportNotes(QFileInfo(exported.paths.first()).fileName(), kind == DesignKind::Ripple) +
+                                     ColourChangeNotes(exported.changes));
 }
 
 bool ProjectActions::createProject(DesignKind kind, const QString& name)

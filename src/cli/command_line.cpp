@@ -251,21 +251,24 @@ int ExportProject(const QString& projectPath, const QString& output, const QStri
     if (!resOption.isEmpty() && !QFileInfo(resDir).isDir())
         return Fail(QStringLiteral("--res %1: not a folder").arg(QDir::toNativeSeparators(resOption)));
     const ExportFiles files = ExportFilesFor(design, target.absoluteFilePath(), resDir);
-    for (const ExportFile& file : files.files)
-        if (SameFile(projectPath, file.path))
-            return Fail(OverwritesInput(file.path, "project"));
+    for (const QString& file : files.paths())
+        if (SameFile(projectPath, file))
+            return Fail(OverwritesInput(file, "project"));
     if (files.badRippleName)
         return Fail(QStringLiteral("cannot write %1: not a name a ripple can take").arg(output));
-    if (files.refused())
-        return Fail(files.colourFileProblem);
     // All or nothing: the file named is the one that could not be written.
-    if (const FileWriteResult result = WriteExportFiles(files.files); !result)
-        return Fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(result.path), result.reason));
-    QStringList written;
-    for (const ExportFile& file : files.files)
-        written << file.path;
+    const ExportWritten exported = WriteExportFiles(files);
+    if (!exported.colourFileProblem.isEmpty())
+        return Fail(exported.colourFileProblem);
+    if (!exported)
+        return Fail(QStringLiteral("cannot write %1: %2")
+                        .arg(QDir::toNativeSeparators(exported.result.path), exported.result.reason));
+    const QStringList& written = exported.paths;
     for (const QString& path : written)
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
+    // A colour the app already had, changed: one line each, for the log of a build.
+    for (const QString& change : ColourChangeNotes(exported.changes))
+        std::fprintf(stderr, "tinterra: note: %s\n", qPrintable(change));
     // Notes only: the files are written as designed.
     for (const QString& note : ExportNotes(QFileInfo(written.first()).fileName(), *project->kind == DesignKind::Ripple))
         std::fprintf(stderr, "tinterra: note: %s\n", qPrintable(note));

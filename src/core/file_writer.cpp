@@ -1,34 +1,179 @@
 #include "core/file_writer.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThread>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QLockFile>
+#endif
 
 namespace {
 
-constexpr int StaleLockMs = 3000;
+const QString NotRegular = QStringLiteral("not a regular file");
+const QString LockNotRegular = QStringLiteral("its lock file is not a regular file");
+const QString LockBusy = QStringLiteral("another export of this file is running");
 
-// Why the path cannot be replaced by a regular file, or nothing when it can.
-std::optional<QString> CheckTarget(const QString& path)
+// The longest name a folder entry can have on the systems we run on (bytes
+// on Unix, UTF-16 units on Windows; the bytes are never fewer).
+constexpr qsizetype NameLimit = 255;
+// What the longest hidden name adds to a file's: a leading dot, a random
+// part and kind (".0123abcd.new"), and the ".XXXXXX" of the temporary file
+// QSaveFile makes beside it.
+constexpr qsizetype HiddenExtra = 1 + 13 + 7;
+
+// The file's name as its hidden companions carry it: as it is, or, where that
+// would make them longer than a name can be, its start and a hash of it all.
+QString HiddenStem(const QString& fileName)
 {
-    // QFileInfo follows a symbolic link, so a link to a regular file passes.
-    const QFileInfo existing(path);
-    if (existing.exists() && !existing.isFile())
-        return QStringLiteral("not a regular file");
-    if (!QFileInfo(existing.absolutePath()).isDir())
-        return QStringLiteral("no such folder");
-    return std::nullopt;
+    const QByteArray bytes = fileName.toUtf8();
+    if (bytes.size() + HiddenExtra <= NameLimit)
+        return fileName;
+    const QString hash =
+        QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16));
+    const qsizetype room = NameLimit - HiddenExtra - 1 - hash.size();
+    qsizetype kept = fileName.size();
+    while (kept > 0 && fileName.left(kept).toUtf8().size() > room)
+        --kept;
+    if (kept > 0 && fileName[kept - 1].isHighSurrogate())
+        --kept;
+    return fileName.left(kept) + QLatin1Char('~') + hash;
 }
+
+QString LockPath(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.dir().filePath(QLatin1Char('.') + HiddenStem(info.fileName()) + QStringLiteral(".lock"));
+}
+
+#ifdef Q_OS_UNIX
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::generic_category().message(error));
+}
+
+// The lock of one file, held while this lives. The system's own lock on the
+// open lock file says whether its holder still runs: it goes when its
+// process ends, however it ends, so a lock left by a killed write is free at
+// once and a running one is never taken.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& path) : path_(QFile::encodeName(path)) {}
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+    ~WriteLock()
+    {
+        if (fd_ < 0)
+            return;
+        // Removed while still held, and only if it is still the file locked,
+        // so that the next writer makes a fresh one.
+        struct stat now {};
+        if (::lstat(path_.constData(), &now) == 0 && S_ISREG(now.st_mode) && now.st_dev == device_ &&
+            now.st_ino == inode_)
+            ::unlink(path_.constData());
+        ::close(fd_);
+    }
+
+    // Nothing once held, else why not.
+    std::optional<QString> take(int waitMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (true) {
+            // Only a regular file is opened, so that a pipe cannot hold the
+            // open; a link that leads nowhere would make a file elsewhere.
+            struct stat found {};
+            if (::stat(path_.constData(), &found) == 0) {
+                if (!S_ISREG(found.st_mode))
+                    return LockNotRegular;
+            } else if (errno != ENOENT) {
+                return SystemReason(errno);
+            } else if (::lstat(path_.constData(), &found) == 0) {
+                if (S_ISLNK(found.st_mode))
+                    return LockNotRegular;
+                continue; // made by another write just now: looked at again
+            }
+            const int fd = ::open(path_.constData(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+            if (fd < 0)
+                return SystemReason(errno);
+            struct stat opened {};
+            if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+                ::close(fd);
+                return LockNotRegular;
+            }
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                struct stat now {};
+                if (::stat(path_.constData(), &now) == 0 && now.st_dev == opened.st_dev &&
+                    now.st_ino == opened.st_ino) {
+                    fd_ = fd;
+                    device_ = opened.st_dev;
+                    inode_ = opened.st_ino;
+                    return std::nullopt;
+                }
+                // Its last holder removed it as we opened it: a new one is made.
+                ::close(fd);
+                continue;
+            }
+            const int error = errno;
+            ::close(fd);
+            if (error != EWOULDBLOCK && error != EINTR)
+                return SystemReason(error);
+            if (waited.elapsed() >= waitMs)
+                return LockBusy;
+            QThread::msleep(10);
+        }
+    }
+
+private:
+    QByteArray path_;
+    int fd_ = -1;
+    dev_t device_ = 0;
+    ino_t inode_ = 0;
+};
+#else
+// Elsewhere a lock file stays open while held, and the system does not let
+// another program remove it meanwhile: a lock is taken over only from a
+// program that no longer runs.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& path) : lock_(path) {}
+
+    std::optional<QString> take(int waitMs)
+    {
+        const QFileInfo found(lock_.fileName());
+        if ((found.exists() && !found.isFile()) || (!found.exists() && found.isSymbolicLink()))
+            return LockNotRegular;
+        // A lock whose holder was killed while making it holds no process to
+        // ask about; a set takes milliseconds to write.
+        lock_.setStaleLockTime(3000);
+        if (lock_.tryLock(waitMs))
+            return std::nullopt;
+        return lock_.error() == QLockFile::LockFailedError ? LockBusy : QStringLiteral("cannot make its lock");
+    }
+
+private:
+    QLockFile lock_;
+};
+#endif
 
 // A save that will not be committed: its temporary file goes, the old file stays.
 void Discard(QSaveFile& file)
@@ -100,32 +245,34 @@ QString FileKey(const QString& file)
 }
 
 // A name beside file that nothing has yet, for a hidden file of the given
-// kind ("old" for a copy of it, "new" for what is to take its place).
+// kind ("old" for a copy of it, "new" for what is to take its place, "kept"
+// for a copy named to the user).
 QString FreeNameBeside(const QString& file, QLatin1StringView kind)
 {
     const QFileInfo info(file);
+    const QString stem = HiddenStem(info.fileName());
     QString name;
     do {
         name = info.dir().filePath(QStringLiteral(".%1.%2.%3")
-                                       .arg(info.fileName())
+                                       .arg(stem)
                                        .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
                                        .arg(kind));
     } while (QFileInfo(name).exists() || QFileInfo(name).isSymbolicLink());
     return name;
 }
 
-// The hidden new files (FreeNameBeside's "new") beside file.
-void RemoveLeftNewFiles(const QString& file)
+// What a killed write of file left hidden beside it: its new files (with
+// the temporary files they were made through) and the copies of its old
+// content. A copy named to the user is kept under another kind.
+void RemoveLeftovers(const QString& file)
 {
     const QFileInfo info(file);
     const QDir folder = info.dir();
-    static const QRegularExpression form(QStringLiteral("^\\.(.+)\\.[0-9a-f]{8}\\.new$"));
-    for (const QString& name : folder.entryList({QLatin1Char('.') + info.fileName() + QStringLiteral(".*.new")},
-                                                QDir::Files | QDir::Hidden)) {
-        const QRegularExpressionMatch m = form.match(name);
-        if (m.hasMatch() && m.captured(1) == info.fileName())
+    const QRegularExpression form(QStringLiteral("^\\.%1\\.[0-9a-f]{8}\\.(new|old)(\\.[A-Za-z0-9]{6})?$")
+                                      .arg(QRegularExpression::escape(HiddenStem(info.fileName()))));
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+        if (form.match(name).hasMatch())
             QFile::remove(folder.filePath(name));
-    }
 }
 
 // Commits the save, which is then done with: nothing when its file took its
@@ -166,11 +313,74 @@ std::optional<QString> MakeFolder(const QString& folder, QStringList& made)
     if (QFileInfo(at).exists() && !QFileInfo(at).isDir())
         return QStringLiteral("not a folder: %1").arg(QDir::toNativeSeparators(at));
     for (const QString& each : missing) {
-        if (!QDir().mkdir(each))
+        if (QDir().mkdir(each))
+            made << each;
+        else if (!QFileInfo(each).isDir()) // another write may have made it meanwhile
             return QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(each));
-        made << each;
     }
     return std::nullopt;
+}
+
+// Whether the file is read-only: for its owner, which a program run by an
+// administrator would otherwise overrule, or for this program.
+bool ReadOnly(const QFileInfo& info)
+{
+    return info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner));
+}
+
+// The file's bytes, read without waiting on anything that is not a regular file.
+FoundFile ReadFound(const QString& path, const QString& target, qint64 limit)
+{
+    FoundFile found{path, std::nullopt, FoundFile::Problem::None, {}};
+    QFile file;
+#ifdef Q_OS_UNIX
+    // Opened without waiting, then looked at: a pipe put in its place after
+    // any earlier look cannot hold the read.
+    const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            found.problem = FoundFile::Problem::Unreadable;
+            found.reason = SystemReason(errno);
+        }
+        return found;
+    }
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        found.problem = FoundFile::Problem::NotRegular;
+        return found;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        found.problem = FoundFile::Problem::Unreadable;
+        found.reason = file.errorString();
+        return found;
+    }
+#else
+    const QFileInfo info(target);
+    if (!info.exists())
+        return found;
+    if (!info.isFile()) {
+        found.problem = FoundFile::Problem::NotRegular;
+        return found;
+    }
+    file.setFileName(target);
+    if (!file.open(QIODevice::ReadOnly)) {
+        found.problem = FoundFile::Problem::Unreadable;
+        found.reason = file.errorString();
+        return found;
+    }
+#endif
+    QByteArray bytes = file.read(limit + 1);
+    if (file.error() != QFileDevice::NoError) {
+        found.problem = FoundFile::Problem::Unreadable;
+        found.reason = file.errorString();
+    } else if (bytes.size() > limit) {
+        found.problem = FoundFile::Problem::TooLarge;
+    } else {
+        found.bytes = std::move(bytes);
+    }
+    return found;
 }
 
 // One file of a set on its way.
@@ -185,9 +395,9 @@ struct Pending {
 };
 
 // Everything a failed set did, undone: replaced files get their old content
-// back (newest first), new ones go, temporary files, copies and made folders
-// are removed. A note when an old file could not be put back.
-QString Undo(std::vector<Pending>& pending, const QStringList& madeFolders)
+// back (newest first), new ones go, temporary files and copies are removed.
+// A note when an old file could not be put back; its copy is then kept.
+QString Undo(std::vector<Pending>& pending)
 {
     QString note;
     for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
@@ -201,92 +411,47 @@ QString Undo(std::vector<Pending>& pending, const QStringList& madeFolders)
         if (!it->existed) {
             QFile::remove(it->target);
         } else if (MoveOnto(it->backup, it->target)) {
-            note = QStringLiteral("; its old content is kept in %1").arg(QDir::toNativeSeparators(it->backup));
+            // Under a name the next write of the file does not clear.
+            const QString kept = FreeNameBeside(it->target, QLatin1StringView("kept"));
+            const QString copy = MoveOnto(it->backup, kept) ? it->backup : kept;
+            note = QStringLiteral("; its old content is kept in %1").arg(QDir::toNativeSeparators(copy));
             it->backup.clear();
         }
     }
     for (const Pending& each : pending)
         if (!each.backup.isEmpty())
             QFile::remove(each.backup);
-    for (auto it = madeFolders.rbegin(); it != madeFolders.rend(); ++it)
-        QDir().rmdir(*it);
     return note;
 }
 
-} // namespace
-
-FileWriteResult ReplaceFile(const QString& path, QByteArrayView bytes)
+// The folders made, innermost first, removed again where nothing is left in them.
+void RemoveEmptyFolders(const QStringList& made)
 {
-    // One file takes the same checks as a set: a link that loops is refused
-    // rather than replaced by a regular file.
-    return ReplaceFiles({{path, QByteArray(bytes.data(), bytes.size())}});
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+        QDir().rmdir(*it);
 }
 
-FileWriteResult ReplaceFiles(const std::vector<FileContent>& files)
-{
-    return ReplaceFiles(files, ReplaceOptions{});
-}
-
-FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const ReplaceOptions& options)
+// Writes the files, all or nothing, each to be found at its target; a set's
+// files are already locked. On failure every file is as it was.
+FileWriteResult WriteAll(const std::vector<FileContent>& files, const std::vector<QString>& targets, bool set,
+                         const ReplaceOptions& options, QStringList& madeFolders)
 {
     std::vector<Pending> pending;
-    QStringList madeFolders;
-    const auto fail = [&](const QString& path, const QString& reason) {
-        return Result(path, reason + Undo(pending, madeFolders));
-    };
-
-    // Where each file's bytes go, and no file twice.
-    std::map<QString, std::size_t> keys; // sorted: the order in which files are locked
-    for (const FileContent& file : files) {
-        const std::optional<QString> target = WrittenFile(file.path);
-        if (!target)
-            return fail(file.path, QStringLiteral("too many levels of symbolic links"));
-        if (!keys.emplace(FileKey(*target), pending.size()).second)
-            return fail(file.path, QStringLiteral("named twice in one write"));
-        pending.push_back({file.path, *target, false, nullptr, {}, {}, false});
-    }
-
-    // A lone file takes its place in one rename, which nothing can split. A set
-    // is locked file by file, always in one order so that two sets sharing files
-    // cannot wait for each other, and before the files are looked at, which
-    // another set may still be changing.
-    const bool set = files.size() > 1;
-    std::vector<std::unique_ptr<QLockFile>> locks;
-    if (set) {
-        for (const auto& [key, index] : keys) {
-            const QFileInfo info(key);
-            if (!QFileInfo(info.absolutePath()).isDir())
-                continue; // a folder still to be made: no one else can be writing there yet
-            auto lock = std::make_unique<QLockFile>(
-                info.dir().filePath(QLatin1Char('.') + info.fileName() + QStringLiteral(".lock")));
-            // A set takes milliseconds to write. A lock left by a program that
-            // was killed is taken over once it is this old, even when it holds
-            // no process to ask about (killed while making it).
-            lock->setStaleLockTime(StaleLockMs);
-            if (!lock->tryLock(options.lockWaitMs))
-                return fail(pending[index].path,
-                            (lock->error() == QLockFile::LockFailedError
-                                 ? QStringLiteral("another program is writing it (its lock: %1; a lock no program "
-                                                  "holds any more goes by itself within a minute)")
-                                 : QStringLiteral("cannot make its lock %1"))
-                                .arg(QDir::toNativeSeparators(lock->fileName())));
-            locks.push_back(std::move(lock));
-        }
-    }
-
-    // A set's files whose lock is held cannot be on their way from anyone
-    // else: new files hidden beside them are what a killed write left.
-    for (std::size_t i = 0; set && i < files.size(); ++i)
-        RemoveLeftNewFiles(pending[i].target);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        pending.push_back({files[i].path, targets[i], false, nullptr, {}, {}, false});
+    const auto fail = [&](const QString& path, const QString& reason) { return Result(path, reason + Undo(pending)); };
 
     // Every file is checked before anything is made.
     for (std::size_t i = 0; i < files.size(); ++i) {
         Pending& each = pending[i];
         const QFileInfo info(each.target);
         if (info.exists() && !info.isFile())
-            return fail(each.path, QStringLiteral("not a regular file"));
+            return fail(each.path, NotRegular);
         if (!files[i].makeFolder && !QFileInfo(info.absolutePath()).isDir())
             return fail(each.path, QStringLiteral("no such folder"));
+        // The move would replace it where the folder allows: refused as a lone save refuses it.
+        if (ReadOnly(info))
+            return fail(each.path, QStringLiteral("read-only"));
         each.existed = info.exists();
     }
 
@@ -298,8 +463,11 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
             if (std::optional<QString> failed = MakeFolder(QFileInfo(each.target).absolutePath(), madeFolders))
                 return fail(each.path, *failed);
         }
-        if (std::optional<QString> refused = CheckTarget(each.target))
-            return fail(each.path, *refused);
+        const QFileInfo existing(each.target);
+        if (existing.exists() && !existing.isFile())
+            return fail(each.path, NotRegular);
+        if (!QFileInfo(existing.absolutePath()).isDir())
+            return fail(each.path, QStringLiteral("no such folder"));
         // A lone file's commit is its only step. A set's files are each
         // committed under a hidden name first, which makes them whole and
         // lasting; what is left is one rename per file, done back to back, so
@@ -345,6 +513,127 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
         if (!each.backup.isEmpty())
             QFile::remove(each.backup);
     return {true, {}, files.empty() ? QString() : files.front().path};
+}
+
+} // namespace
+
+FileWriteResult ReplaceFile(const QString& path, QByteArrayView bytes)
+{
+    // One file takes the same checks as a set: a link that loops is refused
+    // rather than replaced by a regular file.
+    return ReplaceFiles({{path, QByteArray(bytes.data(), bytes.size())}});
+}
+
+FileWriteResult ReplaceFiles(const std::vector<FileContent>& files)
+{
+    return ReplaceFiles(files, ReplaceOptions{});
+}
+
+FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const ReplaceOptions& options)
+{
+    if (files.size() > 1) {
+        std::vector<FileToEdit> locked;
+        for (const FileContent& file : files)
+            locked.push_back({file.path, false, file.makeFolder});
+        return EditFiles(
+            locked,
+            [&files](const std::vector<FoundFile>&) {
+                return FilesEdit{files, {}, {}};
+            },
+            options);
+    }
+    // A lone file takes its place in one rename, which nothing can split: it needs no lock.
+    if (files.empty())
+        return {true, {}, {}};
+    const std::optional<QString> target = WrittenFile(files.front().path);
+    if (!target)
+        return Result(files.front().path, QStringLiteral("too many levels of symbolic links"));
+    QStringList madeFolders;
+    const FileWriteResult result = WriteAll(files, {*target}, false, options, madeFolders);
+    if (!result)
+        RemoveEmptyFolders(madeFolders);
+    return result;
+}
+
+FileWriteResult EditFiles(const std::vector<FileToEdit>& files,
+                          const std::function<FilesEdit(const std::vector<FoundFile>&)>& edit,
+                          const ReplaceOptions& options)
+{
+    QStringList madeFolders;
+    std::vector<std::unique_ptr<WriteLock>> locks;
+    // Locks go before the folders made for them, which are then empty unless written to.
+    const auto finish = [&](FileWriteResult result) {
+        locks.clear();
+        RemoveEmptyFolders(madeFolders);
+        return result;
+    };
+
+    // Where each file's bytes go, and no file twice.
+    std::vector<QString> targets;
+    std::map<QString, std::size_t> keys; // sorted: the order in which files are locked
+    for (const FileToEdit& file : files) {
+        const std::optional<QString> target = WrittenFile(file.path);
+        if (!target)
+            return finish(Result(file.path, QStringLiteral("too many levels of symbolic links")));
+        if (!keys.emplace(FileKey(*target), targets.size()).second)
+            return finish(Result(file.path, QStringLiteral("named twice in one write")));
+        targets.push_back(*target);
+    }
+
+    // Locked file by file, always in one order so that two sets sharing files
+    // cannot wait for each other, and before the files are looked at, which
+    // another set may still be changing.
+    for (const auto& [key, index] : keys) {
+        const QString folder = QFileInfo(key).absolutePath();
+        std::optional<QString> failed;
+        // A folder made here can be removed by another write that made it
+        // too and failed, before the lock is in it: it is made again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (!QFileInfo(folder).isDir()) {
+                if (!files[index].makeFolder)
+                    break; // refused below, as a folder no one is writing in
+                if ((failed = MakeFolder(folder, madeFolders)))
+                    break;
+            }
+            auto lock = std::make_unique<WriteLock>(LockPath(key));
+            failed = lock->take(options.lockWaitMs);
+            if (!failed) {
+                locks.push_back(std::move(lock));
+                break;
+            }
+            if (QFileInfo(folder).isDir())
+                break;
+        }
+        if (failed)
+            return finish(Result(files[index].path, *failed));
+    }
+
+    // Nothing else can be writing the files now: whatever is hidden beside
+    // them was left by a write that was killed.
+    for (const QString& target : targets)
+        RemoveLeftovers(target);
+
+    std::vector<FoundFile> found;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (files[i].read)
+            found.push_back(ReadFound(files[i].path, targets[i], options.readLimit));
+    const FilesEdit edited = edit(found);
+    if (!edited.refusal.isEmpty())
+        return finish({false, edited.refusal, edited.refusedPath});
+
+    // Only files that were locked are written, each once.
+    std::vector<QString> written;
+    std::set<std::size_t> seen;
+    for (const FileContent& file : edited.files) {
+        const std::optional<QString> target = WrittenFile(file.path);
+        const auto known = target ? keys.find(FileKey(*target)) : keys.end();
+        if (known == keys.end())
+            return finish(Result(file.path, QStringLiteral("not locked for the write")));
+        if (!seen.insert(known->second).second)
+            return finish(Result(file.path, QStringLiteral("named twice in one write")));
+        written.push_back(targets[known->second]);
+    }
+    return finish(WriteAll(edited.files, written, true, options, madeFolders));
 }
 
 bool SameFile(const QString& a, const QString& b)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 // The outcome of a write: the file at `path` holds the bytes, or it is as it
@@ -25,6 +26,8 @@ struct FileWriteResult {
 // regular file (a folder, a device, a pipe, a socket) is refused: the swap
 // would put a regular file in its place. A symbolic link is written through to
 // its target; a chain of links that loops is refused. The folder must exist.
+// A read-only file (one without its owner's write permission, or one the
+// program may not write) is refused with "read-only", whoever runs it.
 [[nodiscard]] FileWriteResult ReplaceFile(const QString& path, QByteArrayView bytes);
 
 // Whether two paths name one file, however they are written: links and
@@ -58,10 +61,58 @@ struct ReplaceOptions {
     std::function<void(std::size_t)> beforeMove;
     // How long to wait for another write of one of the files to finish.
     int lockWaitMs = 10000;
+    // The most bytes EditFiles reads of one file; a larger file is not read.
+    qint64 readLimit = 8 * 1024 * 1024;
 };
 
 // The same, with options. While a set of more than one file is written, each
-// file whose folder exists is locked (a hidden ".NAME.lock" beside it, gone
-// afterwards), so that two programs writing the same set one after the other
-// never leave one file of each.
+// file is locked (a hidden ".NAME.lock" beside it, gone afterwards; a missing
+// folder is made first for a file that makes its folder), so that two
+// programs writing the same set one after the other never leave one file of
+// each. A lock is held by a running program: one left by a program that was
+// killed is taken over at once, and one whose holder runs is waited for, then
+// reported as "another export of this file is running"; a lock that is not a
+// regular file (a pipe, say) is refused without waiting. What a killed write
+// left hidden beside a locked file (its new files, copies of old ones) is
+// removed. Hidden names too long for the system take a hash of the file's name.
 [[nodiscard]] FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const ReplaceOptions& options);
+
+// A file an edit may change, locked before it is read.
+struct FileToEdit {
+    QString path;
+    bool read = true;        // its bytes are handed to the edit
+    bool makeFolder = false; // a missing folder is made for its lock, and removed if nothing is written there
+};
+
+// A file as the edit found it, under its lock.
+struct FoundFile {
+    enum class Problem {
+        None,       // read whole, or not there
+        NotRegular, // something other than a regular file, links followed
+        TooLarge,   // beyond the options' read limit
+        Unreadable, // the system refused: reason says why
+    };
+    QString path;                    // as the caller named it
+    std::optional<QByteArray> bytes; // nothing when there is no file, or it could not be read
+    Problem problem = Problem::None;
+    QString reason;
+};
+
+// What an edit makes of the files it found.
+struct FilesEdit {
+    // The files to write, each one of the files locked; the others stay as they are.
+    std::vector<FileContent> files;
+    // When not empty nothing is written, and the result carries this reason and path.
+    QString refusal;
+    QString refusedPath;
+};
+
+// Reads, edits and writes the files as one step that no other edit or set of
+// them can come between: every file is locked as ReplaceFiles locks a set,
+// then the files marked read are read (opened without waiting, and only a
+// regular file, links followed, is read: a pipe cannot hold the edit), then
+// edit says what to write, which is written all or nothing as ReplaceFiles
+// writes.
+[[nodiscard]] FileWriteResult EditFiles(const std::vector<FileToEdit>& files,
+                                        const std::function<FilesEdit(const std::vector<FoundFile>&)>& edit,
+                                        const ReplaceOptions& options = {});

@@ -1,6 +1,6 @@
 #include "design/colour_resource_files.h"
 
-#include "core/file_reader.h"
+#include "design/colour_resolver.h"
 #include "xmlgen/colour_text.h"
 #include "xmlgen/element_attributes.h"
 #include "xmlgen/utf8_writer.h"
@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <deque>
 
 namespace {
 
@@ -223,27 +224,85 @@ QString Described(const Definition& d)
                                                                 : QStringLiteral("<%1>").arg(d.element);
 }
 
-// The file's bytes; nothing when there is no file.
-struct Existing {
-    std::optional<QByteArray> bytes;
-    QString error;
+// The edit that removes a definition: its whole line when it is alone on it.
+Edit RemovalEdit(const Resources& r, const Definition& d)
+{
+    const qsizetype end = d.selfClosing ? d.tagEnd : r.text.indexOf(QLatin1Char('>'), d.contentEnd) + 1;
+    const auto [start, blank] = LineStart(r.text, d.tagStart);
+    qsizetype after = end;
+    while (after < r.text.size() && (r.text[after] == QLatin1Char(' ') || r.text[after] == QLatin1Char('\t')))
+        ++after;
+    if (blank && after < r.text.size() && (r.text[after] == QLatin1Char('\n') || r.text[after] == QLatin1Char('\r'))) {
+        if (r.text[after] == QLatin1Char('\r') && after + 1 < r.text.size() && r.text[after + 1] == QLatin1Char('\n'))
+            ++after;
+        return {start, after + 1 - start, {}};
+    }
+    return {d.tagStart, end - d.tagStart, {}};
+}
+
+// The text with the edits made, from the end so that each edit's place is
+// still where it was found.
+QString Edited(QString text, std::vector<Edit> edits)
+{
+    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at > b.at; });
+    for (const Edit& edit : edits)
+        text.replace(edit.at, edit.length, edit.text);
+    return text;
+}
+
+QString NewColoursFile(const std::vector<ColourEntry>& entries)
+{
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n");
+    for (const ColourEntry& entry : entries)
+        text += QStringLiteral("    ") + ColourElement(entry) + QLatin1Char('\n');
+    return text + QStringLiteral("</resources>\n");
+}
+
+// A values file of the res folder as an export edits it.
+struct ValuesFile {
+    QString path;
+    bool night = false;                 // in values-night/
+    bool colours = false;               // a colors.xml, which takes the new names
+    std::optional<QByteArray> original; // nothing when there is no file yet
+    Resources read;
+    std::vector<Edit> edits;
+    std::vector<ColourEntry> added;
 };
 
-// One byte past the limit is read, for the reader to refuse a larger file.
-Existing ReadExisting(const QString& path)
+// A colour definition found in one of the files.
+struct Found {
+    ValuesFile* file;
+    const Definition* definition;
+};
+
+// The colour a value stands for under the definitions: its own, or the one
+// its reference comes to.
+std::optional<ColourValue> ValueOfText(const QString& text, const ColourResolver& resolve, bool night)
 {
-    FileReadResult read = ReadRegularFile(path, ColoursFileLimit + 1);
-    switch (read.fault) {
-    case FileReadResult::Fault::None:
-        return {std::move(read.bytes), {}};
-    case FileReadResult::Fault::Missing:
-        return {};
-    case FileReadResult::Fault::NotRegular:
-        return {std::nullopt, QCoreApplication::translate("ColourFiles", "不是普通文件")};
-    case FileReadResult::Fault::Unreadable:
-        break;
-    }
-    return {std::nullopt, read.detail};
+    if (const std::optional<ColourValue> value = ParseColourText(text.trimmed()))
+        return value;
+    const QString prefix = QStringLiteral("@color/");
+    if (!text.startsWith(prefix))
+        return std::nullopt;
+    const ColourLookup lookup = resolve(text.mid(prefix.size()));
+    if (!lookup.colour)
+        return std::nullopt;
+    return night ? lookup.colour->night.value_or(lookup.colour->day) : lookup.colour->day;
+}
+
+QString CannotUpdate(const QString& path, const QString& reason)
+{
+    return QCoreApplication::translate("ColourFiles", "不能更新 %1：%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString CannotRead(const QString& path, const FoundFile& found)
+{
+    QString reason = found.reason;
+    if (found.problem == FoundFile::Problem::NotRegular)
+        reason = QCoreApplication::translate("ColourFiles", "不是普通文件");
+    else if (found.problem == FoundFile::Problem::TooLarge)
+        reason = QCoreApplication::translate("ColourFiles", "文件太大（超过 8 MiB）");
+    return QCoreApplication::translate("ColourFiles", "不能读取 %1：%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 } // namespace
@@ -262,13 +321,8 @@ ColoursFileRead ReadColoursFile(const QByteArray& bytes)
 
 ColoursFileUpdate UpdateColoursFile(const std::optional<QByteArray>& existing, const std::vector<ColourEntry>& entries)
 {
-    if (!existing) {
-        QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n");
-        for (const ColourEntry& entry : entries)
-            text += QStringLiteral("    ") + ColourElement(entry) + QLatin1Char('\n');
-        text += QStringLiteral("</resources>\n");
-        return {Utf8DocumentBytes(text), {}};
-    }
+    if (!existing)
+        return {Utf8DocumentBytes(NewColoursFile(entries)), {}};
 
     const Resources r = ReadResources(*existing);
     if (!r.error.isEmpty())
@@ -299,20 +353,18 @@ ColoursFileUpdate UpdateColoursFile(const std::optional<QByteArray>& existing, c
     }
     if (!added.empty())
         edits.push_back(AppendEdit(r, added));
-
-    // From the end, so that each edit's place is still where it was found.
-    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.at > b.at; });
-    QString text = r.text;
-    for (const Edit& edit : edits)
-        text.replace(edit.at, edit.length, edit.text);
-    return {(r.bom ? Utf8Bom : QByteArray()) + Utf8DocumentBytes(text), {}};
+    return {(r.bom ? Utf8Bom : QByteArray()) + Utf8DocumentBytes(Edited(r.text, std::move(edits))), {}};
 }
 
 std::vector<ColourEntry> ColourEntriesOf(const std::vector<ColourResource>& resources, bool night)
 {
     std::vector<ColourEntry> entries;
-    for (const ColourResource& resource : resources)
-        entries.push_back({resource.name, ColourToText(night ? resource.night.value_or(resource.day) : resource.day)});
+    for (const ColourResource& resource : resources) {
+        if (!night)
+            entries.push_back({resource.name, ColourToText(resource.day)});
+        else if (resource.night && *resource.night != resource.day)
+            entries.push_back({resource.name, ColourToText(*resource.night)});
+    }
     return entries;
 }
 
@@ -322,62 +374,185 @@ bool AnyNightValue(const std::vector<ColourResource>& resources)
                        [](const ColourResource& r) { return r.night && *r.night != r.day; });
 }
 
-ColourFiles ColourFilesFor(const QString& resDir, const std::vector<ColourResource>& resources)
+std::vector<FileToEdit> ColourFilesToEdit(const QString& resDir, const std::vector<ColourResource>& resources)
+{
+    std::vector<FileToEdit> files;
+    if (resources.empty())
+        return files;
+    const QDir res(resDir);
+    const auto folder = [&](const QString& name, bool needed) {
+        const QDir values(res.filePath(name));
+        const QString colours = values.filePath(QStringLiteral("colors.xml"));
+        if (!needed && !values.exists())
+            return;
+        bool haveColours = false;
+        for (const QFileInfo& info :
+             values.entryInfoList({QStringLiteral("*.xml")}, QDir::Files | QDir::Readable, QDir::Name)) {
+            const bool isColours = info.fileName() == QLatin1String("colors.xml");
+            haveColours = haveColours || isColours;
+            files.push_back({values.filePath(info.fileName()), true, isColours});
+        }
+        if (!haveColours)
+            files.push_back({colours, true, true});
+    };
+    folder(QStringLiteral("values"), true);
+    folder(QStringLiteral("values-night"), AnyNightValue(resources));
+    return files;
+}
+
+ColourFilesEdit EditColourFiles(const QString& resDir, const std::vector<ColourResource>& resources,
+                                const std::vector<FoundFile>& found)
 {
     if (resources.empty())
         return {};
     const QDir res(resDir);
-    const QString dayPath = res.filePath(QStringLiteral("values/colors.xml"));
-    const QString nightPath = res.filePath(QStringLiteral("values-night/colors.xml"));
+    const QString dayFolder = QDir::cleanPath(res.absoluteFilePath(QStringLiteral("values")));
+    const QString nightFolder = QDir::cleanPath(res.absoluteFilePath(QStringLiteral("values-night")));
+    const auto refused = [](const QString& path, const QString& error) { return ColourFilesEdit{{}, {}, error, path}; };
 
-    const std::vector<ColourEntry> day = ColourEntriesOf(resources, false);
-    const std::vector<ColourEntry> night = ColourEntriesOf(resources, true);
-    const bool nightDiffers = AnyNightValue(resources);
-
-    ColourFiles result;
-    // Adds the file to the result, or makes the result its refusal.
-    const auto add = [&result](const QString& path, const std::vector<ColourEntry>& entries,
-                               const std::optional<QByteArray>& existing) {
-        ColoursFileUpdate update = UpdateColoursFile(existing, entries);
-        if (!update.error.isEmpty()) {
-            result = {{},
-                      QCoreApplication::translate("ColourFiles", "不能更新 %1：%2")
-                          .arg(QDir::toNativeSeparators(path), update.error)};
-            return false;
+    // The files as read; a colors file must be readable, the others are
+    // passed over when they are not, as Android's tools would refuse them.
+    // A deque: the definitions found keep pointing at their files as colors files join.
+    std::deque<ValuesFile> files;
+    for (const FoundFile& each : found) {
+        const QFileInfo info(each.path);
+        const QString folder = QDir::cleanPath(info.absolutePath());
+        if (folder != dayFolder && folder != nightFolder)
+            continue;
+        ValuesFile file;
+        file.path = each.path;
+        file.night = folder == nightFolder;
+        file.colours = info.fileName() == QLatin1String("colors.xml");
+        if (each.problem != FoundFile::Problem::None) {
+            if (file.colours)
+                return refused(each.path, CannotRead(each.path, each));
+            continue;
         }
-        result.files.push_back({path, std::move(update.bytes), true});
-        return true;
-    };
-    const auto readError = [](const QString& path, const QString& reason) {
-        return ColourFiles{
-            {},
-            QCoreApplication::translate("ColourFiles", "不能读取 %1：%2").arg(QDir::toNativeSeparators(path), reason)};
-    };
-
-    const Existing dayFile = ReadExisting(dayPath);
-    if (!dayFile.error.isEmpty())
-        return readError(dayPath, dayFile.error);
-    if (!add(dayPath, day, dayFile.bytes))
-        return result;
-
-    const Existing nightFile = ReadExisting(nightPath);
-    if (!nightFile.error.isEmpty())
-        return readError(nightPath, nightFile.error);
-    bool nightDefinesOne = false;
-    if (nightFile.bytes) {
-        const ColoursFileRead read = ReadColoursFile(*nightFile.bytes);
-        // A file that cannot be read might hold an old night value: it is
-        // refused rather than left.
-        if (!read.error.isEmpty())
-            return {{},
-                    QCoreApplication::translate("ColourFiles", "不能更新 %1：%2")
-                        .arg(QDir::toNativeSeparators(nightPath), read.error)};
-        nightDefinesOne = std::any_of(read.colours.begin(), read.colours.end(), [&resources](const ColourEntry& c) {
-            return std::any_of(resources.begin(), resources.end(),
-                               [&c](const ColourResource& r) { return r.name == c.name; });
-        });
+        if (each.bytes) {
+            file.read = ReadResources(*each.bytes);
+            if (!file.read.error.isEmpty()) {
+                if (file.colours)
+                    return refused(each.path, CannotUpdate(each.path, file.read.error));
+                continue;
+            }
+            file.original = each.bytes;
+        }
+        files.push_back(std::move(file));
     }
-    if (nightDiffers || nightDefinesOne)
-        add(nightPath, night, nightFile.bytes);
+    const auto coloursFile = [&](bool night) -> ValuesFile& {
+        for (ValuesFile& file : files)
+            if (file.colours && file.night == night)
+                return file;
+        ValuesFile file;
+        file.path = QDir(night ? nightFolder : dayFolder).filePath(QStringLiteral("colors.xml"));
+        file.night = night;
+        file.colours = true;
+        files.push_back(std::move(file));
+        return files.back();
+    };
+    coloursFile(false);
+    if (AnyNightValue(resources))
+        coloursFile(true);
+
+    // References are followed through the definitions as they will be.
+    ColourDefinitions definitions;
+    for (const ValuesFile& file : files)
+        for (const Definition& d : file.read.definitions)
+            if (d.colour())
+                (file.night ? definitions.night : definitions.day).emplace(d.name, d.value);
+    for (const ColourResource& resource : resources) {
+        definitions.day[resource.name] = ColourToText(resource.day);
+        if (resource.night && *resource.night != resource.day)
+            definitions.night[resource.name] = ColourToText(*resource.night);
+        else
+            definitions.night.erase(resource.name);
+    }
+    const ColourResolver resolve = ResolverFor(std::move(definitions));
+
+    ColourFilesEdit result;
+    const auto definitionsOf = [&files](const QString& name, bool night) {
+        std::vector<Found> all;
+        for (ValuesFile& file : files)
+            if (file.night == night)
+                for (const Definition& d : file.read.definitions)
+                    if (d.name == name && d.colour())
+                        all.push_back({&file, &d});
+        return all;
+    };
+    // Gives the name its value in the folder; an error when it cannot.
+    const auto give = [&](const QString& name, ColourValue value, bool night) -> std::optional<ColourFilesEdit> {
+        const QString text = ColourToText(value);
+        const std::vector<Found> all = definitionsOf(name, night);
+        if (all.size() > 1) {
+            const QString message =
+                all[0].file == all[1].file
+                    ? CannotUpdate(all[1].file->path,
+                                   QCoreApplication::translate("ColourFiles", "颜色“%1”定义了不止一次").arg(name))
+                    : QCoreApplication::translate("ColourFiles", "颜色“%1”在 %2 和 %3 里都有定义")
+                          .arg(name, QDir::toNativeSeparators(all[0].file->path),
+                               QDir::toNativeSeparators(all[1].file->path));
+            return refused(all[1].file->path, message);
+        }
+        if (all.size() == 1) {
+            const Found& at = all.front();
+            if (ValueOfText(at.definition->value, resolve, night) != value) {
+                at.file->edits.push_back(ValueEdit(at.file->read, *at.definition, text));
+                result.changes.push_back({name, at.file->path, at.definition->value, text, false});
+            }
+            return std::nullopt;
+        }
+        ValuesFile& colours = coloursFile(night);
+        for (const Definition& d : colours.read.definitions)
+            if (d.name == name)
+                return refused(colours.path, CannotUpdate(colours.path, QCoreApplication::translate(
+                                                                            "ColourFiles", "“%1”已定义为 %2，不是颜色")
+                                                                            .arg(name, Described(d))));
+        colours.added.push_back({name, text});
+        return std::nullopt;
+    };
+
+    for (const ColourResource& resource : resources) {
+        if (std::optional<ColourFilesEdit> failed = give(resource.name, resource.day, false))
+            return *failed;
+        if (resource.night && *resource.night != resource.day) {
+            if (std::optional<ColourFilesEdit> failed = give(resource.name, *resource.night, true))
+                return *failed;
+            continue;
+        }
+        // An old night value must not outlive the change back to one value.
+        for (const Found& at : definitionsOf(resource.name, true)) {
+            at.file->edits.push_back(RemovalEdit(at.file->read, *at.definition));
+            if (ValueOfText(at.definition->value, resolve, true) != resource.day)
+                result.changes.push_back(
+                    {resource.name, at.file->path, at.definition->value, ColourToText(resource.day), true});
+        }
+    }
+
+    for (ValuesFile& file : files) {
+        if (file.edits.empty() && file.added.empty())
+            continue;
+        QByteArray bytes;
+        if (!file.original) {
+            bytes = Utf8DocumentBytes(NewColoursFile(file.added));
+        } else {
+            if (!file.added.empty())
+                file.edits.push_back(AppendEdit(file.read, file.added));
+            bytes = (file.read.bom ? Utf8Bom : QByteArray()) + Utf8DocumentBytes(Edited(file.read.text, file.edits));
+        }
+        if (file.original && bytes == *file.original)
+            continue;
+        result.files.push_back({file.path, std::move(bytes), file.colours});
+    }
     return result;
+}
+
+QStringList ColourChangeNotes(const std::vector<ColourChange>& changes)
+{
+    QStringList notes;
+    for (const ColourChange& change : changes)
+        notes << (change.removed
+                      ? QCoreApplication::translate("ColourFiles", "删除了 %2 里颜色 %1 的夜间值 %3：夜间也用 %4")
+                      : QCoreApplication::translate("ColourFiles", "%2 里的颜色 %1 从 %3 改成了 %4"))
+                     .arg(change.name, QDir::toNativeSeparators(change.path), change.oldValue, change.newValue);
+    return notes;
 }

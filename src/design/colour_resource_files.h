@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -49,20 +50,48 @@ struct ColoursFileUpdate {
 // colour more than once.
 ColoursFileUpdate UpdateColoursFile(const std::optional<QByteArray>& existing, const std::vector<ColourEntry>& entries);
 
-// The colors file entries of the resources: their day values, or their night
-// values (the day value where there is none).
+// The colors file entries of the resources: their day values, or the night
+// values of those whose night value differs from the day value (the others
+// take their day value at night from values/).
 std::vector<ColourEntry> ColourEntriesOf(const std::vector<ColourResource>& resources, bool night);
 // Whether any resource has a night value of its own.
 bool AnyNightValue(const std::vector<ColourResource>& resources);
 
-struct ColourFiles {
-    std::vector<FileContent> files; // each makes its folder when missing
-    QString error;                  // names the file and why; no files then
+// A colour an export changes that the res folder already defined.
+struct ColourChange {
+    QString name;
+    QString path;         // the values file that defines it
+    QString oldValue;     // as written there
+    QString newValue;     // as written now; for a definition removed, the value the name now takes there
+    bool removed = false; // a night definition removed: the name takes its day value at night
+
+    bool operator==(const ColourChange&) const = default;
 };
 
-// The colors files under the res folder that hold the resources: values/
-// with their day values; values-night/ with their night values (the day value
-// where there is none) when one differs from its day value, or when that file
-// already defines one of them, so that an old night value never outlives the
-// change back to one value. Nothing when there are no resources.
-ColourFiles ColourFilesFor(const QString& resDir, const std::vector<ColourResource>& resources);
+// The values files an export of the resources reads, and may edit, under the
+// res folder: every .xml file of values/ and values-night/, and the colors
+// files there (values-night/colors.xml only when that folder is there or a
+// night value differs), which make their folders.
+std::vector<FileToEdit> ColourFilesToEdit(const QString& resDir, const std::vector<ColourResource>& resources);
+
+struct ColourFilesEdit {
+    std::vector<FileContent> files; // those that change
+    std::vector<ColourChange> changes;
+    QString error; // names the file and why; no files then
+    QString errorPath;
+};
+
+// The edit of the values files, found as ColourFilesToEdit names them, that
+// gives the app the resources. A name takes its day value where a file of
+// values/ defines it, else in a new entry of values/colors.xml; a name whose
+// night value differs takes it likewise in values-night/; a name whose night
+// value does not differ loses its definitions in values-night/, so that it
+// shows its day value at night. A definition whose value, references
+// followed, is already the colour keeps its text. Refused: a colors file
+// that cannot be read or edited, a name defined as a colour twice in one
+// folder. Another values file that cannot be read is passed over.
+ColourFilesEdit EditColourFiles(const QString& resDir, const std::vector<ColourResource>& resources,
+                                const std::vector<FoundFile>& found);
+
+// The changes as notes for the user, one line each.
+QStringList ColourChangeNotes(const std::vector<ColourChange>& changes);

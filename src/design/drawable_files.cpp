@@ -52,21 +52,61 @@ ExportFiles ExportFilesFor(const AnyDesign& design, const QString& chosenPath, c
         return result;
     }
     result.files = std::move(*drawables);
-    const std::vector<ColourResource> resources = ColourResourcesOf(design);
-    if (resDir.isEmpty() || resources.empty())
-        return result;
-    ColourFiles colours = ColourFilesFor(resDir, resources);
-    if (!colours.error.isEmpty()) {
-        result.files.clear();
-        result.colourFileProblem = colours.error;
-        return result;
+    if (!resDir.isEmpty()) {
+        result.resDir = resDir;
+        result.colours = ColourResourcesOf(design);
     }
-    for (FileContent& file : colours.files)
-        result.files.push_back(std::move(file));
     return result;
 }
 
-FileWriteResult WriteExportFiles(const std::vector<ExportFile>& files)
+QStringList ExportFiles::paths() const
 {
-    return ReplaceFiles(files);
+    QStringList all;
+    for (const ExportFile& file : files)
+        all << file.path;
+    for (const FileToEdit& file : ColourFilesToEdit(resDir, colours))
+        all << file.path;
+    return all;
+}
+
+ExportWritten WriteExportFiles(const ExportFiles& files, const ReplaceOptions& options)
+{
+    ExportWritten written;
+    const auto done = [&written](const std::vector<FileContent>& contents) {
+        if (!written)
+            return;
+        for (const FileContent& file : contents)
+            written.paths << file.path;
+    };
+    if (files.colours.empty()) {
+        written.result = ReplaceFiles(files.files, options);
+        done(files.files);
+        return written;
+    }
+
+    std::vector<FileToEdit> locked;
+    for (const ExportFile& file : files.files)
+        locked.push_back({file.path, false, file.makeFolder});
+    for (FileToEdit& file : ColourFilesToEdit(files.resDir, files.colours))
+        locked.push_back(std::move(file));
+    std::vector<FileContent> contents;
+    written.result = EditFiles(
+        locked,
+        [&](const std::vector<FoundFile>& found) {
+            ColourFilesEdit colours = EditColourFiles(files.resDir, files.colours, found);
+            if (!colours.error.isEmpty()) {
+                written.colourFileProblem = colours.error;
+                return FilesEdit{{}, colours.error, colours.errorPath};
+            }
+            contents = files.files;
+            for (FileContent& file : colours.files)
+                contents.push_back(std::move(file));
+            written.changes = std::move(colours.changes);
+            return FilesEdit{contents, {}, {}};
+        },
+        options);
+    if (!written)
+        written.changes.clear();
+    done(contents);
+    return written;
 }

@@ -279,9 +279,9 @@ TEST_F(AaptAcceptance, CompilesEveryShapeOption)
         const QString path = drawable(QString::fromLatin1(row.file));
         // The writers the export commands use.
         const ExportFiles files =
-            std::visit([](const auto& design) { return ExportFilesFor(design, {}); }, row.design);
+            std::visit([&path](const auto& design) { return ExportFilesFor(design, path); }, row.design);
         ASSERT_TRUE(!files.refused() && files.files.size() == 1) << row.file;
-        ASSERT_TRUE(WriteExportFiles({{path, files.files.front().bytes}})) << row.file;
+        ASSERT_TRUE(WriteExportFiles(files)) << row.file;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << row.file;
         const QString written = QString::fromUtf8(file.readAll());

@@ -4,9 +4,13 @@
 #include "support/window_fixture.h"
 #include "widgets/status_bar.h"
 
+#include "design/colour_names.h"
+#include "design/design_document.h"
 #include "design/resource_name.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QListWidget>
@@ -42,6 +46,34 @@ TEST_F(ExportNotesTest, TheStatusLineWarnsOfANameAndTheRippleVersionAndTheFilesA
     EXPECT_FALSE(ripple.contains(QStringLiteral("建议改名"))) << ripple.toStdString();
     EXPECT_TRUE(platform.messages.empty());
     EXPECT_NE(done, ripple);
+}
+
+// A colour the app already had, changed by the export, is told in the status
+// line with its file and both values.
+TEST_F(ExportNotesTest, TheStatusLineListsTheAppsColoursTheExportChanged)
+{
+    settle();
+    ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("app/res/drawable")));
+    ASSERT_TRUE(QDir(temp.path()).mkpath(QStringLiteral("app/res/values")));
+    const QString colours = temp.filePath(QStringLiteral("app/res/values/colors.xml"));
+    QFile file(colours);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<resources>\n    <color name=\"brand_primary\">#FF3366CC</color>\n</resources>\n");
+    file.close();
+    AnyDesign d = WithColourBound(BackgroundDesign{}, 0, QStringLiteral("brand_primary"));
+    d = WithSlotColour(d, 0, ColourFromRgb(0xFF, 0, 0));
+    window->document->edit(d);
+
+    const QString drawable = temp.filePath(QStringLiteral("app/res/drawable/bg.xml"));
+    platform.fileDialogAnswers.push_back(drawable);
+    ExportBackground(*window);
+    EXPECT_TRUE(platform.messages.empty());
+    const QStringList lines = window->c.statusBar->paneText(1).split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines[0], WrittenText({drawable, colours}));
+    for (const QString& part : {QStringLiteral("brand_primary"), QDir::toNativeSeparators(colours),
+                                QStringLiteral("#FF3366CC"), QStringLiteral("#FF0000")})
+        EXPECT_TRUE(lines[1].contains(part)) << lines[1].toStdString();
 }
 
 // The notes are longer than the status line: it shows what fits, the tooltip

@@ -6,13 +6,17 @@
 #include "support/colour_near.h"
 #include "support/folder_snapshot.h"
 #include "support/program.h"
+#include "xmlgen/colour_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <future>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -117,4 +121,76 @@ TEST_F(ExportColoursCommand, RenderShowsNightValuesWhenAsked)
         // The colour without a name is the same by day and night.
         EXPECT_TRUE(ColoursNear(pixel(image.width() - 1), ColourFromRgb(0x00, 0xE0, 0x80))) << night;
     }
+}
+
+namespace {
+
+// A background project whose start colour is bound to the name.
+void SaveNamedBackground(const QString& path, const QString& name, ColourValue colour)
+{
+    AnyDesign d = WithColourBound(BackgroundDesign{}, 0, name);
+    d = WithSlotColour(d, 0, colour);
+    ProfileFile file;
+    ASSERT_TRUE(WriteProject(file, d));
+    ASSERT_TRUE(file.save(path));
+}
+
+} // namespace
+
+TEST_F(ExportColoursCommand, ExportsIntoOneResFolderAtOnceKeepEveryColour)
+{
+    constexpr int Exports = 10;
+    ASSERT_TRUE(QDir(temp.path()).mkpath(S("app/res/drawable")));
+    for (int i = 0; i < Exports; ++i)
+        SaveNamedBackground(temp.filePath(QStringLiteral("bg_%1.ini").arg(i)), QStringLiteral("name_%1").arg(i),
+                            ColourFromRgb(i, 0x10, 0x20));
+    // The program's copy is placed once, before the exports run side by side.
+    ASSERT_EQ(run({S("--version")}).exitCode, 0);
+    std::vector<std::future<ProgramRun>> running;
+    for (int i = 0; i < Exports; ++i)
+        running.push_back(std::async(std::launch::async, [this, i] {
+            return run({S("export"), temp.filePath(QStringLiteral("bg_%1.ini").arg(i)),
+                        temp.filePath(QStringLiteral("app/res/drawable/bg_%1.xml").arg(i))});
+        }));
+    for (std::future<ProgramRun>& each : running) {
+        const ProgramRun done = each.get();
+        EXPECT_EQ(done.exitCode, 0) << done.err.toStdString();
+    }
+    const QByteArray colours = bytes("app/res/values/colors.xml");
+    for (int i = 0; i < Exports; ++i)
+        EXPECT_TRUE(colours.contains(QStringLiteral("<color name=\"name_%1\">%2</color>")
+                                         .arg(i)
+                                         .arg(ColourToText(ColourFromRgb(i, 0x10, 0x20)))
+                                         .toUtf8()))
+            << i << "\n"
+            << colours.toStdString();
+}
+
+TEST_F(ExportColoursCommand, ChangesToTheAppsColoursArePrintedAndNoColourIsDefinedTwice)
+{
+    ASSERT_TRUE(QDir(temp.path()).mkpath(S("app/res/drawable")));
+    ASSERT_TRUE(QDir(temp.path()).mkpath(S("app/res/values")));
+    const QByteArray palette = "<resources>\n    <color name=\"brand_start\">#FF3366CC</color>\n</resources>\n";
+    QFile file(path("app/res/values/palette.xml"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(palette);
+    file.close();
+    SaveNamedBackground(path("bg.ini"), S("brand_start"), ColourFromRgb(0xFF, 0, 0));
+    const ProgramRun exported = run({S("export"), path("bg.ini"), path("app/res/drawable/bg.xml")});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    // Changed where it is defined, and said so on a line of its own.
+    EXPECT_EQ(bytes("app/res/values/palette.xml"),
+              "<resources>\n    <color name=\"brand_start\">#FF0000</color>\n</resources>\n");
+    EXPECT_FALSE(QFileInfo::exists(path("app/res/values/colors.xml")));
+    const QList<QByteArray> lines = exported.err.split('\n');
+    const auto change = std::find_if(lines.begin(), lines.end(), [](const QByteArray& line) {
+        return line.contains("brand_start") && line.contains("#FF3366CC") && line.contains("#FF0000");
+    });
+    ASSERT_NE(change, lines.end()) << exported.err.toStdString();
+    EXPECT_TRUE(change->contains(QDir::toNativeSeparators(path("app/res/values/palette.xml")).toUtf8()));
+
+    // The same export again changes nothing, and says nothing about it.
+    const ProgramRun again = run({S("export"), path("bg.ini"), path("app/res/drawable/bg.xml")});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_FALSE(again.err.contains("brand_start")) << again.err.toStdString();
 }

@@ -1,17 +1,24 @@
 #include "core/file_writer.h"
+#include "support/file_size_limit.h"
 #include "support/folder_snapshot.h"
 #include "support/non_regular_files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <gtest/gtest.h>
 #include <map>
+#include <thread>
+#include <tuple>
 
 namespace {
 
@@ -319,38 +326,195 @@ TEST_F(ReplaceSet, TwoWritesOfOneSetNeverInterleave)
 
 TEST_F(ReplaceSet, AWriteUnderWayElsewhereIsWaitedForThenRefused)
 {
-    // Another program holds the lock of the second file for longer than the wait.
+    // Another program holds the lock of the second file for longer than the
+    // wait, and has held it long enough to look forgotten: while it runs, its
+    // lock is its own.
     QLockFile other(path(".two.xml.lock"));
     ASSERT_TRUE(other.tryLock());
+    {
+        QFile lock(path(".two.xml.lock"));
+        ASSERT_TRUE(lock.open(QIODevice::Append));
+        ASSERT_TRUE(
+            lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
     ReplaceOptions options;
     options.lockWaitMs = 50;
     const FileWriteResult result = ReplaceFiles({{path("one.xml"), "new one"}, {path("two.xml"), "new two"}}, options);
     EXPECT_FALSE(result);
     EXPECT_EQ(result.path, path("two.xml"));
-    EXPECT_TRUE(result.reason.startsWith(QStringLiteral("another program is writing it (its lock: ") +
-                                         QDir::toNativeSeparators(path(".two.xml.lock"))))
-        << result.reason.toStdString();
+    EXPECT_EQ(result.reason.toStdString(), "another export of this file is running");
     other.unlock();
     EXPECT_EQ(FolderSnapshot(temp.path()),
               (std::map<QString, QByteArray>{{"one.xml", "old one"}, {"two.xml", "old two"}}));
 }
 
+TEST_F(ReplaceSet, AnotherWriteOfTheSameProcessIsWaitedForToo)
+{
+    // A write that meets a set under way in another thread is told the truth.
+    std::optional<FileWriteResult> second;
+    ReplaceOptions first;
+    first.beforeMove = [&](std::size_t index) {
+        if (index != 0)
+            return;
+        ReplaceOptions impatient;
+        impatient.lockWaitMs = 0;
+        second = std::async(std::launch::async, [&] {
+                     return ReplaceFiles({{path("two.xml"), "second two"}, {path("three.xml"), "three"}}, impatient);
+                 }).get();
+    };
+    ASSERT_TRUE(ReplaceFiles({{path("one.xml"), "first one"}, {path("two.xml"), "first two"}}, first));
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(*second);
+    EXPECT_EQ(second->reason.toStdString(), "another export of this file is running");
+    EXPECT_EQ(FolderSnapshot(temp.path()),
+              (std::map<QString, QByteArray>{{"one.xml", "first one"}, {"two.xml", "first two"}}));
+}
+
 TEST_F(ReplaceSet, ClearsWhatAKilledWriteOfItsFilesLeftHidden)
 {
     // A write killed after making its new files whole, before they took their
-    // places, leaves them hidden beside the files; an old file's copy may have
-    // been named to the user, so it stays.
+    // places, leaves them hidden beside the files, with copies of the old
+    // ones; a copy named to the user after a failed write is kept.
     Put(path(".one.xml.0123abcd.new"), "killed one");
+    Put(path(".one.xml.0123abcd.new.AbC123"), "killed while being made");
     Put(path(".two.xml.89abcdef.new"), "killed two");
-    Put(path(".one.xml.0123abcd.old"), "kept copy");
+    Put(path(".one.xml.0123abcd.old"), "copy of a killed write");
+    Put(path(".one.xml.456789ab.kept"), "kept copy");
     Put(path(".other.xml.0123abcd.new"), "another file's");
+    Put(path(".other.xml.0123abcd.old"), "another file's copy");
     ASSERT_TRUE(ReplaceFiles({{path("one.xml"), "new one"}, {path("two.xml"), "new two"}}));
-    EXPECT_EQ(FolderSnapshot(temp.path()), (std::map<QString, QByteArray>{{".one.xml.0123abcd.old", "kept copy"},
-                                                                          {".other.xml.0123abcd.new", "another file's"},
-                                                                          {"one.xml", "new one"},
-                                                                          {"two.xml", "new two"}}));
+    EXPECT_EQ(FolderSnapshot(temp.path()),
+              (std::map<QString, QByteArray>{{".one.xml.456789ab.kept", "kept copy"},
+                                             {".other.xml.0123abcd.new", "another file's"},
+                                             {".other.xml.0123abcd.old", "another file's copy"},
+                                             {"one.xml", "new one"},
+                                             {"two.xml", "new two"}}));
 }
 
+namespace {
+
+// A name of the given length in bytes, in Chinese where it can be: three
+// bytes a character, so that a cut in the middle of one would show.
+QString LongName(int bytes, const char* end)
+{
+    QString name;
+    while (name.toUtf8().size() + 3 + int(strlen(end)) <= bytes)
+        name += QString::fromUtf8("色");
+    while (name.toUtf8().size() + int(strlen(end)) < bytes)
+        name += QLatin1Char('a');
+    return name + QString::fromLatin1(end);
+}
+
+} // namespace
+
+TEST_F(ReplaceSet, LongNamesTakeHiddenNamesThatFit)
+{
+    // Names at and near the longest a folder entry can have: their locks and
+    // hidden new files take a shortened name.
+    const QString longest = LongName(255, ".xml");
+    const QString near = LongName(248, ".xml");
+    ASSERT_EQ(longest.toUtf8().size(), 255);
+    Put(temp.filePath(near), "old");
+    const FileWriteResult result = ReplaceFiles(
+        {{temp.filePath(near), "new near"}, {temp.filePath(longest), "new longest"}, {path("one.xml"), "1"}});
+    ASSERT_TRUE(result) << result.reason.toStdString();
+    EXPECT_EQ(FolderSnapshot(temp.path()),
+              (std::map<QString, QByteArray>{
+                  {near, "new near"}, {longest, "new longest"}, {"one.xml", "1"}, {"two.xml", "old two"}}));
+}
+
+TEST_F(ReplaceSet, ReadOnlyFilesAreRefusedAsALoneFileIs)
+{
+    // Whoever runs the program: a file its owner made read-only is not replaced.
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path("two.xml"), readOnly));
+    const struct {
+        const char* name;
+        std::vector<FileContent> files;
+    } cases[] = {
+        {"a lone file", {{path("two.xml"), "new two"}}},
+        {"a pair", {{path("one.xml"), "new one"}, {path("two.xml"), "new two"}}},
+        {"a drawable and its colours",
+         {{path("bg.xml"), "bg"}, {path("values/colors.xml"), "c", true}, {path("two.xml"), "t"}}},
+    };
+    const std::map<QString, QByteArray> before = FolderSnapshot(temp.path());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileWriteResult result = ReplaceFiles(c.files);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.path, path("two.xml"));
+        EXPECT_EQ(result.reason.toStdString(), "read-only");
+        EXPECT_EQ(FolderSnapshot(temp.path()), before);
+        EXPECT_FALSE(QFile::permissions(path("two.xml")) & QFileDevice::WriteOwner);
+    }
+    ASSERT_TRUE(QFile::setPermissions(path("two.xml"), readOnly | QFileDevice::WriteOwner));
+}
+
+#ifdef Q_OS_UNIX
+TEST_F(ReplaceSet, AWriteKilledHalfWayIsClearedByTheNext)
+{
+    // A copy of the program is killed between its moves: one file replaced,
+    // the other not, its lock files, new files and copies left behind.
+    const QString longName = LongName(250, ".xml");
+    Put(temp.filePath(longName), "old long");
+    const std::vector<FileContent> files{
+        {path("one.xml"), "killed one"}, {temp.filePath(longName), "killed long"}, {path("two.xml"), "killed two"}};
+    const std::optional<bool> killed = InChildProcess([&] {
+        ReplaceOptions options;
+        options.beforeMove = [](std::size_t index) {
+            if (index == 1)
+                ::raise(SIGKILL);
+        };
+        return bool(ReplaceFiles(files, options));
+    });
+    ASSERT_FALSE(killed);
+    const std::map<QString, QByteArray> left = FolderSnapshot(temp.path());
+    ASSERT_GT(left.size(), 3u + 3u); // the files, and what the killed write hid beside them
+    EXPECT_TRUE(left.count(".one.xml.lock"));
+
+    // Its locks are free at once: the next write does not wait.
+    ReplaceOptions impatient;
+    impatient.lockWaitMs = 0;
+    const FileWriteResult result = ReplaceFiles(
+        {{path("one.xml"), "new one"}, {temp.filePath(longName), "new long"}, {path("two.xml"), "new two"}}, impatient);
+    ASSERT_TRUE(result) << result.reason.toStdString();
+    EXPECT_EQ(FolderSnapshot(temp.path()),
+              (std::map<QString, QByteArray>{{longName, "new long"}, {"one.xml", "new one"}, {"two.xml", "new two"}}));
+}
+
+TEST_F(ReplaceSet, ALockThatIsNotARegularFileIsRefusedWithoutWaiting)
+{
+    const struct {
+        const char* name;
+        std::function<bool()> arrange;
+    } cases[] = {
+        {"a pipe", [this] { return MakeSpecialFile(SpecialFile::Fifo, path(".two.xml.lock")); }},
+        {"a link to a pipe",
+         [this] {
+             return MakeSpecialFile(SpecialFile::Fifo, path("pipe")) &&
+                    QFile::link(path("pipe"), path(".two.xml.lock"));
+         }},
+        {"a link to nothing", [this] { return QFile::link(path("nowhere/lock"), path(".two.xml.lock")); }},
+        {"a folder", [this] { return QDir(temp.path()).mkdir(QStringLiteral(".two.xml.lock")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.arrange());
+        const std::map<QString, QByteArray> before = FolderSnapshot(temp.path());
+        // In a copy of the program, which a hang cannot hold for more than a minute.
+        const std::optional<bool> refused = InChildProcess([&] {
+            const FileWriteResult result = ReplaceFiles({{path("one.xml"), "new one"}, {path("two.xml"), "new two"}});
+            return !result && result.path == path("two.xml") &&
+                   result.reason == QStringLiteral("its lock file is not a regular file");
+        });
+        EXPECT_EQ(refused, std::optional<bool>(true));
+        EXPECT_EQ(FolderSnapshot(temp.path()), before);
+        QFile::remove(path(".two.xml.lock"));
+        QFile::remove(path("pipe"));
+        QDir(temp.path()).rmdir(QStringLiteral(".two.xml.lock"));
+    }
+}
+#endif
 #ifdef Q_OS_UNIX
 TEST_F(ReplaceSet, KeepsEachFilesPermissions)
 {
@@ -370,8 +534,6 @@ TEST_F(ReplaceSet, NothingToWriteIsSuccess)
 }
 
 #ifdef Q_OS_UNIX
-#include "support/file_size_limit.h"
-
 // A write cut short by the file-size limit says so in the system's words,
 // and leaves the old file whole.
 TEST_F(FileWriter, AShortWriteGivesTheSystemsReason)
@@ -386,5 +548,131 @@ TEST_F(FileWriter, AShortWriteGivesTheSystemsReason)
     EXPECT_EQ(reasonShown, std::optional<bool>(true));
     EXPECT_EQ(Read(path("a.xml")), QByteArray("old"));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("a.xml")});
+
+    // A set too: its locks take no room, and the reason is the system's.
+    Put(path("b.xml"), "old");
+    const std::optional<bool> setReasonShown = InProcessWithFullDisk([&] {
+        const FileWriteResult result = ReplaceFiles({{path("a.xml"), "a"}, {path("b.xml"), big}});
+        return !result && result.path == path("b.xml") &&
+               result.reason.contains(QStringLiteral("too large"), Qt::CaseInsensitive) &&
+               !result.reason.contains(QStringLiteral("lock"));
+    });
+    EXPECT_EQ(setReasonShown, std::optional<bool>(true));
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("a.xml"), QStringLiteral("b.xml")}));
 }
 #endif
+
+namespace {
+
+using EditFiles_ = FileWriter;
+
+// Appends a line to the file, as an edit that reads it first.
+FileWriteResult AppendLine(const QString& path, const QByteArray& line)
+{
+    return EditFiles({{path, true, true}}, [&](const std::vector<FoundFile>& found) {
+        const QByteArray before = found.at(0).bytes.value_or(QByteArray());
+        return FilesEdit{{{path, before + line + '\n', true}}, {}, {}};
+    });
+}
+
+} // namespace
+
+TEST_F(EditFiles_, EditsAtTheSameTimeEachSeeTheOthersWork)
+{
+    // Every edit reads the file after the one before it wrote it: none is lost.
+    std::vector<std::future<FileWriteResult>> edits;
+    for (int i = 0; i < 12; ++i)
+        edits.push_back(std::async(std::launch::async,
+                                   [&, i] { return AppendLine(path("made/list.txt"), QByteArray::number(i)); }));
+    for (std::future<FileWriteResult>& edit : edits) {
+        const FileWriteResult result = edit.get();
+        EXPECT_TRUE(result) << result.reason.toStdString();
+    }
+    QList<QByteArray> lines = Read(path("made/list.txt")).split('\n');
+    ASSERT_EQ(lines.takeLast(), QByteArray());
+    std::sort(lines.begin(), lines.end(),
+              [](const QByteArray& a, const QByteArray& b) { return a.toInt() < b.toInt(); });
+    QList<QByteArray> expected;
+    for (int i = 0; i < 12; ++i)
+        expected << QByteArray::number(i);
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("made")});
+}
+
+TEST_F(EditFiles_, TheEditSeesEachFileAsItIs)
+{
+    Put(path("plain.xml"), "plain");
+    Put(path("large.xml"), QByteArray(101, 'x'));
+    Put(path("linked"), "linked");
+    ASSERT_TRUE(QFile::link(path("linked"), path("link.xml")));
+    ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("folder.xml")));
+    std::vector<FileToEdit> files{{path("plain.xml")}, {path("missing.xml")}, {path("large.xml")},
+                                  {path("link.xml")},  {path("folder.xml")},  {path("unread.xml"), false}};
+#ifdef Q_OS_UNIX
+    ASSERT_TRUE(MakeSpecialFile(SpecialFile::Fifo, path("pipe.xml")));
+    ASSERT_TRUE(MakeSpecialFile(SpecialFile::Fifo, path("pipe")));
+    ASSERT_TRUE(QFile::link(path("pipe"), path("pipe-link.xml")));
+    files.push_back({path("pipe.xml")});
+    files.push_back({path("pipe-link.xml")});
+#endif
+    const std::map<QString, QByteArray> before = FolderSnapshot(temp.path());
+    ReplaceOptions options;
+    options.readLimit = 100;
+    std::vector<FoundFile> seen;
+    // In a copy of the program where a pipe can be, which a hang cannot hold for long.
+    const auto edit = [&] {
+        const FileWriteResult result = EditFiles(
+            files,
+            [&](const std::vector<FoundFile>& found) {
+                seen = found;
+                return FilesEdit{};
+            },
+            options);
+        return bool(result);
+    };
+#ifdef Q_OS_UNIX
+    EXPECT_EQ(InChildProcess(edit), std::optional<bool>(true));
+#endif
+    ASSERT_TRUE(edit());
+    using P = FoundFile::Problem;
+    const std::vector<std::tuple<QString, std::optional<QByteArray>, P>> expected{
+        {path("plain.xml"), QByteArray("plain"), P::None}, {path("missing.xml"), std::nullopt, P::None},
+        {path("large.xml"), std::nullopt, P::TooLarge},    {path("link.xml"), QByteArray("linked"), P::None},
+        {path("folder.xml"), std::nullopt, P::NotRegular},
+#ifdef Q_OS_UNIX
+        {path("pipe.xml"), std::nullopt, P::NotRegular},   {path("pipe-link.xml"), std::nullopt, P::NotRegular},
+#endif
+    };
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(seen[i].path.toStdString());
+        EXPECT_EQ(seen[i].path, std::get<0>(expected[i]));
+        EXPECT_EQ(seen[i].bytes, std::get<1>(expected[i]));
+        EXPECT_EQ(seen[i].problem, std::get<2>(expected[i]));
+    }
+    // Nothing to write: nothing changes, and no lock is left.
+    EXPECT_EQ(FolderSnapshot(temp.path()), before);
+}
+
+TEST_F(EditFiles_, ARefusedEditWritesNothingAndLeavesNoFolderItMade)
+{
+    Put(path("one.xml"), "old one");
+    const std::map<QString, QByteArray> before = FolderSnapshot(temp.path());
+    const FileWriteResult refused =
+        EditFiles({{path("one.xml")}, {path("values/colors.xml"), true, true}}, [&](const std::vector<FoundFile>&) {
+            return FilesEdit{
+                {{path("one.xml"), "new one"}}, QStringLiteral("cannot take the colours"), path("values/colors.xml")};
+        });
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.reason, QStringLiteral("cannot take the colours"));
+    EXPECT_EQ(refused.path, path("values/colors.xml"));
+    EXPECT_EQ(FolderSnapshot(temp.path()), before);
+
+    // A file the edit did not lock is not written either.
+    const FileWriteResult stray = EditFiles({{path("one.xml")}}, [&](const std::vector<FoundFile>&) {
+        return FilesEdit{{{path("one.xml"), "new one"}, {path("two.xml"), "two"}}, {}, {}};
+    });
+    EXPECT_FALSE(stray);
+    EXPECT_EQ(stray.path, path("two.xml"));
+    EXPECT_EQ(FolderSnapshot(temp.path()), before);
+}

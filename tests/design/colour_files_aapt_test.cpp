@@ -52,9 +52,10 @@ protected:
     void exportDesign(const AnyDesign& design, const QString& fileName)
     {
         const ExportFiles files = ExportFilesFor(design, res(QStringLiteral("drawable/") + fileName), res());
-        ASSERT_FALSE(files.refused()) << files.colourFileProblem.toStdString();
-        const FileWriteResult written = WriteExportFiles(files.files);
-        ASSERT_TRUE(written) << written.path.toStdString() << ": " << written.reason.toStdString();
+        ASSERT_FALSE(files.refused());
+        const ExportWritten written = WriteExportFiles(files);
+        ASSERT_TRUE(written) << written.result.path.toStdString() << ": " << written.result.reason.toStdString()
+                             << written.colourFileProblem.toStdString();
     }
 
     std::pair<int, QString> run(const QStringList& arguments) const
@@ -161,10 +162,9 @@ TEST_F(ColourFilesAapt, NamedAndTranslucentColoursCompileToTheirValues)
     };
     ASSERT_TRUE(compiled.count(QStringLiteral("(default)"))) << output.toStdString();
     EXPECT_EQ(compiled.at(QStringLiteral("(default)")), day);
-    // Every named colour the designs hold has its night value; "theirs" stays the app's.
-    std::map<QString, quint32> night = day;
-    night.erase(QStringLiteral("theirs"));
-    night[QStringLiteral("brand")] = Argb(BrandAtNight);
+    // The night configuration holds the one colour whose night value differs;
+    // the others show their day values at night.
+    const std::map<QString, quint32> night{{"brand", Argb(BrandAtNight)}};
     ASSERT_TRUE(compiled.count(QStringLiteral("night-v8")));
     EXPECT_EQ(compiled.at(QStringLiteral("night-v8")), night);
 
@@ -203,4 +203,44 @@ TEST_F(ColourFilesAapt, ColourTextIsReadAsAaptReadsIt)
         ASSERT_TRUE(parsed) << texts[i];
         EXPECT_EQ(Argb(*parsed), compiled.at(QStringLiteral("(default)")).at(QStringLiteral("c%1").arg(i))) << texts[i];
     }
+}
+
+TEST_F(ColourFilesAapt, AColourOfAnotherValuesFileIsChangedThereAndCompiles)
+{
+    // The app keeps its palette in values/palette.xml, with a night value
+    // that stops differing; a drawable was imported with brand_start.
+    put(res(QStringLiteral("values/palette.xml")),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n    <color name=\"brand_start\">#FF3366CC</color>\n"
+        "    <color name=\"brand_end\">@color/brand_start</color>\n</resources>\n");
+    put(res(QStringLiteral("values-night/palette.xml")),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<resources>\n    <color name=\"brand_start\">#FF000000</color>\n"
+        "</resources>\n");
+    AnyDesign background = Bound(BackgroundDesign{}, 0, "brand_start", Brand);
+    background = Bound(background, 1, "fresh", Edge);
+    exportDesign(background, QStringLiteral("from_palette.xml"));
+
+    const auto [exitCode, output] = compile();
+    ASSERT_EQ(exitCode, 0) << output.toStdString();
+    CompiledColours compiled = compiledColours();
+    // brand_end keeps its reference, which aapt compiles as one.
+    ASSERT_TRUE(compiled[QStringLiteral("(default)")].erase(QStringLiteral("brand_end")));
+    EXPECT_EQ(compiled.at(QStringLiteral("(default)")),
+              (std::map<QString, quint32>{{"brand_start", Argb(Brand)}, {"fresh", Argb(Edge)}}));
+    EXPECT_FALSE(compiled.count(QStringLiteral("night-v8")) &&
+                 compiled.at(QStringLiteral("night-v8")).count(QStringLiteral("brand_start")));
+
+    // A later hand edit of the day value shows at night as well.
+    QFile palette(res(QStringLiteral("values/palette.xml")));
+    ASSERT_TRUE(palette.open(QIODevice::ReadOnly));
+    QByteArray edited = palette.readAll();
+    palette.close();
+    ASSERT_TRUE(edited.contains("<color name=\"brand_end\">@color/brand_start</color>"));
+    ASSERT_TRUE(edited.contains("#123456"));
+    edited.replace("#123456", "#0A0B0C");
+    put(res(QStringLiteral("values/palette.xml")), edited);
+    ASSERT_EQ(compile().first, 0);
+    const CompiledColours again = compiledColours();
+    EXPECT_EQ(again.at(QStringLiteral("(default)")).at(QStringLiteral("brand_start")), 0xFF0A0B0Cu);
+    EXPECT_FALSE(again.count(QStringLiteral("night-v8")) &&
+                 again.at(QStringLiteral("night-v8")).count(QStringLiteral("brand_start")));
 }

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -253,6 +255,10 @@ protected:
     QString res() const { return temp.filePath(QStringLiteral("res")); }
     QString day() const { return temp.filePath(QStringLiteral("res/values/colors.xml")); }
     QString night() const { return temp.filePath(QStringLiteral("res/values-night/colors.xml")); }
+    QString file(const char* relative) const
+    {
+        return temp.filePath(QStringLiteral("res/") + QString::fromUtf8(relative));
+    }
     void put(const QString& path, const QByteArray& bytes)
     {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
@@ -260,8 +266,20 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
+    // The edit of the res folder as it is, read as an export reads it; nothing is written.
+    ColourFilesEdit edit(const std::vector<ColourResource>& resources) const
+    {
+        ColourFilesEdit result;
+        const FileWriteResult written =
+            EditFiles(ColourFilesToEdit(res(), resources), [&](const std::vector<FoundFile>& found) {
+                result = EditColourFiles(res(), resources, found);
+                return FilesEdit{};
+            });
+        EXPECT_TRUE(written) << written.reason.toStdString();
+        return result;
+    }
     // The file of the path the result would write; empty when it writes none.
-    static QByteArray Written(const ColourFiles& files, const QString& path)
+    static QByteArray Written(const ColourFilesEdit& files, const QString& path)
     {
         for (const FileContent& file : files.files)
             if (file.path == path)
@@ -278,49 +296,117 @@ const ColourValue HalfBlue = WithColourAlpha(ColourFromRgb(0, 0, 0xFF), 0x80);
 
 TEST_F(ColourFilesOnDisk, DayValuesAloneWhileNoNightValueDiffers)
 {
-    const ColourFiles files = ColourFilesFor(res(), {{"brand", Red, std::nullopt}, {"veil", HalfBlue, std::nullopt}});
+    const ColourFilesEdit files = edit({{"brand", Red, std::nullopt}, {"veil", HalfBlue, std::nullopt}});
     EXPECT_TRUE(files.error.isEmpty());
     ASSERT_EQ(files.files.size(), 1u);
     EXPECT_EQ(files.files[0].path, day());
     EXPECT_TRUE(files.files[0].makeFolder);
     EXPECT_EQ(ReadColoursFile(files.files[0].bytes).colours,
               (std::vector<ColourEntry>{{"brand", "#FF0000"}, {"veil", "#800000FF"}}));
-    EXPECT_TRUE(ColourFilesFor(res(), {}).files.empty());
+    EXPECT_TRUE(files.changes.empty());
+    EXPECT_TRUE(edit({}).files.empty());
+    // The folders made for the locks went with them.
+    EXPECT_FALSE(QFileInfo::exists(res()));
 }
 
-TEST_F(ColourFilesOnDisk, NightFileHoldsEveryColourWhenOneDiffers)
+TEST_F(ColourFilesOnDisk, NightFileHoldsOnlyTheColoursWhoseNightDiffers)
 {
-    const ColourFiles files =
-        ColourFilesFor(res(), {{"brand", Red, HalfBlue}, {"text", ColourFromRgb(1, 2, 3), std::nullopt}});
+    // A later hand edit of text's day value must show at night too.
+    const ColourFilesEdit files = edit({{"brand", Red, HalfBlue}, {"text", ColourFromRgb(1, 2, 3), std::nullopt}});
     EXPECT_TRUE(files.error.isEmpty());
     EXPECT_EQ(ReadColoursFile(Written(files, day())).colours,
               (std::vector<ColourEntry>{{"brand", "#FF0000"}, {"text", "#010203"}}));
-    EXPECT_EQ(ReadColoursFile(Written(files, night())).colours,
-              (std::vector<ColourEntry>{{"brand", "#800000FF"}, {"text", "#010203"}}));
+    EXPECT_EQ(ReadColoursFile(Written(files, night())).colours, (std::vector<ColourEntry>{{"brand", "#800000FF"}}));
 }
 
-TEST_F(ColourFilesOnDisk, OldNightValueIsOverwrittenWhenTheNightNoLongerDiffers)
+TEST_F(ColourFilesOnDisk, OldNightValueIsRemovedWhenTheNightNoLongerDiffers)
 {
     put(night(), "<resources>\n    <color name=\"brand\">#000000</color>\n    <color name=\"theirs\">#111111</color>\n"
-                 "</resources>\n");
-    const ColourFiles files = ColourFilesFor(res(), {{"brand", Red, std::nullopt}});
+                 "    <color name=\"text\">#010203</color>\n</resources>\n");
+    put(file("values-night/more.xml"), "<resources><color name=\"veil\">#FF0000</color><dimen name=\"d\">1dp</dimen>"
+                                       "</resources>");
+    const ColourFilesEdit files =
+        edit({{"brand", Red, std::nullopt}, {"text", ColourFromRgb(1, 2, 3), std::nullopt}, {"veil", Red, Red}});
     EXPECT_TRUE(files.error.isEmpty());
     EXPECT_EQ(Shown(Written(files, night())),
-              "<resources>\n    <color name=\"brand\">#FF0000</color>\n    <color name=\"theirs\">#111111</color>\n"
-              "</resources>\n");
+              "<resources>\n    <color name=\"theirs\">#111111</color>\n</resources>\n");
+    EXPECT_EQ(Shown(Written(files, file("values-night/more.xml"))),
+              "<resources><dimen name=\"d\">1dp</dimen></resources>");
+    // Only the one whose night look changes is told: text's copy of its day value was ours.
+    EXPECT_EQ(files.changes, (std::vector<ColourChange>{{"brand", night(), "#000000", "#FF0000", true}}));
 
     // A night file without our colours is none of our business.
     put(night(), "<resources><color name=\"theirs\">#111111</color></resources>");
-    EXPECT_TRUE(Written(ColourFilesFor(res(), {{"brand", Red, std::nullopt}}), night()).isEmpty());
+    EXPECT_TRUE(Written(edit({{"brand", Red, std::nullopt}}), night()).isEmpty());
 }
 
 TEST_F(ColourFilesOnDisk, ExistingDayFileIsUpdatedInPlace)
 {
     const QByteArray before = "<resources>\r\n\t<string name=\"app\">A &amp; B</string>\r\n</resources>\r\n";
     put(day(), before);
-    const ColourFiles files = ColourFilesFor(res(), {{"brand", Red, std::nullopt}});
+    const ColourFilesEdit files = edit({{"brand", Red, std::nullopt}});
     EXPECT_EQ(Shown(Written(files, day())), "<resources>\r\n\t<string name=\"app\">A &amp; B</string>\r\n"
                                             "\t<color name=\"brand\">#FF0000</color>\r\n</resources>\r\n");
+}
+
+TEST_F(ColourFilesOnDisk, AColourIsChangedInTheFileThatDefinesIt)
+{
+    // The app keeps its palette in a file of its own, by day and by night.
+    const QByteArray palette = "<resources>\n  <color name=\"brand_start\">#111111</color>\n"
+                               "  <string name=\"brand\">B</string>\n</resources>\n";
+    put(file("values/palette.xml"), palette);
+    put(file("values-night/palette.xml"), "<resources><color name=\"brand_start\">#222222</color></resources>");
+    put(day(), "<resources>\n    <color name=\"other\">#333333</color>\n</resources>\n");
+    const ColourFilesEdit files = edit({{"brand_start", Red, HalfBlue}, {"brand", HalfBlue, std::nullopt}});
+    ASSERT_TRUE(files.error.isEmpty()) << files.error.toStdString();
+    EXPECT_EQ(Shown(Written(files, file("values/palette.xml"))),
+              "<resources>\n  <color name=\"brand_start\">#FF0000</color>\n  <string name=\"brand\">B</string>\n"
+              "</resources>\n");
+    EXPECT_EQ(Shown(Written(files, file("values-night/palette.xml"))),
+              "<resources><color name=\"brand_start\">#800000FF</color></resources>");
+    // Only the new name goes to colors.xml; the string of that name is another resource.
+    EXPECT_EQ(Shown(Written(files, day())), "<resources>\n    <color name=\"other\">#333333</color>\n"
+                                            "    <color name=\"brand\">#800000FF</color>\n</resources>\n");
+    EXPECT_TRUE(Written(files, night()).isEmpty());
+    EXPECT_EQ(files.changes, (std::vector<ColourChange>{
+                                 {"brand_start", file("values/palette.xml"), "#111111", "#FF0000", false},
+                                 {"brand_start", file("values-night/palette.xml"), "#222222", "#800000FF", false}}));
+}
+
+TEST_F(ColourFilesOnDisk, AColourThatAlreadyHasItsValueKeepsItsText)
+{
+    // Written another way, or through a reference: the app's file stays as it is.
+    const QByteArray colours = "<resources>\n  <color name=\"base\">#FFFF0000</color>\n"
+                               "  <color name=\"short\">#F00</color>\n  <color name=\"lower\">#80ff0000</color>\n"
+                               "  <color name=\"referred\">@color/base</color>\n"
+                               "  <color name=\"via_ours\">@color/short</color>\n</resources>\n";
+    put(day(), colours);
+    const ColourFilesEdit same = edit({{"short", Red, std::nullopt},
+                                       {"lower", WithColourAlpha(Red, 0x80), std::nullopt},
+                                       {"referred", Red, std::nullopt}});
+    EXPECT_TRUE(same.error.isEmpty());
+    EXPECT_TRUE(same.files.empty());
+    EXPECT_TRUE(same.changes.empty());
+
+    // A reference is followed to the values the export gives: via_ours keeps
+    // its reference as short becomes blue with it.
+    const ColourFilesEdit moved = edit({{"short", HalfBlue, std::nullopt}, {"via_ours", HalfBlue, std::nullopt}});
+    EXPECT_EQ(moved.changes, (std::vector<ColourChange>{{"short", day(), "#F00", "#800000FF", false}}));
+    EXPECT_TRUE(Written(moved, day()).contains("<color name=\"via_ours\">@color/short</color>"));
+}
+
+TEST_F(ColourFilesOnDisk, ChangesToTheAppsColoursAreListed)
+{
+    put(day(), "<resources>\n  <color name=\"brand_primary\">#FF3366CC</color>\n"
+               "  <color name=\"accent\">@color/brand_primary</color>\n</resources>\n");
+    const ColourFilesEdit files = edit({{"brand_primary", Red, std::nullopt}, {"fresh", HalfBlue, std::nullopt}});
+    EXPECT_EQ(files.changes, (std::vector<ColourChange>{{"brand_primary", day(), "#FF3366CC", "#FF0000", false}}));
+    const QStringList notes = ColourChangeNotes(files.changes);
+    ASSERT_EQ(notes.size(), 1);
+    for (const QString& part : {QStringLiteral("brand_primary"), QDir::toNativeSeparators(day()),
+                                QStringLiteral("#FF3366CC"), QStringLiteral("#FF0000")})
+        EXPECT_TRUE(notes[0].contains(part)) << notes[0].toStdString();
+    EXPECT_FALSE(notes[0].contains(QLatin1Char('\n')));
 }
 
 TEST_F(ColourFilesOnDisk, RefusalNamesTheFile)
@@ -339,14 +425,30 @@ TEST_F(ColourFilesOnDisk, RefusalNamesTheFile)
         {"colors.xml is larger than any colors file",
          [this] { put(day(), "<resources>" + QByteArray(ColoursFileLimit, ' ') + "</resources>"); }, day(),
          "大于 8 MiB"},
+        {"our colour is defined in two files",
+         [this] {
+             put(file("values/a.xml"), "<resources><color name=\"brand\">#000</color></resources>");
+             put(file("values/b.xml"), "<resources><color name=\"brand\">#000</color></resources>");
+         },
+         file("values/b.xml"), "a.xml"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QDir(res()).removeRecursively();
         c.arrange();
-        const ColourFiles files = ColourFilesFor(res(), {{"brand", Red, std::nullopt}});
+        const ColourFilesEdit files = edit({{"brand", Red, std::nullopt}});
         EXPECT_TRUE(files.files.empty());
+        EXPECT_EQ(files.errorPath, c.path);
         EXPECT_TRUE(files.error.contains(QDir::toNativeSeparators(c.path))) << files.error.toStdString();
         EXPECT_TRUE(files.error.contains(QString::fromUtf8(c.reason))) << files.error.toStdString();
     }
+}
+
+TEST_F(ColourFilesOnDisk, OtherValuesFilesThatCannotBeReadArePassedOver)
+{
+    put(file("values/strings.xml"), "<resources><string name=\"s\">");
+    put(file("values/utf16.xml"), QByteArray("\xFF\xFE<\0r\0/\0>\0", 10));
+    const ColourFilesEdit files = edit({{"brand", Red, std::nullopt}});
+    EXPECT_TRUE(files.error.isEmpty()) << files.error.toStdString();
+    EXPECT_EQ(ReadColoursFile(Written(files, day())).colours, (std::vector<ColourEntry>{{"brand", "#FF0000"}}));
 }

@@ -3,12 +3,18 @@
 #include "design/drawable_document.h"
 #include "design/drawable_files.h"
 #include "support/folder_snapshot.h"
+#include "xmlgen/colour_text.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -53,8 +59,11 @@ TEST_F(ExportWithColours, DrawablesAloneWithoutAResFolderOrNames)
 TEST_F(ExportWithColours, DrawableAndColorsFilesAreWrittenTogether)
 {
     const ExportFiles files = ExportFilesFor(NamedBackground(), path("res/drawable/bg.xml"), path("res"));
-    ASSERT_FALSE(files.refused()) << files.colourFileProblem.toStdString();
-    ASSERT_TRUE(WriteExportFiles(files.files));
+    ASSERT_FALSE(files.refused());
+    const ExportWritten written = WriteExportFiles(files);
+    ASSERT_TRUE(written) << written.result.reason.toStdString();
+    EXPECT_EQ(written.paths, (QStringList{path("res/drawable/bg.xml"), path("res/values/colors.xml"),
+                                          path("res/values-night/colors.xml")}));
 
     EXPECT_TRUE(Read(path("res/drawable/bg.xml")).contains("android:startColor=\"@color/brand\""));
     EXPECT_EQ(ReadColoursFile(Read(path("res/values/colors.xml"))).colours,
@@ -74,9 +83,11 @@ TEST_F(ExportWithColours, ColorsFileThatCannotTakeTheColourStopsTheExport)
 
     const ExportFiles files = ExportFilesFor(NamedBackground(), path("res/drawable/bg.xml"), path("res"));
     EXPECT_FALSE(files.badRippleName);
-    EXPECT_TRUE(files.colourFileProblem.contains(QDir::toNativeSeparators(path("res/values/colors.xml"))))
-        << files.colourFileProblem.toStdString();
-    EXPECT_TRUE(files.files.empty());
+    const ExportWritten written = WriteExportFiles(files);
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(written.colourFileProblem.contains(QDir::toNativeSeparators(path("res/values/colors.xml"))))
+        << written.colourFileProblem.toStdString();
+    EXPECT_TRUE(written.paths.empty());
     EXPECT_EQ(FolderSnapshot(temp.path()), before);
 }
 
@@ -90,9 +101,9 @@ TEST_F(ExportWithColours, FailedWriteLeavesNoFileAndNoFolderItMade)
 
     const ExportFiles files = ExportFilesFor(NamedBackground(), path("res/drawable/bg.xml"), path("res"));
     ASSERT_FALSE(files.refused());
-    const FileWriteResult written = WriteExportFiles(files.files);
+    const ExportWritten written = WriteExportFiles(files);
     EXPECT_FALSE(written);
-    EXPECT_EQ(written.path, path("res/values-night/colors.xml"));
+    EXPECT_EQ(written.result.path, path("res/values-night/colors.xml"));
     EXPECT_EQ(FolderSnapshot(temp.path()), before);
 }
 
@@ -102,11 +113,71 @@ TEST_F(ExportWithColours, RipplePairIsWrittenWholeOrNotAtAll)
     const std::map<QString, QByteArray> before = FolderSnapshot(temp.path());
     const ExportFiles files = ExportFilesFor(RippleDesign{}, path("res/drawable/wave.xml"));
     ASSERT_EQ(files.files.size(), 2u);
-    const FileWriteResult written = WriteExportFiles(files.files);
+    const ExportWritten written = WriteExportFiles(files);
     EXPECT_FALSE(written);
-    EXPECT_EQ(written.path, path("res/drawable/wave2.xml"));
-    EXPECT_EQ(written.reason, QStringLiteral("not a regular file"));
+    EXPECT_EQ(written.result.path, path("res/drawable/wave2.xml"));
+    EXPECT_EQ(written.result.reason, QStringLiteral("not a regular file"));
     EXPECT_EQ(FolderSnapshot(temp.path()), before);
 
     EXPECT_TRUE(ExportFilesFor(RippleDesign{}, path("res/drawable/.xml")).badRippleName);
+}
+
+TEST_F(ExportWithColours, ExportsIntoOneResFolderAtOnceEachKeepTheirColours)
+{
+    // Each export reads the colors file only once it holds its lock, so none
+    // writes over what another added meanwhile. The moves are slowed, so
+    // that exports that read before their locks would all read the file as
+    // the first found it.
+    constexpr int Exports = 10;
+    ReplaceOptions slowed;
+    slowed.beforeMove = [](std::size_t) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); };
+    std::vector<std::future<ExportWritten>> running;
+    for (int i = 0; i < Exports; ++i) {
+        const QString name = QStringLiteral("name_%1").arg(i);
+        AnyDesign design = WithColourBound(BackgroundDesign{}, 0, name);
+        design = WithSlotColour(design, 0, ColourFromRgb(i, 0, 0));
+        if (i % 2)
+            design = WithNightColour(design, name, ColourFromRgb(0, i, 0));
+        const ExportFiles files =
+            ExportFilesFor(design, path("res/drawable") + QStringLiteral("/bg_%1.xml").arg(i), path("res"));
+        running.push_back(std::async(std::launch::async, [files, &slowed] { return WriteExportFiles(files, slowed); }));
+    }
+    for (std::future<ExportWritten>& each : running) {
+        const ExportWritten written = each.get();
+        EXPECT_TRUE(written) << written.result.reason.toStdString() << " " << written.colourFileProblem.toStdString();
+    }
+    std::vector<ColourEntry> day;
+    std::vector<ColourEntry> night;
+    for (int i = 0; i < Exports; ++i) {
+        day.push_back({QStringLiteral("name_%1").arg(i), ColourToText(ColourFromRgb(i, 0, 0))});
+        if (i % 2)
+            night.push_back({QStringLiteral("name_%1").arg(i), ColourToText(ColourFromRgb(0, i, 0))});
+    }
+    const auto sorted = [](std::vector<ColourEntry> entries) {
+        std::sort(entries.begin(), entries.end(),
+                  [](const ColourEntry& a, const ColourEntry& b) { return a.name < b.name; });
+        return entries;
+    };
+    const ColoursFileRead readDay = ReadColoursFile(Read(path("res/values/colors.xml")));
+    const ColoursFileRead readNight = ReadColoursFile(Read(path("res/values-night/colors.xml")));
+    ASSERT_TRUE(readDay.error.isEmpty());
+    EXPECT_EQ(sorted(readDay.colours), sorted(day));
+    EXPECT_EQ(sorted(readNight.colours), sorted(night));
+    // No lock or hidden file is left.
+    for (const auto& [name, bytes] : FolderSnapshot(temp.path()))
+        EXPECT_FALSE(QFileInfo(name).fileName().startsWith(QLatin1Char('.'))) << name.toStdString();
+}
+
+TEST_F(ExportWithColours, AnExportListsTheAppsColoursItChanged)
+{
+    ASSERT_TRUE(QDir().mkpath(path("res/values")));
+    QFile colours(path("res/values/colors.xml"));
+    ASSERT_TRUE(colours.open(QIODevice::WriteOnly));
+    colours.write("<resources>\n    <color name=\"brand\">#FF3366CC</color>\n</resources>\n");
+    colours.close();
+    const ExportWritten written =
+        WriteExportFiles(ExportFilesFor(NamedBackground(), path("res/drawable/bg.xml"), path("res")));
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written.changes,
+              (std::vector<ColourChange>{{"brand", path("res/values/colors.xml"), "#FF3366CC", "#FF0000", false}}));
 }

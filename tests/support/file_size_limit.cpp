@@ -14,7 +14,9 @@ void LimitFileSize()
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-std::optional<bool> InProcessWithFullDisk(const std::function<bool()>& work)
+namespace {
+
+std::optional<bool> InForkedCopy(const std::function<bool()>& work, bool limited)
 {
     // Exit codes no crash or sanitizer report gives.
     constexpr int Succeeded = 70;
@@ -23,7 +25,8 @@ std::optional<bool> InProcessWithFullDisk(const std::function<bool()>& work)
     if (child < 0)
         return std::nullopt;
     if (child == 0) {
-        LimitFileSize();
+        if (limited)
+            LimitFileSize();
         // _exit: the copy must not run this process's exit handlers.
         _exit(work() ? Succeeded : Failed);
     }
@@ -41,5 +44,17 @@ std::optional<bool> InProcessWithFullDisk(const std::function<bool()>& work)
     kill(child, SIGKILL);
     waitpid(child, &status, 0);
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<bool> InProcessWithFullDisk(const std::function<bool()>& work)
+{
+    return InForkedCopy(work, true);
+}
+
+std::optional<bool> InChildProcess(const std::function<bool()>& work)
+{
+    return InForkedCopy(work, false);
 }
 #endif

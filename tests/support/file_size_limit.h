@@ -17,4 +17,8 @@ void LimitFileSize();
 // Runs work in a forked copy of this process under that limit: the work's
 // answer, or nothing when the copy crashed or did not finish within a minute.
 std::optional<bool> InProcessWithFullDisk(const std::function<bool()>& work);
+
+// The same without the limit: for work that may hang (killed after a
+// minute) or that kills itself.
+std::optional<bool> InChildProcess(const std::function<bool()>& work);
 #endif
