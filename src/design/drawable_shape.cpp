@@ -184,15 +184,16 @@ private:
     {
         ShapeLayer layer;
         layer.insets = insets;
-        // Children apply in order: a later <solid> or <gradient> replaces the
-        // fill, a later <corners> all four radii.
+        // Children apply in order: a later <solid> replaces the fill, a later
+        // <gradient> too but for a solid colour's alpha, which GradientDrawable
+        // keeps on the paint that carries the gradient; a later <corners> all
+        // four radii.
         for (const Element& child : e.children) {
             if (child.name == QLatin1String("solid")) {
                 layer.solid = colour(child.attribute(u"color"));
                 layer.gradient.reset();
             } else if (child.name == QLatin1String("gradient")) {
                 layer.gradient = gradient(child);
-                layer.solid.reset();
             } else if (child.name == QLatin1String("stroke")) {
                 ShapeStroke stroke;
                 stroke.colour = colour(child.attribute(u"color"));
