@@ -290,18 +290,31 @@ struct SquareCorner {
     double position; // along the outline
 };
 
-std::vector<SquareCorner> SquareCorners(const std::vector<OutlinePiece>& pieces)
+// The rectangle's square corners: every corner of a plain rectangle, a
+// corner of no radius of a rounded one. Each lies at the end of the straight
+// side that runs into it (which may have no length left).
+std::vector<SquareCorner> SquareCorners(const RoundedRect& shape, const std::vector<OutlinePiece>& pieces)
 {
+    const QPointF points[4] = {{shape.left, shape.top},
+                               {shape.right, shape.top},
+                               {shape.right, shape.bottom},
+                               {shape.left, shape.bottom}};
+    const QPointF outward[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    const bool plain = std::all_of(shape.radii.begin(), shape.radii.end(), [](double r) { return r <= 0; });
+    // A plain rectangle's sides run top, right, bottom, left, each into the
+    // next corner clockwise; a rounded one's left, top, right, bottom, each
+    // into the corner its arc rounds.
     std::vector<SquareCorner> corners;
     double position = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const OutlinePiece& p = pieces[i];
-        const OutlinePiece& next = pieces[(i + 1) % pieces.size()];
+    int side = 0;
+    for (const OutlinePiece& p : pieces) {
         position += p.length;
-        if (p.arc || next.arc || p.length <= 0 || next.length <= 0)
+        if (p.arc)
             continue;
-        const QPointF in = (p.to - p.from) / p.length, out = (next.to - next.from) / next.length;
-        corners.push_back({p.to, in - out, i + 1 == pieces.size() ? 0 : position});
+        const int corner = plain ? (side + 1) % 4 : side;
+        ++side;
+        if (plain || shape.radii[static_cast<std::size_t>(corner)] <= 0)
+            corners.push_back({points[corner], outward[corner], position});
     }
     return corners;
 }
@@ -316,7 +329,8 @@ void AddMitre(QPainterPath& path, const SquareCorner& corner, double half)
 // The stroke's area as Skia's stroker outlines it, to be filled: Qt's own
 // stroker and its thin-line path leave the mitred corners and the outer
 // edge of arcs partly uncovered at the edge pixels.
-QPainterPath StrokeArea(const std::vector<OutlinePiece>& pieces, double half, double dash, double gap)
+QPainterPath StrokeArea(const RoundedRect& shape, const std::vector<OutlinePiece>& pieces, double half, double dash,
+                        double gap)
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
@@ -341,7 +355,7 @@ QPainterPath StrokeArea(const std::vector<OutlinePiece>& pieces, double half, do
     }
     // A corner is mitred where the stroke runs on through it; a solid stroke
     // runs through every one, its end joined to its start.
-    for (const SquareCorner& corner : SquareCorners(pieces)) {
+    for (const SquareCorner& corner : SquareCorners(shape, pieces)) {
         const bool through = std::any_of(on.begin(), on.end(), [&](const std::pair<double, double>& interval) {
             for (double at : {corner.position, corner.position + length})
                 if (interval.first < at && at < interval.second)
@@ -351,7 +365,10 @@ QPainterPath StrokeArea(const std::vector<OutlinePiece>& pieces, double half, do
         if (through)
             AddMitre(path, corner, half);
     }
-    return path;
+    // One outline without overlaps: Qt adds up the coverage of overlapping
+    // pieces, which would darken the edge pixels where a corner's two sides
+    // overlap.
+    return path.simplified();
 }
 
 void PaintLayer(QPainter& painter, const ShapeLayer& layer, QSize size, double density)
@@ -387,7 +404,7 @@ void PaintLayer(QPainter& painter, const ShapeLayer& layer, QSize size, double d
     if (strokeWidth > 0) {
         const double dash = layer.stroke->dash * density;
         const double gap = std::max(layer.stroke->gap, 0) * density;
-        painter.fillPath(StrokeArea(pieces, half, dash, gap), ToQColor(layer.stroke->colour));
+        painter.fillPath(StrokeArea(area, pieces, half, dash, gap), ToQColor(layer.stroke->colour));
     }
 }
 

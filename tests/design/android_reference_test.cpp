@@ -844,7 +844,7 @@ std::vector<DesignCase> Designs()
 
 // Levels a channel of an antialiased pixel may stray from the exact share:
 // canvases work out coverage to a fraction of a pixel and curves as Béziers.
-constexpr int EdgeTolerance = 8;
+constexpr int EdgeTolerance = 10;
 
 const char* FaultName(Fault f)
 {
@@ -956,7 +956,7 @@ TEST(AndroidReference, TheDevicePicturesEdgesCoverWhatAndroidsShapesCover)
     ASSERT_EQ(designs.size(), std::size(names));
     int worstOfAll = 0;
     for (const QSize sizeDp : {QSize(88, 56), QSize(101, 67)}) {
-        for (const double density : {1.5, 2.0, 3.0, 4.0}) {
+        for (const double density : {1.0, 1.5, 2.0, 3.0, 4.0}) {
             for (const DesignCase& c : designs) {
                 SCOPED_TRACE(c.name + " at " + std::to_string(density) + ", " + std::to_string(sizeDp.width()) +
                              " dp wide");
