@@ -219,8 +219,8 @@ void DevicePreview::paintPicture()
     const bool pressedLook = pressed_ && !ripple_;
     const bool night = darkWindow();
     if (!layers_ || layers_->sizeDp != size || layers_->pressed != pressedLook || layers_->night != night)
-        layers_ = Layers{size, pressedLook, night,
-                         DesignShape(night ? NightDesign(*design_) : *design_, size, pressedLook)};
+        layers_ =
+            Layers{size, pressedLook, night, DesignShape(night ? NightDesign(*design_) : *design_, size, pressedLook)};
     picture_ = PaintDevicePicture(layers_->shape, shown);
     pictureView->setPicture(picture_.image);
     contrast->setText(picture_.contrast ? ContrastText(*picture_.contrast) : QString());

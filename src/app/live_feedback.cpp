@@ -170,8 +170,7 @@ void LiveFeedback::updateXmlView()
         const ExportFiles files = ExportFilesFor(design, name + QStringLiteral(".xml"));
         // The export refuses such a name; so does the view.
         if (files.badRippleName) {
-            view->showRefusal(
-                QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。").arg(name));
+            view->showRefusal(QCoreApplication::translate("ProjectActions", "“%1”不能用作水波纹的文件名。").arg(name));
             return;
         }
         for (const ExportFile& file : files.files)

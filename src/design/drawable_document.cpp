@@ -121,7 +121,7 @@ QString WithOpaqueSolidUnderGradient(const QString& document, const AnyDesign& d
         return document;
     return RewriteElements(document, u"solid", [day](ElementAttributes& attributes) {
         for (auto& [name, value] : attributes)
-            if (name == QLatin1String("android:color") && value == QLatin1String("颜色值2"))
+            if (name == QLatin1String("android:color") && value == QStringLiteral("颜色值2"))
                 value = ColourToText(OpaqueColour(day));
     });
 }

@@ -103,8 +103,7 @@ int Size(const Element& e, QStringView name, int fallback)
 
 class Reader {
 public:
-    Reader(QSize canvas, bool pressed, const DrawableSources& sources)
-        : pressed_(pressed), sources_(sources)
+    Reader(QSize canvas, bool pressed, const DrawableSources& sources) : pressed_(pressed), sources_(sources)
     {
         shape_.width = canvas.width();
         shape_.height = canvas.height();
@@ -161,8 +160,7 @@ private:
             if (item.name != QLatin1String("item"))
                 continue;
             const LayerInsets inner = {insets.left + Offset(item, u"left"), insets.top + Offset(item, u"top"),
-                                       insets.right + Offset(item, u"right"),
-                                       insets.bottom + Offset(item, u"bottom")};
+                                       insets.right + Offset(item, u"right"), insets.bottom + Offset(item, u"bottom")};
             itemContent(item, inner);
         }
     }

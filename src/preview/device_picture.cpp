@@ -295,10 +295,8 @@ struct SquareCorner {
 // side that runs into it (which may have no length left).
 std::vector<SquareCorner> SquareCorners(const RoundedRect& shape, const std::vector<OutlinePiece>& pieces)
 {
-    const QPointF points[4] = {{shape.left, shape.top},
-                               {shape.right, shape.top},
-                               {shape.right, shape.bottom},
-                               {shape.left, shape.bottom}};
+    const QPointF points[4] = {
+        {shape.left, shape.top}, {shape.right, shape.top}, {shape.right, shape.bottom}, {shape.left, shape.bottom}};
     const QPointF outward[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     const bool plain = std::all_of(shape.radii.begin(), shape.radii.end(), [](double r) { return r <= 0; });
     // A plain rectangle's sides run top, right, bottom, left, each into the
@@ -383,10 +381,10 @@ void PaintLayer(QPainter& painter, const ShapeLayer& layer, QSize size, double d
     const double half = strokeWidth / 2.0;
     // Radii are pixel sizes too, rounded from dp.
     const CornerRadiiPx& r = layer.radii;
-    const RoundedRect area = FittedRoundedRect(
-        bounds.left() + half, bounds.top() + half, bounds.right() - half, bounds.bottom() - half,
-        {PixelSize(r.topLeft * density), PixelSize(r.topRight * density), PixelSize(r.bottomRight * density),
-         PixelSize(r.bottomLeft * density)});
+    const RoundedRect area =
+        FittedRoundedRect(bounds.left() + half, bounds.top() + half, bounds.right() - half, bounds.bottom() - half,
+                          {PixelSize(r.topLeft * density), PixelSize(r.topRight * density),
+                           PixelSize(r.bottomRight * density), PixelSize(r.bottomLeft * density)});
     const std::vector<OutlinePiece> pieces = OutlinePieces(area);
     const QPainterPath path = Outline(pieces);
 

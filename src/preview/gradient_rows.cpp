@@ -60,8 +60,7 @@ std::uint32_t Blend(std::uint32_t a, std::uint32_t b, double fraction, bool opaq
     for (int shift : BlendedShifts(true)) {
         const double premultiplied =
             Channel(a, shift) * alphaA + (Channel(b, shift) * alphaB - Channel(a, shift) * alphaA) * fraction;
-        word |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(premultiplied / alpha + 0.5), 0, 255))
-                << shift;
+        word |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(premultiplied / alpha + 0.5), 0, 255)) << shift;
     }
     return word;
 }

@@ -280,14 +280,13 @@ std::vector<Piece> Outline(const RRect& s)
     };
     const auto& rd = s.radii;
     if (s.drawnAsRect)
-        return {line(s.l, s.t, s.r, s.t), line(s.r, s.t, s.r, s.b), line(s.r, s.b, s.l, s.b),
-                line(s.l, s.b, s.l, s.t)};
+        return {line(s.l, s.t, s.r, s.t), line(s.r, s.t, s.r, s.b), line(s.r, s.b, s.l, s.b), line(s.l, s.b, s.l, s.t)};
     const double pi = std::numbers::pi;
     // From the bottom of the left side, going up.
     return {line(s.l, s.b - rd[3], s.l, s.t + rd[0]), arc(CornerCentre(s, 0), rd[0], pi),
-            line(s.l + rd[0], s.t, s.r - rd[1], s.t),  arc(CornerCentre(s, 1), rd[1], 1.5 * pi),
-            line(s.r, s.t + rd[1], s.r, s.b - rd[2]),  arc(CornerCentre(s, 2), rd[2], 0),
-            line(s.r - rd[2], s.b, s.l + rd[3], s.b),  arc(CornerCentre(s, 3), rd[3], 0.5 * pi)};
+            line(s.l + rd[0], s.t, s.r - rd[1], s.t), arc(CornerCentre(s, 1), rd[1], 1.5 * pi),
+            line(s.r, s.t + rd[1], s.r, s.b - rd[2]), arc(CornerCentre(s, 2), rd[2], 0),
+            line(s.r - rd[2], s.b, s.l + rd[3], s.b), arc(CornerCentre(s, 3), rd[3], 0.5 * pi)};
 }
 
 // A corner the outline turns sharply at: the stroke's miter join fills the
@@ -369,8 +368,8 @@ public:
             const double half = layer.stroke && fault_ != Fault::StrokeNotInset ? layer.stroke->width / 2 : 0;
             const double l = layer.insets[0] + half, t = layer.insets[1] + half;
             const double r = width_ - layer.insets[2] - half, b = height_ - layer.insets[3] - half;
-            std::array<double, 4> radii = layer.radii.value_or(std::array<double, 4>{layer.radius, layer.radius,
-                                                                                        layer.radius, layer.radius});
+            std::array<double, 4> radii =
+                layer.radii.value_or(std::array<double, 4>{layer.radius, layer.radius, layer.radius, layer.radius});
             if (fault_ == Fault::HalfRadius)
                 for (double& v : radii)
                     v /= 2;
@@ -444,8 +443,7 @@ public:
                 };
                 const double angle = std::atan2(y - p.cy, x - p.cx);
                 const double turn = turnFromStart(angle);
-                if (turn <= std::numbers::pi / 2 && std::abs(d - p.rad) <= half &&
-                    dashOn(stroke, along + turn * p.rad))
+                if (turn <= std::numbers::pi / 2 && std::abs(d - p.rad) <= half && dashOn(stroke, along + turn * p.rad))
                     return true;
                 // A radius under half the width: the band reaches past the centre.
                 const double opposite = turnFromStart(angle + std::numbers::pi);
@@ -488,14 +486,29 @@ public:
         // Android's ends for each angle, on the rectangle's edges.
         double x0 = s.l, y0 = s.t, x1 = s.r, y1 = s.b;
         switch (g.angle) {
-        case 0: x0 = s.l, y0 = s.t, x1 = s.r, y1 = s.t; break;
-        case 45: x0 = s.l, y0 = s.b, x1 = s.r, y1 = s.t; break;
-        case 90: x0 = s.l, y0 = s.b, x1 = s.l, y1 = s.t; break;
-        case 135: x0 = s.r, y0 = s.b, x1 = s.l, y1 = s.t; break;
-        case 180: x0 = s.r, y0 = s.t, x1 = s.l, y1 = s.t; break;
-        case 225: x0 = s.r, y0 = s.t, x1 = s.l, y1 = s.b; break;
-        case 270: x0 = s.l, y0 = s.t, x1 = s.l, y1 = s.b; break;
-        default: break; // 315: top-left to bottom-right
+        case 0:
+            x0 = s.l, y0 = s.t, x1 = s.r, y1 = s.t;
+            break;
+        case 45:
+            x0 = s.l, y0 = s.b, x1 = s.r, y1 = s.t;
+            break;
+        case 90:
+            x0 = s.l, y0 = s.b, x1 = s.l, y1 = s.t;
+            break;
+        case 135:
+            x0 = s.r, y0 = s.b, x1 = s.l, y1 = s.t;
+            break;
+        case 180:
+            x0 = s.r, y0 = s.t, x1 = s.l, y1 = s.t;
+            break;
+        case 225:
+            x0 = s.r, y0 = s.t, x1 = s.l, y1 = s.b;
+            break;
+        case 270:
+            x0 = s.l, y0 = s.t, x1 = s.l, y1 = s.b;
+            break;
+        default:
+            break; // 315: top-left to bottom-right
         }
         const double dx = x1 - x0, dy = y1 - y0;
         return GradientAt(g, ((x - x0) * dx + (y - y0) * dy) / (dx * dx + dy * dy));
@@ -595,8 +608,8 @@ public:
                     nearest = std::min(nearest, std::abs(d - p.rad));
                 } else {
                     for (double end : {p.start, p.start + std::numbers::pi / 2})
-                        nearest = std::min(nearest, std::hypot(x - p.cx - p.rad * std::cos(end),
-                                                               y - p.cy - p.rad * std::sin(end)));
+                        nearest = std::min(
+                            nearest, std::hypot(x - p.cx - p.rad * std::cos(end), y - p.cy - p.rad * std::sin(end)));
                 }
             }
         }
@@ -849,12 +862,18 @@ constexpr int EdgeTolerance = 10;
 const char* FaultName(Fault f)
 {
     switch (f) {
-    case Fault::None: return "none";
-    case Fault::HalfRadius: return "corners at half radius";
-    case Fault::StrokeNotInset: return "a stroke not inset";
-    case Fault::RadialRadiusHalved: return "a radial radius halved";
-    case Fault::SweepReversed: return "a sweep reversed";
-    case Fault::DashPhaseOff3: return "a dash phase off by 3 px";
+    case Fault::None:
+        return "none";
+    case Fault::HalfRadius:
+        return "corners at half radius";
+    case Fault::StrokeNotInset:
+        return "a stroke not inset";
+    case Fault::RadialRadiusHalved:
+        return "a radial radius halved";
+    case Fault::SweepReversed:
+        return "a sweep reversed";
+    case Fault::DashPhaseOff3:
+        return "a dash phase off by 3 px";
     }
     return "";
 }
@@ -973,10 +992,10 @@ TEST(AndroidReference, TheDevicePicturesEdgesCoverWhatAndroidsShapesCover)
                     for (int x = 0; x < px.width(); ++x) {
                         const std::array<double, 3> want = reference.antialiasedPixel(x, y);
                         const QRgb got = picture.image.pixel(x, y);
-                        const int diff = int(std::ceil(std::max({std::abs(qRed(got) - want[0]),
-                                                                 std::abs(qGreen(got) - want[1]),
-                                                                 std::abs(qBlue(got) - want[2])}) -
-                                                       0.5));
+                        const int diff =
+                            int(std::ceil(std::max({std::abs(qRed(got) - want[0]), std::abs(qGreen(got) - want[1]),
+                                                    std::abs(qBlue(got) - want[2])}) -
+                                          0.5));
                         off += diff > EdgeTolerance;
                         if (diff > worst) {
                             worst = diff;

@@ -51,7 +51,8 @@ TEST(DrawableShape, ReadsLayersAsAndroidInflatesThem)
     </item>
 </layer-list>
 )"));
-    const GradientShape shape = DrawableShape(layerList, ShapeCanvas, false, Colours({{QStringLiteral("brand"), 0x336699}}));
+    const GradientShape shape =
+        DrawableShape(layerList, ShapeCanvas, false, Colours({{QStringLiteral("brand"), 0x336699}}));
     EXPECT_EQ(shape.width, 100);
     EXPECT_EQ(shape.height, 60);
     EXPECT_FALSE(shape.ripple);
@@ -59,9 +60,11 @@ TEST(DrawableShape, ReadsLayersAsAndroidInflatesThem)
 
     const ShapeLayer& first = shape.layers[0];
     EXPECT_EQ(first.insets, (LayerInsets{3, 2, 0, 0})); // offsets are truncated
-    // A later <gradient> replaces the <solid>; a later <corners> all four radii,
-    // its radius standing for the corners it does not name.
-    EXPECT_FALSE(first.solid);
+    // A later <gradient> is drawn instead of the <solid>, which stays for its
+    // alpha (GradientDrawable keeps it on the gradient's paint); a later
+    // <corners> sets all four radii, its radius standing for the corners it
+    // does not name.
+    EXPECT_EQ(first.solid, WithColourAlpha(ColourFromRgb(0xFF, 0, 0), 0x80));
     ASSERT_TRUE(first.gradient);
     EXPECT_EQ(first.gradient->kind, GradientKind::Sweep);
     EXPECT_EQ(first.gradient->start, ColourFromRgb(0, 0xFF, 0));
@@ -101,7 +104,9 @@ TEST(DrawableShape, ASelectorShowsTheFirstItemWhoseStatesHold)
     <item android:state_pressed="true"><shape><solid android:color="#000002" /></shape></item>
     <item><shape><solid android:color="#000003" /></shape></item>
 </selector>)"));
-    const auto solid = [&](bool pressed) { return DrawableShape(selector, ShapeCanvas, pressed, {}).layers.at(0).solid; };
+    const auto solid = [&](bool pressed) {
+        return DrawableShape(selector, ShapeCanvas, pressed, {}).layers.at(0).solid;
+    };
     EXPECT_EQ(solid(false), ColourFromRgb(0, 0, 1));
     EXPECT_EQ(solid(true), ColourFromRgb(0, 0, 2));
 
@@ -150,7 +155,9 @@ TEST(DesignShape, BoundColoursTakeTheDesignsValuesByDayAndByNight)
     any = WithColourBound(any, 0, QStringLiteral("brand"));
     any = WithColourBound(any, 2, QStringLiteral("brand"));
     any = WithNightColour(any, QStringLiteral("brand"), ColourValue(0x0000EE));
-    const auto gradient = [](const AnyDesign& design) { return *DesignShape(design, ShapeCanvas).layers.at(0).gradient; };
+    const auto gradient = [](const AnyDesign& design) {
+        return *DesignShape(design, ShapeCanvas).layers.at(0).gradient;
+    };
     EXPECT_EQ(gradient(any).start, 0x000011);
     EXPECT_EQ(gradient(any).end, 0x000011);
     EXPECT_EQ(gradient(any).centre, d.centreColour);

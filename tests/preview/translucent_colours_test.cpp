@@ -50,7 +50,7 @@ Channels Mix(const Channels& a, const Channels& b, double t)
 // The gradient's colour at position t, unpremultiplied, at the fill paint's alpha.
 Channels GradientColour(const GradientFill& g, double t, double paintAlpha)
 {
-    Channels c = !g.centre ? Mix(ChannelsOf(g.start), ChannelsOf(g.end), t)
+    Channels c = !g.centre  ? Mix(ChannelsOf(g.start), ChannelsOf(g.end), t)
                  : t <= 0.5 ? Mix(ChannelsOf(g.start), ChannelsOf(*g.centre), 2 * t)
                             : Mix(ChannelsOf(*g.centre), ChannelsOf(g.end), 2 * t - 1);
     c[3] *= paintAlpha / 255;
