@@ -3,8 +3,8 @@
 #include "app/device_preview.h"
 #include "app/live_feedback.h"
 #include "app/tool_window_memory.h"
-#include "design/colour_names.h"
 #include "app/toolbar_dispatch.h"
+#include "design/colour_names.h"
 #include "support/preview_fixture.h"
 #include "widgets/colour_picker.h"
 
