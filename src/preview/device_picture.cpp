@@ -2,6 +2,7 @@
 
 #include "preview/gradient_rows.h"
 #include "preview/rounded_rect.h"
+#include "preview/turn_angle.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -195,29 +196,68 @@ QRgb StopColourAt(const GradientStopColours& stops, double t)
     return qRgba(channel(c[0]), channel(c[1]), channel(c[2]), alpha);
 }
 
-// A sweep gradient, painted pixel by pixel: Qt's conical gradient rounds
-// positions into a table that wraps, so the row just above the centre line
-// would take the start colour where Skia's sweep, which runs clockwise from
-// 3 o'clock to just short of a full turn, has the end colour.
-QImage SweepImage(const GradientStopColours& stops, QPointF centre, QSize size)
+// A picture-sized buffer kept for the next paint of the same size, per
+// thread and use: a fresh one each time costs more, in page faults, than what
+// is painted on it.
+QImage& Buffer(int use, QSize size)
 {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const double dy = y + 0.5 - centre.y();
-        for (int x = 0; x < size.width(); ++x) {
-            const double turn = std::atan2(dy, x + 0.5 - centre.x()) / (2 * std::numbers::pi);
-            row[x] = StopColourAt(stops, turn < 0 ? turn + 1 : turn);
-        }
-    }
-    return image;
+    thread_local std::array<QImage, 2> buffers;
+    QImage& buffer = buffers.at(static_cast<std::size_t>(use));
+    if (buffer.size() != size)
+        buffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    return buffer;
 }
 
-QBrush GradientBrush(const GradientFill& fill, const RoundedRect& area, double density, int paintAlpha, QSize size)
+void PaintSweep(QImage& image, const GradientStopColours& stops, QPointF centre)
+{
+    // Colours by position, fine enough that neighbouring entries differ by
+    // at most a level; the turn from the classic canvas's fast arctangent.
+    constexpr int Steps = 4096;
+    std::array<QRgb, Steps + 1> table;
+    for (int i = 0; i <= Steps; ++i)
+        table[static_cast<std::size_t>(i)] = StopColourAt(stops, double(i) / Steps);
+    const float perTurn = Steps / (2 * std::numbers::pi_v<float>);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto dy = static_cast<float>(y + 0.5 - centre.y());
+        for (int x = 0; x < image.width(); ++x) {
+            // From 0 at 3 o'clock up to just short of a whole turn just above it.
+            const float turn = TurnAngle(dy, static_cast<float>(x + 0.5 - centre.x())) * perTurn;
+            row[x] = table[static_cast<std::size_t>(std::clamp(static_cast<int>(turn + 0.5f), 0, Steps))];
+        }
+    }
+}
+
+// A sweep gradient laid on where the path covers, antialiased. Painted pixel
+// by pixel: Qt's conical gradient rounds positions into a table that wraps,
+// so the row just above the centre line would take the start colour where
+// Skia's sweep, which runs clockwise from 3 o'clock to just short of a full
+// turn, has the end colour. The path's coverage masks the colours, which then
+// go over what is there (Qt's texture brush does the same far more slowly).
+void FillWithSweep(QPainter& painter, const QPainterPath& path, const GradientStopColours& stops, QPointF centre,
+                   QSize size)
+{
+    QImage& colours = Buffer(0, size);
+    PaintSweep(colours, stops, centre);
+    QImage& mask = Buffer(1, size);
+    mask.fill(Qt::transparent);
+    {
+        QPainter masking(&mask);
+        masking.setRenderHint(QPainter::Antialiasing);
+        masking.fillPath(path, Qt::black);
+    }
+    {
+        QPainter masked(&colours);
+        masked.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        masked.drawImage(0, 0, mask);
+    }
+    painter.drawImage(0, 0, colours);
+}
+
+// A linear or radial gradient's brush.
+QBrush GradientBrush(const GradientFill& fill, const RoundedRect& area, double density, int paintAlpha)
 {
     const GradientStopColours colours = StopColours(fill, paintAlpha);
-    if (fill.kind == GradientKind::Sweep)
-        return QBrush(SweepImage(colours, Centre(area), size));
 
     // Stops at 0, 0.5 and 1, given as the premultiplied colours unpremultiplied
     // again; Qt interpolates them premultiplied.
@@ -326,22 +366,50 @@ void AddMitre(QPainterPath& path, const SquareCorner& corner, double half)
 
 // The stroke's area as Skia's stroker outlines it, to be filled: Qt's own
 // stroker and its thin-line path leave the mitred corners and the outer
-// edge of arcs partly uncovered at the edge pixels.
-QPainterPath StrokeArea(const RoundedRect& shape, const std::vector<OutlinePiece>& pieces, double half, double dash,
-                        double gap)
+// edge of arcs partly uncovered at the edge pixels. In two parts: the dashes
+// whose pieces lie apart, and those whose pieces overlap (through a square
+// corner, where its mitre and the bands of both sides meet, or round a corner
+// tighter than half the width). Qt adds up the coverage of overlapping
+// pieces, which would darken their edge pixels, so the second part is made
+// one outline first; the first needs no such work, however many dashes.
+struct StrokeAreas {
+    QPainterPath apart;
+    QPainterPath overlapping;
+};
+
+StrokeAreas StrokeArea(const RoundedRect& shape, const std::vector<OutlinePiece>& pieces, double half, double dash,
+                       double gap)
 {
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
+    StrokeAreas areas;
+    areas.apart.setFillRule(Qt::WindingFill);
+    areas.overlapping.setFillRule(Qt::WindingFill);
     const double length = OutlineLength(pieces);
+    const bool solid = dash <= 0 || gap <= 0;
     std::vector<std::pair<double, double>> on;
-    if (dash <= 0 || gap <= 0)
+    if (solid)
         on.push_back({0, length});
     else
         on = DashIntervals(length, dash, gap);
-    for (const auto& [from, to] : on) {
-        double pieceStart = 0;
+    const bool tightCorner =
+        std::any_of(pieces.begin(), pieces.end(), [half](const OutlinePiece& p) { return p.arc && p.radius < half; });
+    const std::vector<SquareCorner> corners = SquareCorners(shape, pieces);
+    // A dash runs on through a corner that lies inside it; a solid stroke
+    // through every one, its end joined to its start.
+    const auto through = [&](const std::pair<double, double>& interval, const SquareCorner& corner) {
+        if (solid)
+            return true;
+        for (double at : {corner.position, corner.position + length})
+            if (interval.first < at && at < interval.second)
+                return true;
+        return false;
+    };
+    for (const std::pair<double, double>& interval : on) {
+        const auto [from, to] = interval;
+        const bool mitred = std::any_of(corners.begin(), corners.end(),
+                                        [&](const SquareCorner& corner) { return through(interval, corner); });
+        QPainterPath& path = mitred || tightCorner ? areas.overlapping : areas.apart;
         for (double turnStart = 0; turnStart < to && length > 0; turnStart += length) {
-            pieceStart = turnStart;
+            double pieceStart = turnStart;
             for (const OutlinePiece& p : pieces) {
                 const double a = std::max(from, pieceStart) - pieceStart;
                 const double b = std::min(to, pieceStart + p.length) - pieceStart;
@@ -350,23 +418,13 @@ QPainterPath StrokeArea(const RoundedRect& shape, const std::vector<OutlinePiece
                     AddBandOfPiece(path, p, half, a, b);
             }
         }
+        for (const SquareCorner& corner : corners)
+            if (through(interval, corner))
+                AddMitre(path, corner, half);
     }
-    // A corner is mitred where the stroke runs on through it; a solid stroke
-    // runs through every one, its end joined to its start.
-    for (const SquareCorner& corner : SquareCorners(shape, pieces)) {
-        const bool through = std::any_of(on.begin(), on.end(), [&](const std::pair<double, double>& interval) {
-            for (double at : {corner.position, corner.position + length})
-                if (interval.first < at && at < interval.second)
-                    return true;
-            return dash <= 0 || gap <= 0;
-        });
-        if (through)
-            AddMitre(path, corner, half);
-    }
-    // One outline without overlaps: Qt adds up the coverage of overlapping
-    // pieces, which would darken the edge pixels where a corner's two sides
-    // overlap.
-    return path.simplified();
+    if (!areas.overlapping.isEmpty())
+        areas.overlapping = areas.overlapping.simplified();
+    return areas;
 }
 
 void PaintLayer(QPainter& painter, const ShapeLayer& layer, QSize size, double density)
@@ -391,8 +449,10 @@ void PaintLayer(QPainter& painter, const ShapeLayer& layer, QSize size, double d
     if (layer.gradient) {
         // A solid colour set before the gradient keeps its alpha on the fill paint.
         const int paintAlpha = layer.solid ? ColourAlpha(*layer.solid) : 255;
-        if (paintAlpha > 0)
-            painter.fillPath(path, GradientBrush(*layer.gradient, area, density, paintAlpha, size));
+        if (paintAlpha > 0 && layer.gradient->kind == GradientKind::Sweep && !size.isEmpty())
+            FillWithSweep(painter, path, StopColours(*layer.gradient, paintAlpha), Centre(area), size);
+        else if (paintAlpha > 0 && layer.gradient->kind != GradientKind::Sweep)
+            painter.fillPath(path, GradientBrush(*layer.gradient, area, density, paintAlpha));
     } else if (layer.solid) {
         QColor colour = ToQColor(*layer.solid);
         colour.setAlpha((colour.alpha() * std::clamp(layer.solidAlpha, 0, 255) + 127) / 255);
@@ -402,7 +462,10 @@ void PaintLayer(QPainter& painter, const ShapeLayer& layer, QSize size, double d
     if (strokeWidth > 0) {
         const double dash = layer.stroke->dash * density;
         const double gap = std::max(layer.stroke->gap, 0) * density;
-        painter.fillPath(StrokeArea(area, pieces, half, dash, gap), ToQColor(layer.stroke->colour));
+        const StrokeAreas stroke = StrokeArea(area, pieces, half, dash, gap);
+        for (const QPainterPath* part : {&stroke.apart, &stroke.overlapping})
+            if (!part->isEmpty())
+                painter.fillPath(*part, ToQColor(layer.stroke->colour));
     }
 }
 
