@@ -56,8 +56,26 @@ void DevicePreviewDashedBarXxhdpi(benchmark::State& state)
     Repaint(state, false, true);
 }
 
+// The most dashes a view of the preview's sizes shows: a card at xxxhdpi
+// (640 x 928 px) with a 1 dp dash and gap, about 400 dashes round its corners.
+void DevicePreviewDenseDashesCardXxxhdpi(benchmark::State& state)
+{
+    BackgroundDesign d;
+    d.radiusDp = 24;
+    d.border = true;
+    d.borderStyle = {3, 1, 1};
+    d.gradientType = GradientType::Sweep;
+    DeviceView view;
+    view.density = 4;
+    for (auto _ : state) {
+        const DevicePicture picture = PaintDevicePicture(BackgroundShape(d, QSize(160, 232)), view);
+        benchmark::DoNotOptimize(picture.image.constBits());
+    }
+}
+
 } // namespace
 
+BENCHMARK(DevicePreviewDenseDashesCardXxxhdpi)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DevicePreviewBarXxhdpi)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DevicePreviewBarXxhdpiLabelled)->Unit(benchmark::kMicrosecond);
 BENCHMARK(DevicePreviewDashedBarXxhdpi)->Unit(benchmark::kMicrosecond);

@@ -655,6 +655,14 @@ The color becomes the sample: click the sample to apply it to the chosen target<
 <context>
     <name>DevicePreview</name>
     <message>
+        <source>深色窗口即手机的夜间模式：绑定了颜色名的颜色显示夜间值</source>
+        <translation>The dark window is the phone&apos;s night mode: colours bound to a name show their night values</translation>
+    </message>
+    <message>
+        <source>按住画面：点击效果显示按下的样子，水波纹效果播放水波纹。水波纹按 Android 9（API 28）起的画法，颜色的不透明度最多 50%。</source>
+        <translation>Hold the picture down: a click design shows its pressed state, a ripple design plays its ripple. The ripple is drawn as Android 9 (API 28) and later draw it: its colour at 50% opacity at most.</translation>
+    </message>
+    <message>
         <source>对比度 %1:1（最差处 %2, %3）</source>
         <translation>Contrast %1:1 (worst at %2, %3)</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "app/device_preview.h"
 
+#include "app/tool_window_memory.h"
+#include "design/colour_names.h"
 #include "design/painter_input.h"
 #include "widgets/colour_picker.h"
 #include "widgets/dp_spin_box.h"
@@ -53,6 +55,7 @@ DevicePreview::DevicePreview(Platform& platform, QWidget* owner) : ToolWindow(ow
     backgroundList = new QComboBox(this);
     backgroundList->setObjectName(QStringLiteral("设备预览_背景"));
     backgroundList->addItems({tr("浅色窗口"), tr("深色窗口")});
+    backgroundList->setToolTip(tr("深色窗口即手机的夜间模式：绑定了颜色名的颜色显示夜间值"));
 
     labelText = new QLineEdit(this);
     labelText->setObjectName(QStringLiteral("设备预览_文字"));
@@ -71,6 +74,8 @@ DevicePreview::DevicePreview(Platform& platform, QWidget* owner) : ToolWindow(ow
 
     pictureView = new DevicePictureView(this);
     pictureView->setObjectName(QStringLiteral("设备预览_画面"));
+    pictureView->setToolTip(tr("按住画面：点击效果显示按下的样子，水波纹效果播放水波纹。"
+                               "水波纹按 Android 9（API 28）起的画法，颜色的不透明度最多 50%。"));
     scroller = new QScrollArea(this);
     scroller->setObjectName(QStringLiteral("设备预览_滚动"));
     scroller->setWidget(pictureView);
@@ -100,8 +105,14 @@ DevicePreview::DevicePreview(Platform& platform, QWidget* owner) : ToolWindow(ow
     layout->addWidget(scroller, 1);
     layout->addWidget(contrast);
 
+    restoreSettings();
     sizeChosen();
     const auto again = [this] { paintPicture(); };
+    const auto keep = [this] { keepSettings(); };
+    connect(backgroundList, &QComboBox::currentIndexChanged, this, keep);
+    connect(labelText, &QLineEdit::textChanged, this, keep);
+    connect(labelColour, &ColourPicker::colourChosen, this, keep);
+    connect(labelSize, &QSpinBox::valueChanged, this, keep);
     connect(sizeList, &QComboBox::currentIndexChanged, this, [this] { sizeChosen(); });
     connect(customWidth, &QSpinBox::valueChanged, this, again);
     connect(customHeight, &QSpinBox::valueChanged, this, again);
@@ -122,6 +133,39 @@ void DevicePreview::showDesign(const AnyDesign& design)
     paintPicture();
 }
 
+void DevicePreview::setDarkWindow(bool dark)
+{
+    backgroundList->setCurrentIndex(dark ? 1 : 0);
+}
+
+bool DevicePreview::darkWindow() const
+{
+    return backgroundList->currentIndex() == 1;
+}
+
+void DevicePreview::restoreSettings()
+{
+    QSettings settings = UserSettings();
+    settings.beginGroup(QLatin1String(SettingsGroup));
+    backgroundList->setCurrentIndex(settings.value(QStringLiteral("darkWindow"), false).toBool() ? 1 : 0);
+    labelText->setText(settings.value(QStringLiteral("labelText")).toString());
+    bool read = false;
+    const uint colour = settings.value(QStringLiteral("labelColour")).toUInt(&read);
+    if (read)
+        labelColour->setColour(static_cast<ColourValue>(colour));
+    labelSize->setValue(settings.value(QStringLiteral("labelSize"), labelSize->value()).toInt());
+}
+
+void DevicePreview::keepSettings() const
+{
+    QSettings settings = UserSettings();
+    settings.beginGroup(QLatin1String(SettingsGroup));
+    settings.setValue(QStringLiteral("darkWindow"), darkWindow());
+    settings.setValue(QStringLiteral("labelText"), labelText->text());
+    settings.setValue(QStringLiteral("labelColour"), static_cast<uint>(labelColour->colour()));
+    settings.setValue(QStringLiteral("labelSize"), labelSize->value());
+}
+
 QSize DevicePreview::sizeDp() const
 {
     const int index = sizeList->currentIndex();
@@ -140,7 +184,7 @@ DeviceView DevicePreview::view() const
 {
     DeviceView view;
     view.density = density();
-    view.background = backgroundList->currentIndex() == 1 ? DarkWindowBackground : LightWindowBackground;
+    view.background = darkWindow() ? DarkWindowBackground : LightWindowBackground;
     if (!labelText->text().isEmpty())
         view.label = DeviceLabel{labelText->text(), labelColour->colour(), double(labelSize->value())};
     view.ripple = ripple_;
@@ -173,8 +217,10 @@ void DevicePreview::paintPicture()
     const DeviceView shown = view();
     const QSize size = sizeDp();
     const bool pressedLook = pressed_ && !ripple_;
-    if (!layers_ || layers_->sizeDp != size || layers_->pressed != pressedLook)
-        layers_ = Layers{size, pressedLook, DesignShape(*design_, size, pressedLook)};
+    const bool night = darkWindow();
+    if (!layers_ || layers_->sizeDp != size || layers_->pressed != pressedLook || layers_->night != night)
+        layers_ =
+            Layers{size, pressedLook, night, DesignShape(night ? NightDesign(*design_) : *design_, size, pressedLook)};
     picture_ = PaintDevicePicture(layers_->shape, shown);
     pictureView->setPicture(picture_.image);
     contrast->setText(picture_.contrast ? ContrastText(*picture_.contrast) : QString());

@@ -55,13 +55,21 @@ inline constexpr int RippleFadeMs = 200;
 // The "设备预览" tool window: the design on show at a view size and density,
 // with an optional label whose contrast it reports, over a light or dark
 // window; a press shows a click design's pressed state or plays a ripple.
+// The dark window is the phone's night configuration: named colours show
+// their night values on it. The label and the window's colour are kept in the
+// user's settings (under SettingsGroup) from one run to the next.
 class DevicePreview final : public ToolWindow {
     Q_OBJECT
 public:
+    static constexpr const char* SettingsGroup = "devicePreview/view";
+
     DevicePreview(Platform& platform, QWidget* owner);
 
-    // The design to show; repainted at once.
+    // The design to show, with its day values; repainted at once.
     void showDesign(const AnyDesign& design);
+    // The dark window, the night configuration, or the light one.
+    void setDarkWindow(bool dark);
+    bool darkWindow() const;
 
     QSize sizeDp() const;
     double density() const;
@@ -96,6 +104,8 @@ public:
 private:
     void paintPicture();
     void sizeChosen();
+    void restoreSettings();
+    void keepSettings() const;
 
     std::optional<AnyDesign> design_;
     // The design's layers for the size and state last shown: a ripple's
@@ -103,6 +113,7 @@ private:
     struct Layers {
         QSize sizeDp;
         bool pressed = false;
+        bool night = false;
         GradientShape shape;
     };
     std::optional<Layers> layers_;

@@ -143,6 +143,9 @@ void LiveFeedback::paintPreview(DesignKind kind, bool pressed)
 void LiveFeedback::setNightPreview(bool night)
 {
     night_ = night;
+    // A phone at night has a dark window: the device preview follows.
+    if (DevicePreview* preview = devicePreview())
+        preview->setDarkWindow(night);
     refreshNow();
 }
 
@@ -220,8 +223,8 @@ void LiveFeedback::updateDevicePreview()
     DevicePreview* preview = devicePreview();
     if (!preview || !preview->isVisible())
         return;
-    const AnyDesign& design = document_.design(views_.kindOnShow());
-    preview->showDesign(night_ ? NightDesign(design) : design);
+    // Its dark window is the night configuration: it takes the night values itself.
+    preview->showDesign(document_.design(views_.kindOnShow()));
 }
 
 void LiveFeedback::toggleDevicePreview()

@@ -1,6 +1,7 @@
 #include "design/drawable_document.h"
 
 #include "design/colour_names.h"
+#include "xmlgen/colour_text.h"
 #include "xmlgen/element_attributes.h"
 #include "xmlgen/placeholders.h"
 
@@ -106,6 +107,25 @@ QString WithGradientType(const QString& document, GradientType type, int radiusD
     });
 }
 
+// The shadow templates' top shape writes the centre colour as a <solid>
+// before its <gradient>. GradientDrawable keeps that solid colour's alpha on
+// the paint that draws the gradient, so a translucent one would fade the whole
+// gradient: such a solid is written opaque (its colour is never seen, only its
+// alpha counts). An opaque colour keeps its text, and its binding.
+QString WithOpaqueSolidUnderGradient(const QString& document, const AnyDesign& design)
+{
+    constexpr int CentreSlot = 1;
+    const ColourValue day = SlotColour(design, CentreSlot);
+    const ColourValue night = SlotColour(NightDesign(design), CentreSlot);
+    if (ColourAlpha(day) == 255 && ColourAlpha(night) == 255)
+        return document;
+    return RewriteElements(document, u"solid", [day](ElementAttributes& attributes) {
+        for (auto& [name, value] : attributes)
+            if (name == QLatin1String("android:color") && value == QStringLiteral("颜色值2"))
+                value = ColourToText(OpaqueColour(day));
+    });
+}
+
 } // namespace
 
 bool HasShadowLayers(const BackgroundDesign& design)
@@ -145,6 +165,7 @@ QString BackgroundDocument(const BackgroundDesign& design)
     // Every fill is made whatever the template; one it does not hold is simply not found.
     const AnyDesign any = design;
     // Colours in slot order: start, centre, end, border, shadow.
+    document = WithOpaqueSolidUnderGradient(document, any);
     document = FillPlaceholder(document, QStringLiteral("颜色值1"), ColourAttribute(any, 0));
     document = FillPlaceholder(document, QStringLiteral("颜色值2"), ColourAttribute(any, 1));
     document = FillPlaceholder(document, QStringLiteral("颜色值3"), ColourAttribute(any, 2));

@@ -669,8 +669,13 @@ Gradient ReadGradient(const Shape& shape, const Gradient& defaults, Reading& rea
             g.centre = ValueOr(centre, defaults.centre);
             g.centreResource = ResourceOf(centre);
         }
-        // A solid is kept when the centre holds it, its name as well as its value.
-        if (shape.solid && shape.centre && *shape.solid != *shape.centre)
+        // A solid is kept when the centre holds it, its name as well as its
+        // value; the export writes it opaque, unnamed, under a translucent
+        // centre colour, which then loses nothing either.
+        const bool opaqueCentre = shape.solid && shape.centre && shape.solid->resource.name.isEmpty() &&
+                                  shape.solid->value && shape.centre->value &&
+                                  *shape.solid->value == OpaqueColour(*shape.centre->value);
+        if (shape.solid && shape.centre && *shape.solid != *shape.centre && !opaqueCentre)
             reading.change(
                 shape.solidLine,
                 QCoreApplication::translate("DrawableImport", "渐变盖住了纯色 %1，纯色不保留").arg(shape.solidText));

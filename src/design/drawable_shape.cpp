@@ -103,8 +103,7 @@ int Size(const Element& e, QStringView name, int fallback)
 
 class Reader {
 public:
-    Reader(QSize canvas, bool pressed, const DrawableSources& sources)
-        : pressed_(pressed), sources_(sources)
+    Reader(QSize canvas, bool pressed, const DrawableSources& sources) : pressed_(pressed), sources_(sources)
     {
         shape_.width = canvas.width();
         shape_.height = canvas.height();
@@ -161,8 +160,7 @@ private:
             if (item.name != QLatin1String("item"))
                 continue;
             const LayerInsets inner = {insets.left + Offset(item, u"left"), insets.top + Offset(item, u"top"),
-                                       insets.right + Offset(item, u"right"),
-                                       insets.bottom + Offset(item, u"bottom")};
+                                       insets.right + Offset(item, u"right"), insets.bottom + Offset(item, u"bottom")};
             itemContent(item, inner);
         }
     }
@@ -184,15 +182,16 @@ private:
     {
         ShapeLayer layer;
         layer.insets = insets;
-        // Children apply in order: a later <solid> or <gradient> replaces the
-        // fill, a later <corners> all four radii.
+        // Children apply in order: a later <solid> replaces the fill, a later
+        // <gradient> too but for a solid colour's alpha, which GradientDrawable
+        // keeps on the paint that carries the gradient; a later <corners> all
+        // four radii.
         for (const Element& child : e.children) {
             if (child.name == QLatin1String("solid")) {
                 layer.solid = colour(child.attribute(u"color"));
                 layer.gradient.reset();
             } else if (child.name == QLatin1String("gradient")) {
                 layer.gradient = gradient(child);
-                layer.solid.reset();
             } else if (child.name == QLatin1String("stroke")) {
                 ShapeStroke stroke;
                 stroke.colour = colour(child.attribute(u"color"));

@@ -2,8 +2,8 @@
 
 #include "preview/gradient_rows.h"
 #include "preview/rounded_rect.h"
+#include "preview/turn_angle.h"
 
-#include <QConicalGradient>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -89,44 +89,45 @@ double OutlineLength(const std::vector<OutlinePiece>& pieces)
     return length;
 }
 
-// The outline from one distance along it to another, which may run on past
-// the start into the next turn.
-QPainterPath OutlineBetween(const std::vector<OutlinePiece>& pieces, double from, double to)
+// Points along an arc, clockwise on screen from one angle to another
+// (radians from 3 o'clock), close enough that no chord strays a hundredth of
+// a pixel from the circle: Qt's rasterizer flattens curves far more coarsely,
+// which leaves an arc's edge pixels a quarter of a pixel short of their
+// coverage.
+void AddArcPoints(QPainterPath& path, QPointF centre, double radius, double from, double to, bool move)
 {
-    const double length = OutlineLength(pieces);
-    QPainterPath path;
-    bool started = false;
-    for (double turnStart = 0; turnStart < to && length > 0; turnStart += length) {
-        double pieceStart = turnStart;
-        for (const OutlinePiece& p : pieces) {
-            const double a = std::max(from, pieceStart) - pieceStart;
-            const double b = std::min(to, pieceStart + p.length) - pieceStart;
-            pieceStart += p.length;
-            if (b < a || (b == a && started))
-                continue;
-            if (!p.arc) {
-                if (!started)
-                    path.moveTo(p.at(a));
-                path.lineTo(p.at(b));
-            } else {
-                const QRectF box(p.centre.x() - p.radius, p.centre.y() - p.radius, 2 * p.radius, 2 * p.radius);
-                const double startDegrees = p.startDegrees - a / p.radius * 180 / std::numbers::pi;
-                // Starting on the arc itself: a moveTo of a point worked out
-                // apart would leave a hair of a line whose direction spoils
-                // the dash's end.
-                if (!started)
-                    path.arcMoveTo(box, startDegrees);
-                path.arcTo(box, startDegrees, -(b - a) / p.radius * 180 / std::numbers::pi);
-            }
-            started = true;
-        }
+    const double step = radius > 0.01 ? 2 * std::acos(std::max(1 - 0.01 / radius, -1.0)) : to - from;
+    const int count = std::clamp(static_cast<int>(std::ceil(std::abs(to - from) / step)), 1, 4096);
+    for (int i = 0; i <= count; ++i) {
+        const double angle = from + (to - from) * i / count;
+        const QPointF point = centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
+        if (i == 0 && move)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
     }
-    return path;
+}
+
+// An arc piece's angle on screen, clockwise from 3 o'clock, at a distance along it.
+double ArcAngle(const OutlinePiece& p, double along)
+{
+    return -p.startDegrees * std::numbers::pi / 180 + along / p.radius;
 }
 
 QPainterPath Outline(const std::vector<OutlinePiece>& pieces)
 {
-    QPainterPath path = OutlineBetween(pieces, 0, OutlineLength(pieces));
+    QPainterPath path;
+    bool started = false;
+    for (const OutlinePiece& p : pieces) {
+        if (!p.arc) {
+            if (!started)
+                path.moveTo(p.from);
+            path.lineTo(p.to);
+        } else {
+            AddArcPoints(path, p.centre, p.radius, ArcAngle(p, 0), ArcAngle(p, p.length), !started);
+        }
+        started = true;
+    }
     path.closeSubpath();
     return path;
 }
@@ -156,41 +157,274 @@ QPointF Centre(const RoundedRect& area)
     return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
 }
 
-QBrush GradientBrush(const GradientFill& fill, const RoundedRect& area, double density)
+// Skia's gradients as hwui makes them: the colours premultiplied, then
+// interpolated; the fill paint's alpha (a solid colour's set before the
+// gradient) scales them all, which is the same as scaling each stop's alpha.
+struct GradientStopColours {
+    std::array<double, 4> start, centre, end; // premultiplied red, green, blue and alpha, 0..1
+    bool hasCentre = false;
+};
+
+std::array<double, 4> Premultiplied(ColourValue colour, int paintAlpha)
 {
-    // Stops at 0, 0.5 and 1; a sweep runs clockwise where Qt's conical
-    // gradient runs counter-clockwise, so its stops are mirrored.
-    const bool mirrored = fill.kind == GradientKind::Sweep;
+    const double a = ColourAlpha(colour) / 255.0 * paintAlpha / 255.0;
+    return {(colour & 0xFF) / 255.0 * a, ((colour >> 8) & 0xFF) / 255.0 * a, ((colour >> 16) & 0xFF) / 255.0 * a, a};
+}
+
+GradientStopColours StopColours(const GradientFill& fill, int paintAlpha)
+{
+    return {Premultiplied(fill.start, paintAlpha), Premultiplied(fill.centre.value_or(fill.end), paintAlpha),
+            Premultiplied(fill.end, paintAlpha), fill.centre.has_value()};
+}
+
+// The premultiplied pixel at position t of the gradient, each channel rounded.
+QRgb StopColourAt(const GradientStopColours& stops, double t)
+{
+    const auto mix = [](const std::array<double, 4>& a, const std::array<double, 4>& b, double f) {
+        std::array<double, 4> m;
+        for (std::size_t i = 0; i < 4; ++i)
+            m[i] = a[i] + (b[i] - a[i]) * f;
+        return m;
+    };
+    t = std::clamp(t, 0.0, 1.0);
+    const std::array<double, 4> c = !stops.hasCentre ? mix(stops.start, stops.end, t)
+                                    : t <= 0.5       ? mix(stops.start, stops.centre, 2 * t)
+                                                     : mix(stops.centre, stops.end, 2 * t - 1);
+    const auto level = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    const int alpha = level(c[3]);
+    const auto channel = [&](double v) { return std::min(level(v), alpha); };
+    return qRgba(channel(c[0]), channel(c[1]), channel(c[2]), alpha);
+}
+
+// A picture-sized buffer kept for the next paint of the same size, per
+// thread and use: a fresh one each time costs more, in page faults, than what
+// is painted on it.
+QImage& Buffer(int use, QSize size)
+{
+    thread_local std::array<QImage, 2> buffers;
+    QImage& buffer = buffers.at(static_cast<std::size_t>(use));
+    if (buffer.size() != size)
+        buffer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    return buffer;
+}
+
+void PaintSweep(QImage& image, const GradientStopColours& stops, QPointF centre)
+{
+    // Colours by position, fine enough that neighbouring entries differ by
+    // at most a level; the turn from the classic canvas's fast arctangent.
+    constexpr int Steps = 4096;
+    std::array<QRgb, Steps + 1> table;
+    for (int i = 0; i <= Steps; ++i)
+        table[static_cast<std::size_t>(i)] = StopColourAt(stops, double(i) / Steps);
+    const float perTurn = Steps / (2 * std::numbers::pi_v<float>);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto dy = static_cast<float>(y + 0.5 - centre.y());
+        for (int x = 0; x < image.width(); ++x) {
+            // From 0 at 3 o'clock up to just short of a whole turn just above it.
+            const float turn = TurnAngle(dy, static_cast<float>(x + 0.5 - centre.x())) * perTurn;
+            row[x] = table[static_cast<std::size_t>(std::clamp(static_cast<int>(turn + 0.5f), 0, Steps))];
+        }
+    }
+}
+
+// A sweep gradient laid on where the path covers, antialiased. Painted pixel
+// by pixel: Qt's conical gradient rounds positions into a table that wraps,
+// so the row just above the centre line would take the start colour where
+// Skia's sweep, which runs clockwise from 3 o'clock to just short of a full
+// turn, has the end colour. The path's coverage masks the colours, which then
+// go over what is there (Qt's texture brush does the same far more slowly).
+void FillWithSweep(QPainter& painter, const QPainterPath& path, const GradientStopColours& stops, QPointF centre,
+                   QSize size)
+{
+    QImage& colours = Buffer(0, size);
+    PaintSweep(colours, stops, centre);
+    QImage& mask = Buffer(1, size);
+    mask.fill(Qt::transparent);
+    {
+        QPainter masking(&mask);
+        masking.setRenderHint(QPainter::Antialiasing);
+        masking.fillPath(path, Qt::black);
+    }
+    {
+        QPainter masked(&colours);
+        masked.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        masked.drawImage(0, 0, mask);
+    }
+    painter.drawImage(0, 0, colours);
+}
+
+// A linear or radial gradient's brush.
+QBrush GradientBrush(const GradientFill& fill, const RoundedRect& area, double density, int paintAlpha)
+{
+    const GradientStopColours colours = StopColours(fill, paintAlpha);
+
+    // Stops at 0, 0.5 and 1, given as the premultiplied colours unpremultiplied
+    // again; Qt interpolates them premultiplied.
     QGradientStops stops;
-    const auto stop = [&](double at, ColourValue colour) { stops.append({mirrored ? 1 - at : at, ToQColor(colour)}); };
-    stop(0, fill.start);
+    const auto stop = [&](double at) {
+        const QRgb premultiplied = StopColourAt(colours, at);
+        stops.append({at, QColor::fromRgba(qUnpremultiply(premultiplied))});
+    };
+    stop(0);
     if (fill.centre)
-        stop(0.5, *fill.centre);
-    stop(1, fill.end);
-    if (mirrored)
-        std::reverse(stops.begin(), stops.end());
+        stop(0.5);
+    stop(1);
 
     QGradient gradient;
-    switch (fill.kind) {
-    case GradientKind::Linear: {
+    if (fill.kind == GradientKind::Linear) {
         const GradientLine line = LinearGradientLine(fill.angle, area);
         gradient = QLinearGradient(line.x0, line.y0, line.x1, line.y1);
-        break;
-    }
-    case GradientKind::Radial:
+    } else {
         gradient = QRadialGradient(Centre(area), std::max(fill.radius * density, 0.001));
-        break;
-    case GradientKind::Sweep:
-        gradient = QConicalGradient(Centre(area), 0);
-        break;
     }
     gradient.setStops(stops);
-    // Android blends a gradient's colours unpremultiplied; for opaque colours
-    // that is what Qt's much faster premultiplied blend gives too.
-    const bool translucent =
-        std::any_of(stops.begin(), stops.end(), [](const QGradientStop& s) { return s.second.alpha() < 255; });
-    gradient.setInterpolationMode(translucent ? QGradient::ComponentInterpolation : QGradient::ColorInterpolation);
+    gradient.setInterpolationMode(QGradient::ColorInterpolation);
     return QBrush(gradient);
+}
+
+// A piece of a stroke's band around an arc, as a closed outline running
+// clockwise on screen, from one angle to another (radians, clockwise on
+// screen from 3 o'clock), between an outer and an inner radius.
+void AddBandOfArc(QPainterPath& path, QPointF centre, double outer, double inner, double from, double to)
+{
+    AddArcPoints(path, centre, outer, from, to, true);
+    if (inner > 0)
+        AddArcPoints(path, centre, inner, to, from, false);
+    else
+        path.lineTo(centre);
+    path.closeSubpath();
+}
+
+// The part of a stroke's band along one piece of the outline between two
+// distances along that piece, as Skia's stroker draws a butt-capped dash of
+// it: a rectangle across a line; across an arc, the ring between the radius
+// plus and minus half the width, and, where the radius is less than half the
+// width, the inner offset that swings past the arc's centre.
+void AddBandOfPiece(QPainterPath& path, const OutlinePiece& p, double half, double a, double b)
+{
+    if (!p.arc) {
+        if (p.length <= 0)
+            return;
+        const QPointF direction = (p.to - p.from) / p.length;
+        const QPointF out(direction.y(), -direction.x()); // the outline runs clockwise
+        const QPointF from = p.at(a), to = p.at(b);
+        path.moveTo(from + out * half);
+        path.lineTo(to + out * half);
+        path.lineTo(to - out * half);
+        path.lineTo(from - out * half);
+        path.closeSubpath();
+        return;
+    }
+    const double from = ArcAngle(p, a), to = ArcAngle(p, b);
+    AddBandOfArc(path, p.centre, p.radius + half, p.radius - half, from, to);
+    if (half > p.radius)
+        AddBandOfArc(path, p.centre, half - p.radius, 0, from + std::numbers::pi, to + std::numbers::pi);
+}
+
+// Where two lines of the outline meet at a square corner: the mitre join
+// fills the square outside the corner.
+struct SquareCorner {
+    QPointF at;
+    QPointF outward; // signs, each +1 or -1
+    double position; // along the outline
+};
+
+// The rectangle's square corners: every corner of a plain rectangle, a
+// corner of no radius of a rounded one. Each lies at the end of the straight
+// side that runs into it (which may have no length left).
+std::vector<SquareCorner> SquareCorners(const RoundedRect& shape, const std::vector<OutlinePiece>& pieces)
+{
+    const QPointF points[4] = {
+        {shape.left, shape.top}, {shape.right, shape.top}, {shape.right, shape.bottom}, {shape.left, shape.bottom}};
+    const QPointF outward[4] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    const bool plain = std::all_of(shape.radii.begin(), shape.radii.end(), [](double r) { return r <= 0; });
+    // A plain rectangle's sides run top, right, bottom, left, each into the
+    // next corner clockwise; a rounded one's left, top, right, bottom, each
+    // into the corner its arc rounds.
+    std::vector<SquareCorner> corners;
+    double position = 0;
+    int side = 0;
+    for (const OutlinePiece& p : pieces) {
+        position += p.length;
+        if (p.arc)
+            continue;
+        const int corner = plain ? (side + 1) % 4 : side;
+        ++side;
+        if (plain || shape.radii[static_cast<std::size_t>(corner)] <= 0)
+            corners.push_back({points[corner], outward[corner], position});
+    }
+    return corners;
+}
+
+void AddMitre(QPainterPath& path, const SquareCorner& corner, double half)
+{
+    const QPointF far = corner.at + QPointF(corner.outward.x() * half, corner.outward.y() * half);
+    // Clockwise on screen, as every other piece of the band.
+    path.addRect(QRectF(corner.at, far).normalized());
+}
+
+// The stroke's area as Skia's stroker outlines it, to be filled: Qt's own
+// stroker and its thin-line path leave the mitred corners and the outer
+// edge of arcs partly uncovered at the edge pixels. In two parts: the dashes
+// whose pieces lie apart, and those whose pieces overlap (through a square
+// corner, where its mitre and the bands of both sides meet, or round a corner
+// tighter than half the width). Qt adds up the coverage of overlapping
+// pieces, which would darken their edge pixels, so the second part is made
+// one outline first; the first needs no such work, however many dashes.
+struct StrokeAreas {
+    QPainterPath apart;
+    QPainterPath overlapping;
+};
+
+StrokeAreas StrokeArea(const RoundedRect& shape, const std::vector<OutlinePiece>& pieces, double half, double dash,
+                       double gap)
+{
+    StrokeAreas areas;
+    areas.apart.setFillRule(Qt::WindingFill);
+    areas.overlapping.setFillRule(Qt::WindingFill);
+    const double length = OutlineLength(pieces);
+    const bool solid = dash <= 0 || gap <= 0;
+    std::vector<std::pair<double, double>> on;
+    if (solid)
+        on.push_back({0, length});
+    else
+        on = DashIntervals(length, dash, gap);
+    const bool tightCorner =
+        std::any_of(pieces.begin(), pieces.end(), [half](const OutlinePiece& p) { return p.arc && p.radius < half; });
+    const std::vector<SquareCorner> corners = SquareCorners(shape, pieces);
+    // A dash runs on through a corner that lies inside it; a solid stroke
+    // through every one, its end joined to its start.
+    const auto through = [&](const std::pair<double, double>& interval, const SquareCorner& corner) {
+        if (solid)
+            return true;
+        for (double at : {corner.position, corner.position + length})
+            if (interval.first < at && at < interval.second)
+                return true;
+        return false;
+    };
+    for (const std::pair<double, double>& interval : on) {
+        const auto [from, to] = interval;
+        const bool mitred = std::any_of(corners.begin(), corners.end(),
+                                        [&](const SquareCorner& corner) { return through(interval, corner); });
+        QPainterPath& path = mitred || tightCorner ? areas.overlapping : areas.apart;
+        for (double turnStart = 0; turnStart < to && length > 0; turnStart += length) {
+            double pieceStart = turnStart;
+            for (const OutlinePiece& p : pieces) {
+                const double a = std::max(from, pieceStart) - pieceStart;
+                const double b = std::min(to, pieceStart + p.length) - pieceStart;
+                pieceStart += p.length;
+                if (b > a)
+                    AddBandOfPiece(path, p, half, a, b);
+            }
+        }
+        for (const SquareCorner& corner : corners)
+            if (through(interval, corner))
+                AddMitre(path, corner, half);
+    }
+    if (!areas.overlapping.isEmpty())
+        areas.overlapping = areas.overlapping.simplified();
+    return areas;
 }
 
 void PaintLayer(QPainter& painter, const ShapeLayer& layer, QSize size, double density)
@@ -205,15 +439,20 @@ void PaintLayer(QPainter& painter, const ShapeLayer& layer, QSize size, double d
     const double half = strokeWidth / 2.0;
     // Radii are pixel sizes too, rounded from dp.
     const CornerRadiiPx& r = layer.radii;
-    const RoundedRect area = FittedRoundedRect(
-        bounds.left() + half, bounds.top() + half, bounds.right() - half, bounds.bottom() - half,
-        {PixelSize(r.topLeft * density), PixelSize(r.topRight * density), PixelSize(r.bottomRight * density),
-         PixelSize(r.bottomLeft * density)});
+    const RoundedRect area =
+        FittedRoundedRect(bounds.left() + half, bounds.top() + half, bounds.right() - half, bounds.bottom() - half,
+                          {PixelSize(r.topLeft * density), PixelSize(r.topRight * density),
+                           PixelSize(r.bottomRight * density), PixelSize(r.bottomLeft * density)});
     const std::vector<OutlinePiece> pieces = OutlinePieces(area);
     const QPainterPath path = Outline(pieces);
 
     if (layer.gradient) {
-        painter.fillPath(path, GradientBrush(*layer.gradient, area, density));
+        // A solid colour set before the gradient keeps its alpha on the fill paint.
+        const int paintAlpha = layer.solid ? ColourAlpha(*layer.solid) : 255;
+        if (paintAlpha > 0 && layer.gradient->kind == GradientKind::Sweep && !size.isEmpty())
+            FillWithSweep(painter, path, StopColours(*layer.gradient, paintAlpha), Centre(area), size);
+        else if (paintAlpha > 0 && layer.gradient->kind != GradientKind::Sweep)
+            painter.fillPath(path, GradientBrush(*layer.gradient, area, density, paintAlpha));
     } else if (layer.solid) {
         QColor colour = ToQColor(*layer.solid);
         colour.setAlpha((colour.alpha() * std::clamp(layer.solidAlpha, 0, 255) + 127) / 255);
@@ -221,15 +460,12 @@ void PaintLayer(QPainter& painter, const ShapeLayer& layer, QSize size, double d
             painter.fillPath(path, colour);
     }
     if (strokeWidth > 0) {
-        const QPen pen(ToQColor(layer.stroke->colour), strokeWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
         const double dash = layer.stroke->dash * density;
         const double gap = std::max(layer.stroke->gap, 0) * density;
-        if (dash <= 0 || gap <= 0) {
-            painter.strokePath(path, pen);
-        } else {
-            for (const auto& [from, to] : DashIntervals(OutlineLength(pieces), dash, gap))
-                painter.strokePath(OutlineBetween(pieces, from, to), pen);
-        }
+        const StrokeAreas stroke = StrokeArea(area, pieces, half, dash, gap);
+        for (const QPainterPath* part : {&stroke.apart, &stroke.overlapping})
+            if (!part->isEmpty())
+                painter.fillPath(*part, ToQColor(layer.stroke->colour));
     }
 }
 
@@ -260,6 +496,8 @@ void PaintRipple(QImage& image, const GradientShape& shape, const DeviceView& vi
                                           std::hypot(image.width() - c.x(), image.height() - c.y())});
         const double radius = std::clamp(press.grow, 0.0, 1.0) * farthest;
         QColor colour = ToQColor(*shape.ripple);
+        // As RippleDrawable does from API 28: an alpha over 50 % is drawn at 50 %.
+        colour.setAlpha(std::min(colour.alpha(), RippleAlphaCap));
         colour.setAlphaF(colour.alphaF() * (1 - std::clamp(press.fade, 0.0, 1.0)));
         QPainter painter(&ripple);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -18,6 +18,9 @@
 inline constexpr ColourValue LightWindowBackground = 0xFAFAFA;
 inline constexpr ColourValue DarkWindowBackground = 0x121212;
 
+// The most alpha a ripple's colour is drawn at.
+inline constexpr int RippleAlphaCap = 0x80;
+
 // A one-line text centred over the picture, as a button's label is.
 struct DeviceLabel {
     QString text;
@@ -26,7 +29,9 @@ struct DeviceLabel {
 };
 
 // A ripple in play: a circle of the ripple colour grown from where the press
-// was, and fading once the press is let go.
+// was, and fading once the press is let go. The colour is drawn as
+// RippleDrawable draws it from Android 9 (API 28): an alpha over 50 % is
+// drawn at 50 % (API 23-27 halved it).
 struct DeviceRipple {
     QPointF centre;  // in the picture's pixels
     double grow = 0; // 0..1 of the way to the corner farthest from the centre
@@ -66,8 +71,13 @@ QSize DevicePixelSize(QSize dp, double density);
 // - the fill and the stroke's centre line on the layer's rectangle inset by
 //   half the stroke's width; radii that do not fit scaled down together;
 // - a linear gradient from edge to edge of that rectangle, its ends on the
-//   edges; colours blended unpremultiplied;
-// - everything antialiased.
+//   edges; colours blended premultiplied, as hwui makes Skia's gradients
+//   blend them; a solid colour before the gradient lends it its alpha;
+// - a sweep gradient clockwise from 3 o'clock, the row just above the centre
+//   line at the end colour;
+// - the stroke's area filled as Skia's stroker outlines it: mitred square
+//   corners, dashes cut square across the outline;
+// - everything antialiased, each pixel taking the share of it covered.
 DevicePicture PaintDevicePicture(const GradientShape& shapeDp, const DeviceView& view);
 
 // WCAG 2's contrast ratio of two opaque colours, 1 to 21.

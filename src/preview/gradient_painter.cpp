@@ -49,8 +49,26 @@ int SolidAlpha(const ShapeLayer& layer)
     return (ColourAlpha(*layer.solid) * std::clamp(layer.solidAlpha, 0, 255) + 127) / 255;
 }
 
-// The fewest and most alpha a gradient's colours reach: its colours are
-// blended unpremultiplied, so its alpha lies between its colours' alphas.
+// The gradient as it is drawn. GradientDrawable keeps a solid colour set
+// before the gradient on the fill paint that carries the gradient, and the
+// paint's alpha scales the gradient's: as premultiplied colours blend, that is
+// each colour's alpha scaled.
+GradientFill DrawnGradient(const ShapeLayer& layer)
+{
+    GradientFill fill = *layer.gradient;
+    if (!layer.solid || ColourAlpha(*layer.solid) == 255)
+        return fill;
+    const int paint = ColourAlpha(*layer.solid);
+    const auto scaled = [paint](ColourValue c) { return WithColourAlpha(c, (ColourAlpha(c) * paint + 127) / 255); };
+    fill.start = scaled(fill.start);
+    if (fill.centre)
+        fill.centre = scaled(*fill.centre);
+    fill.end = scaled(fill.end);
+    return fill;
+}
+
+// The fewest and most alpha a gradient's colours reach: alpha blends
+// linearly, so it lies between its colours' alphas.
 std::pair<int, int> GradientAlphas(const GradientFill& fill)
 {
     const ColourValue centre = fill.centre.value_or(fill.end);
@@ -60,12 +78,12 @@ std::pair<int, int> GradientAlphas(const GradientFill& fill)
 
 bool Fills(const ShapeLayer& layer)
 {
-    return layer.gradient ? GradientAlphas(*layer.gradient).second > 0 : SolidAlpha(layer) > 0;
+    return layer.gradient ? GradientAlphas(DrawnGradient(layer)).second > 0 : SolidAlpha(layer) > 0;
 }
 
 bool Opaque(const ShapeLayer& layer)
 {
-    return layer.gradient ? GradientAlphas(*layer.gradient).first >= 255 : SolidAlpha(layer) >= 255;
+    return layer.gradient ? GradientAlphas(DrawnGradient(layer)).first >= 255 : SolidAlpha(layer) >= 255;
 }
 
 bool Strokes(const ShapeLayer& layer)
@@ -105,7 +123,7 @@ LayerPaint PaintOf(const ShapeLayer& layer, int width, int height)
 {
     LayerPaint p;
     if (layer.gradient)
-        p.gradient.emplace(*layer.gradient, FillShape(layer, width, height), width, height);
+        p.gradient.emplace(DrawnGradient(layer), FillShape(layer, width, height), width, height);
     else if (layer.solid)
         p.solid = (PaintWord(*layer.solid) & 0xFFFFFFu) | static_cast<std::uint32_t>(SolidAlpha(layer)) << 24;
     if (layer.stroke)

@@ -11,9 +11,9 @@
 // How the gradient's colours spread, as android:type names them.
 enum class GradientKind { Linear, Radial, Sweep };
 
-// A <gradient> element. Its colours may be translucent: as Skia's gradients
-// do by default, they are blended as given, alpha included, without
-// premultiplying them first, and the blend is laid over what lies beneath.
+// A <gradient> element. Its colours may be translucent: as Android's
+// gradients do (hwui sets Skia's kInterpolateColorsInPremul_Flag), they are
+// premultiplied, then blended, and the blend is laid over what lies beneath.
 struct GradientFill {
     GradientKind kind = GradientKind::Linear;
     int angle = 0;  // linear only: android:angle, a multiple of 45
@@ -65,7 +65,10 @@ struct ShapeLayer {
     // its colour.
     std::optional<ColourValue> solid;
     int solidAlpha = 255;
-    std::optional<GradientFill> gradient; // painted instead of the solid colour
+    // Painted instead of the solid colour; a solid colour set before the
+    // gradient lends it its alpha, as GradientDrawable keeps that colour on
+    // the paint that carries the gradient.
+    std::optional<GradientFill> gradient;
     std::optional<ShapeStroke> stroke;
 
     bool operator==(const ShapeLayer&) const = default;

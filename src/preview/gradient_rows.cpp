@@ -35,29 +35,55 @@ std::span<const int> BlendedShifts(bool opaque)
 }
 
 // The blend fraction of the way from a to b, each channel (alpha included)
-// rounded to nearest. As Skia's gradients do by default, the colours are
-// blended as they are given, not premultiplied by their alpha: half-way
-// from transparent red to opaque blue is half-opaque purple.
+// rounded to nearest. Android makes every gradient interpolate premultiplied
+// colours (hwui sets Skia's kInterpolateColorsInPremul_Flag): each colour's
+// channels weigh by its alpha, and the blend is given back unpremultiplied,
+// so that half-way from transparent red to opaque blue is half-opaque blue.
+// Opaque colours blend alike either way.
 std::uint32_t Blend(std::uint32_t a, std::uint32_t b, double fraction, bool opaque)
 {
     std::uint32_t word = opaque ? 0xFF000000u : 0u;
-    for (int shift : BlendedShifts(opaque)) {
-        // Never negative, so truncation rounds; std::floor would be a library call here.
-        const double value = Channel(a, shift) + (Channel(b, shift) - Channel(a, shift)) * fraction;
-        word |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(value + 0.5), 0, 255)) << shift;
+    if (opaque) {
+        for (int shift : BlendedShifts(true)) {
+            // Never negative, so truncation rounds; std::floor would be a library call here.
+            const double value = Channel(a, shift) + (Channel(b, shift) - Channel(a, shift)) * fraction;
+            word |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(value + 0.5), 0, 255)) << shift;
+        }
+        return word;
+    }
+    const double alphaA = WordAlpha(a), alphaB = WordAlpha(b);
+    const double alpha = alphaA + (alphaB - alphaA) * fraction;
+    const int roundedAlpha = std::clamp(static_cast<int>(alpha + 0.5), 0, 255);
+    if (roundedAlpha == 0)
+        return 0;
+    word = static_cast<std::uint32_t>(roundedAlpha) << 24;
+    for (int shift : BlendedShifts(true)) {
+        const double premultiplied =
+            Channel(a, shift) * alphaA + (Channel(b, shift) * alphaB - Channel(a, shift) * alphaA) * fraction;
+        word |= static_cast<std::uint32_t>(std::clamp(static_cast<int>(premultiplied / alpha + 0.5), 0, 255)) << shift;
     }
     return word;
 }
 
 // The colours Blend() gives at each of the positions t (0 to 1 along the
-// gradient, through the centre colour when there is one), worked out for all
-// of them at once without branches, so that the compiler can blend several
-// at once; each is the very value Blend() gives.
+// gradient, through the centre colour when there is one). Opaque ones are
+// worked out for all of them at once without branches, so that the compiler
+// can blend several at once; each is the very value Blend() gives.
 std::vector<std::uint32_t> ColoursAt(const GradientFill& fill, const std::vector<double>& t, bool opaque)
 {
     const std::size_t count = t.size();
     std::vector<std::uint32_t> colours(count, opaque ? 0xFF000000u : 0u);
     const Stops stops = StopsOf(fill);
+    if (!opaque) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!fill.centre)
+                colours[i] = Blend(stops.start, stops.end, t[i], false);
+            else
+                colours[i] = t[i] <= 0.5 ? Blend(stops.start, stops.centre, 2 * t[i], false)
+                                         : Blend(stops.centre, stops.end, 2 * t[i] - 1, false);
+        }
+        return colours;
+    }
     for (int shift : BlendedShifts(opaque)) {
         const int start = Channel(stops.start, shift);
         const int middle = Channel(stops.centre, shift);

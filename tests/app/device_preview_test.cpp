@@ -2,7 +2,9 @@
 // between runs, following the page, and pressed as a phone's view is.
 #include "app/device_preview.h"
 #include "app/live_feedback.h"
+#include "app/tool_window_memory.h"
 #include "app/toolbar_dispatch.h"
+#include "design/colour_names.h"
 #include "support/preview_fixture.h"
 #include "widgets/colour_picker.h"
 
@@ -14,11 +16,25 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace {
 
 class DevicePreviewTest : public PreviewTest {
 protected:
+    // The view's settings are the user's, kept from run to run: each test
+    // starts from none.
+    void SetUp() override
+    {
+        UserSettings().remove(QLatin1String(DevicePreview::SettingsGroup));
+        PreviewTest::SetUp();
+    }
+    void TearDown() override
+    {
+        PreviewTest::TearDown();
+        UserSettings().remove(QLatin1String(DevicePreview::SettingsGroup));
+    }
+
     void pass() { QCoreApplication::processEvents(); }
 
     DevicePreview* open()
@@ -145,23 +161,33 @@ TEST_F(DevicePreviewTest, PressingARippleDesignPlaysTheRipple)
     EXPECT_LE(preview->frameIntervalMs(), 50);
     const auto pixel = [preview](int x, int y) { return FromQColor(preview->picture().image.pixelColor(x, y)); };
 
+    // The opaque ripple colour is laid on at 50 % (0x80), as Android 9 on draws it.
+    const auto rippled = [&pixel](int x, int y) {
+        const ColourValue p = pixel(x, y);
+        const int expected = static_cast<int>(std::lround((0xE0 * 0x80 + 0x20 * (255 - 0x80)) / 255.0));
+        return std::abs(int(p & 0xFF) - expected) <= 1 && std::abs(int((p >> 8) & 0xFF) - expected) <= 1 &&
+               std::abs(int((p >> 16) & 0xFF) - expected) <= 1;
+    };
+    EXPECT_TRUE(preview->pictureView->toolTip().contains(QStringLiteral("50%")));
+
     pressPicture(*preview, {20, 36});
     ASSERT_TRUE(preview->ripplePlaying());
     preview->advanceRipple(0);
     EXPECT_EQ(pixel(150, 36), 0x202020);
     // Half way: about 78 px out of the 157 to the far corner.
     preview->advanceRipple(RippleGrowMs / 2);
-    EXPECT_EQ(pixel(30, 36), 0xE0E0E0);
-    EXPECT_EQ(pixel(20 + 70, 36), 0xE0E0E0);
+    EXPECT_TRUE(rippled(30, 36));
+    EXPECT_TRUE(rippled(20 + 70, 36));
     EXPECT_EQ(pixel(20 + 86, 36), 0x202020);
     preview->advanceRipple(RippleGrowMs);
-    EXPECT_EQ(pixel(175, 36), 0xE0E0E0);
+    EXPECT_TRUE(rippled(175, 36));
     // Held, it stays; let go, it fades and ends.
     preview->advanceRipple(RippleGrowMs * 3);
-    EXPECT_EQ(pixel(100, 36), 0xE0E0E0);
+    EXPECT_TRUE(rippled(100, 36));
     QTest::mouseRelease(preview->pictureView, Qt::LeftButton, {}, {20, 36});
     preview->advanceRipple(RippleGrowMs * 3 + RippleFadeMs / 2);
-    EXPECT_NEAR(qRed(preview->picture().image.pixel(100, 36)), (0xE0 + 0x20) / 2, 3);
+    // Half faded: at alpha 0x40.
+    EXPECT_NEAR(qRed(preview->picture().image.pixel(100, 36)), (0xE0 * 0x40 + 0x20 * (255 - 0x40)) / 255, 2);
     preview->advanceRipple(RippleGrowMs * 3 + RippleFadeMs);
     EXPECT_FALSE(preview->ripplePlaying());
     EXPECT_EQ(pixel(100, 36), 0x202020);
@@ -196,6 +222,62 @@ TEST_F(DevicePreviewTest, TheLabelsContrastAndTheWindowsBackground)
     EXPECT_EQ(FromQColor(preview->scroller->viewport()->palette().color(QPalette::Window)), DarkWindowBackground);
     preview->backgroundList->setCurrentIndex(0);
     EXPECT_EQ(FromQColor(preview->scroller->viewport()->palette().color(QPalette::Window)), LightWindowBackground);
+}
+
+// The dark window is the phone's night configuration: a colour bound to a
+// name shows its night value there, its day value on the light window; the
+// main window's night switch turns the window dark.
+TEST_F(DevicePreviewTest, TheDarkWindowShowsTheNightValues)
+{
+    c().ripple->radiusList->setCurrentIndex(0); // square: the view's centre is the background's
+    showPage(2);
+    DevicePreview* preview = open();
+    ASSERT_NE(preview, nullptr);
+    const ColourValue day = ColourFromRgb(0x20, 0x40, 0x60), night = ColourFromRgb(0xC0, 0xA0, 0x80);
+    AnyDesign design = RippleDesign{};
+    design = WithSlotColour(design, 1, day);
+    design = WithColourBound(design, 1, QStringLiteral("surface"));
+    design = WithNightColour(design, QStringLiteral("surface"), night);
+    preview->showDesign(design);
+    preview->backgroundList->setCurrentIndex(0);
+    EXPECT_EQ(Centre(*preview), day);
+    preview->backgroundList->setCurrentIndex(1);
+    EXPECT_EQ(Centre(*preview), night);
+    EXPECT_TRUE(preview->darkWindow());
+    preview->setDarkWindow(false);
+    EXPECT_EQ(Centre(*preview), day);
+
+    c().nightPreview->setChecked(true);
+    pass();
+    EXPECT_TRUE(preview->darkWindow());
+    c().nightPreview->setChecked(false);
+    pass();
+    EXPECT_FALSE(preview->darkWindow());
+}
+
+// The label and the window's colour come back in the next run's window.
+TEST_F(DevicePreviewTest, TheLabelAndTheWindowColourAreKeptForTheNextRun)
+{
+    DevicePreview* preview = open();
+    ASSERT_NE(preview, nullptr);
+    preview->labelText->setText(QStringLiteral("登录"));
+    preview->labelColour->chooseColour(ColourFromRgb(0x12, 0x34, 0x56));
+    preview->labelSize->setValue(22);
+    preview->backgroundList->setCurrentIndex(1);
+
+    DevicePreview next(platform, nullptr);
+    EXPECT_EQ(next.labelText->text(), QStringLiteral("登录"));
+    EXPECT_EQ(next.labelColour->colour(), ColourFromRgb(0x12, 0x34, 0x56));
+    EXPECT_EQ(next.labelSize->value(), 22);
+    EXPECT_TRUE(next.darkWindow());
+
+    // Cleared and light again: so it is next time too.
+    preview->labelText->clear();
+    preview->backgroundList->setCurrentIndex(0);
+    DevicePreview after(platform, nullptr);
+    EXPECT_TRUE(after.labelText->text().isEmpty());
+    EXPECT_FALSE(after.darkWindow());
+    EXPECT_EQ(after.labelSize->value(), 22);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -133,6 +134,7 @@ Layer ShapeOf(const Element& shape, std::array<double, 4> insets, double density
     layer.insets = insets;
     for (const Element& e : shape.children) {
         if (e.name == QLatin1String("solid")) {
+            // A solid replaces a gradient before it (setColor clears the gradient's colours).
             layer.solid = ParseColour(e.get("color"));
             layer.gradient.reset();
         } else if (e.name == QLatin1String("gradient")) {
@@ -145,8 +147,9 @@ Layer ShapeOf(const Element& shape, std::array<double, 4> insets, double density
             if (!e.get("centerColor").isEmpty())
                 g.colours.push_back(ParseColour(e.get("centerColor")));
             g.colours.push_back(ParseColour(e.get("endColor")));
+            // GradientDrawable keeps a solid colour set before the gradient:
+            // its alpha stays on the fill paint that carries the shader.
             layer.gradient = g;
-            layer.solid.reset();
         } else if (e.name == QLatin1String("stroke")) {
             layer.stroke = Stroke{ParseColour(e.get("color")), PixelSize(Dp(e.get("width")) * density),
                                   Dp(e.get("dashWidth")) * density, Dp(e.get("dashGap")) * density};
@@ -313,9 +316,19 @@ std::vector<Vertex> SharpCorners(const RRect& s, const std::vector<Piece>& piece
 
 // ---- Colours ----
 
+// hwui builds every gradient with Skia's kInterpolateColorsInPremul_Flag:
+// the colours are premultiplied, then interpolated. The result is given back
+// unpremultiplied.
 Rgba Mix(const Rgba& a, const Rgba& b, double f)
 {
-    return {a.r + (b.r - a.r) * f, a.g + (b.g - a.g) * f, a.b + (b.b - a.b) * f, a.a + (b.a - a.a) * f};
+    const double alpha = a.a + (b.a - a.a) * f;
+    if (alpha <= 0)
+        return {0, 0, 0, 0};
+    const auto channel = [&](double x, double y) {
+        const double premultiplied = x * a.a + (y * b.a - x * a.a) * f;
+        return premultiplied / alpha;
+    };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), alpha};
 }
 
 Rgba GradientAt(const Gradient& g, double t)
@@ -447,6 +460,16 @@ public:
         const Layer& layer = layers_[i];
         if (!layer.gradient)
             return *layer.solid;
+        Rgba colour = gradientAt(i, x, y);
+        // The fill paint's alpha, a solid colour's before the gradient, scales the shader's output.
+        if (layer.solid)
+            colour.a *= layer.solid->a / 255;
+        return colour;
+    }
+
+    Rgba gradientAt(std::size_t i, double x, double y) const
+    {
+        const Layer& layer = layers_[i];
         const Gradient& g = *layer.gradient;
         const RRect& s = rects_[i];
         const double cx = (s.l + s.r) / 2, cy = (s.t + s.b) / 2;
@@ -502,6 +525,95 @@ public:
                 Over(p, layers_[i].stroke->colour);
         }
         return p;
+    }
+
+    // How much of pixel (x, y) a layer's fill and its stroke cover: the exact
+    // shapes sampled on a grid of 16 x 16 points. Only where an edge may
+    // cross the pixel: near the fill's edge or either edge of the stroke's
+    // band, and, along a dashed stroke or by a square corner's mitre, where a
+    // grid of 9 x 9 points that takes in the pixel's sides finds one.
+    struct Cover {
+        double fill = 0, stroke = 0;
+    };
+    Cover cover(std::size_t i, int x, int y) const
+    {
+        const Layer& layer = layers_[i];
+        const double half = layer.stroke ? layer.stroke->width / 2 : 0;
+        const double d = distanceToOutline(i, x + 0.5, y + 0.5);
+        const Hit centre = hit(i, x + 0.5, y + 0.5);
+        const Cover whole{centre.fill ? 1.0 : 0.0, centre.stroke ? 1.0 : 0.0};
+        // A pixel's corner lies within 0.71 of its centre.
+        const bool nearEdge = d < 0.75 || (layer.stroke && std::abs(d - half) < 0.75);
+        const bool cutAcross = layer.stroke && (layer.stroke->dash > 0 || !vertices_[i].empty()) && d < half * 1.5 + 1;
+        if (!nearEdge && !cutAcross)
+            return whole;
+        if (!nearEdge) {
+            bool alike = true;
+            for (int sy = 0; sy <= 8 && alike; ++sy)
+                for (int sx = 0; sx <= 8 && alike; ++sx)
+                    alike = hit(i, x + sx / 8.0, y + sy / 8.0) == centre;
+            if (alike)
+                return whole;
+        }
+        constexpr int n = 16;
+        Cover c;
+        for (int sy = 0; sy < n; ++sy)
+            for (int sx = 0; sx < n; ++sx) {
+                const Hit h = hit(i, x + (sx + 0.5) / n, y + (sy + 0.5) / n);
+                c.fill += h.fill;
+                c.stroke += h.stroke;
+            }
+        c.fill /= n * n;
+        c.stroke /= n * n;
+        return c;
+    }
+
+    // The pixel as an antialiased canvas draws it: each layer's fill, then its
+    // stroke, laid on at the paint's colour at the pixel's centre and alpha
+    // times the part of the pixel covered.
+    std::array<double, 3> antialiasedPixel(int x, int y) const
+    {
+        std::array<double, 3> p = {double(base_.r), double(base_.g), double(base_.b)};
+        const auto over = [&p](const Rgba& c, double coverage) {
+            const double a = c.a / 255 * coverage;
+            p = {c.r * a + p[0] * (1 - a), c.g * a + p[1] * (1 - a), c.b * a + p[2] * (1 - a)};
+        };
+        for (std::size_t i = 0; i < layers_.size(); ++i) {
+            const Cover c = cover(i, x, y);
+            if (c.fill > 0)
+                over(fillAt(i, x + 0.5, y + 0.5), c.fill);
+            if (c.stroke > 0)
+                over(layers_[i].stroke->colour, c.stroke);
+        }
+        return p;
+    }
+
+    // The distance from a point to the layer's outline (the fill's edge and
+    // the stroke's centre line).
+    double distanceToOutline(std::size_t i, double x, double y) const
+    {
+        double nearest = std::numeric_limits<double>::max();
+        for (const Piece& p : outlines_[i]) {
+            if (!p.arc) {
+                const double dx = p.x1 - p.x0, dy = p.y1 - p.y0;
+                const double len2 = dx * dx + dy * dy;
+                const double u = len2 > 0 ? std::clamp(((x - p.x0) * dx + (y - p.y0) * dy) / len2, 0.0, 1.0) : 0;
+                nearest = std::min(nearest, std::hypot(x - (p.x0 + u * dx), y - (p.y0 + u * dy)));
+            } else {
+                double turn = std::atan2(y - p.cy, x - p.cx) - p.start;
+                while (turn < 0)
+                    turn += 2 * std::numbers::pi;
+                const double d = std::hypot(x - p.cx, y - p.cy);
+                if (turn <= std::numbers::pi / 2) {
+                    nearest = std::min(nearest, std::abs(d - p.rad));
+                } else {
+                    for (double end : {p.start, p.start + std::numbers::pi / 2})
+                        nearest = std::min(
+                            nearest, std::hypot(x - p.cx - p.rad * std::cos(end), y - p.cy - p.rad * std::sin(end)));
+                }
+            }
+        }
+        return nearest;
     }
 
     // A pixel is at an edge when some point of it, or of the margin around it,
@@ -653,6 +765,8 @@ std::vector<DesignCase> Designs()
         d.border = true;
         d.borderStyle = {3, 7, 5};
         add("square, dashed 7/5", d, wide);
+        d.borderStyle = {1, 0, 0};
+        add("square, 1dp border", d, wide);
     }
     for (bool border : {false, true}) {
         BackgroundDesign d = Background(12);
@@ -741,6 +855,10 @@ std::vector<DesignCase> Designs()
     return cases;
 }
 
+// Levels a channel of an antialiased pixel may stray from the exact share:
+// canvases work out coverage to a fraction of a pixel and curves as Béziers.
+constexpr int EdgeTolerance = 10;
+
 const char* FaultName(Fault f)
 {
     switch (f) {
@@ -827,4 +945,71 @@ TEST(AndroidReference, TheDevicePictureIsWhatAndroidDrawsAtEachDensity)
             EXPECT_EQ(a.interiorOff, 0) << "first at " << a.firstOff;
         }
     }
+}
+
+// Edges included: each pixel of the device picture is what an antialiased
+// canvas lays on from the exact shapes, each layer's fill and stroke at the
+// share of the pixel it covers (found by sampling the shapes finely).
+TEST(AndroidReference, TheDevicePicturesEdgesCoverWhatAndroidsShapesCover)
+{
+    const Pixel window{0xFA, 0xFA, 0xFA};
+    const char* names[] = {"square, 1dp border",
+                           "square, dashed 7/5",
+                           "border 1dp",
+                           "border 3dp",
+                           "border 8dp",
+                           "corner set 5, 4dp border",
+                           "custom 8/12/16/28, 8dp border",
+                           "border 8dp dashed 9/4",
+                           "custom 20/0/20/0, 8dp border dashed 9/4",
+                           "custom 500/0/500/0 dashed",
+                           "sweep",
+                           "sweep, three colours, border",
+                           "shadow, border",
+                           "translucent colours, border"};
+    std::vector<DesignCase> designs;
+    for (const DesignCase& c : Designs())
+        for (const char* name : names)
+            if (c.name == name)
+                designs.push_back(c);
+    ASSERT_EQ(designs.size(), std::size(names));
+    int worstOfAll = 0;
+    for (const QSize sizeDp : {QSize(88, 56), QSize(101, 67)}) {
+        for (const double density : {1.0, 1.5, 2.0, 3.0, 4.0}) {
+            for (const DesignCase& c : designs) {
+                SCOPED_TRACE(c.name + " at " + std::to_string(density) + ", " + std::to_string(sizeDp.width()) +
+                             " dp wide");
+                DeviceView view;
+                view.density = density;
+                const DevicePicture picture = PaintDevicePicture(DesignShape(c.design, sizeDp, c.pressed), view);
+                const QSize px = picture.image.size();
+                const Reference reference(ReferenceLayers(c, density), px.width(), px.height(), Fault::None, window);
+                int worst = 0, off = 0;
+                QPoint worstAt;
+                QRgb worstGot = 0;
+                std::array<double, 3> worstWant{};
+                for (int y = 0; y < px.height(); ++y)
+                    for (int x = 0; x < px.width(); ++x) {
+                        const std::array<double, 3> want = reference.antialiasedPixel(x, y);
+                        const QRgb got = picture.image.pixel(x, y);
+                        const int diff =
+                            int(std::ceil(std::max({std::abs(qRed(got) - want[0]), std::abs(qGreen(got) - want[1]),
+                                                    std::abs(qBlue(got) - want[2])}) -
+                                          0.5));
+                        off += diff > EdgeTolerance;
+                        if (diff > worst) {
+                            worst = diff;
+                            worstAt = {x, y};
+                            worstGot = got;
+                            worstWant = want;
+                        }
+                    }
+                worstOfAll = std::max(worstOfAll, worst);
+                EXPECT_EQ(off, 0) << "worst " << worst << " at " << worstAt.x() << "," << worstAt.y() << ": painted "
+                                  << qRed(worstGot) << "," << qGreen(worstGot) << "," << qBlue(worstGot) << " want "
+                                  << worstWant[0] << "," << worstWant[1] << "," << worstWant[2];
+            }
+        }
+    }
+    std::printf("worst difference %d levels\n", worstOfAll);
 }

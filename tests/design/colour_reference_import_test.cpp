@@ -562,12 +562,14 @@ std::vector<RoundTrip> RoundTrips()
     shadowOnly.shadow = true;
     shadowOnly.radiusDp = 5;
     shadowOnly.startColour = Red;
-    shadowOnly.centreColour = WithColourAlpha(White, 0x10);
+    // Opaque: a translucent solid before the gradient would fade it on a
+    // phone, so the export writes such a solid opaque and without its name.
+    shadowOnly.centreColour = White;
     shadowOnly.endColour = Navy;
     shadowOnly.shadowColour = scrim;
     rows.push_back({"background whose solid holds the centre",
                     Named(shadowOnly, {{1, "veil"}, {4, "shade"}}),
-                    "  <color name=\"veil\">#10FFFFFF</color>\n"
+                    "  <color name=\"veil\">#FFFFFF</color>\n"
                     "  <color name=\"shade\">@color/scrim</color>\n"
                     "  <color name=\"scrim\">#80000000</color>\n",
                     {}});

@@ -166,6 +166,46 @@ TEST(BackgroundDocument, CentreColourFillsSolidAndGradientOfTheShadowTemplate)
               QStringLiteral("<absent>"));
 }
 
+// GradientDrawable keeps a <solid> colour's alpha on the paint that draws a
+// <gradient> after it, so a translucent centre colour in the shadow
+// template's top solid would fade the whole gradient on a phone. That solid is
+// written opaque (only its alpha counts); the gradient keeps the colour as
+// chosen, and an opaque colour keeps its text and its name.
+TEST(BackgroundDocument, TheSolidUnderTheShadowsGradientIsWrittenOpaque)
+{
+    const ColourValue translucent = WithColourAlpha(ColourFromRgb(0xA2, 0x00, 0x02), 0x40);
+    const struct {
+        const char* name;
+        ColourValue day;
+        std::optional<ColourValue> night; // bound to "mid" when set
+        const char* solid;
+        const char* centre;
+    } table[] = {
+        {"translucent by day", translucent, std::nullopt, "#A20002", "#40A20002"},
+        {"translucent at night only", ColourFromRgb(0xA2, 0x00, 0x02), translucent, "#A20002", "@color/mid"},
+        {"translucent by day, named", translucent, ColourFromRgb(1, 2, 3), "#A20002", "@color/mid"},
+        {"opaque and named", ColourFromRgb(0xA2, 0x00, 0x02), ColourFromRgb(1, 2, 3), "@color/mid", "@color/mid"},
+        {"opaque", ColourFromRgb(0xA2, 0x00, 0x02), std::nullopt, "#A20002", "#A20002"},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        BackgroundDesign d = SampleBackground();
+        d.shadow = true;
+        d.centre = true;
+        d.centreColour = row.day;
+        if (row.night || QLatin1String(row.centre).startsWith(QLatin1String("@")))
+            d.names[1] = ColourName{QStringLiteral("mid"), row.night};
+        const ParsedXml parsed = ParseXml(BackgroundDocument(d));
+        const std::vector<XmlElement> solids = parsed.named(QStringLiteral("solid"));
+        ASSERT_EQ(solids.size(), 3u);
+        EXPECT_EQ(solids[0].attribute(QStringLiteral("android:color")), QStringLiteral("#55000000"));
+        EXPECT_EQ(solids[1].attribute(QStringLiteral("android:color")), QStringLiteral("#A50005"));
+        EXPECT_EQ(solids[2].attribute(QStringLiteral("android:color")), QLatin1String(row.solid));
+        EXPECT_EQ(parsed.named(QStringLiteral("gradient")).at(0).attribute(QStringLiteral("android:centerColor")),
+                  QLatin1String(row.centre));
+    }
+}
+
 TEST(BackgroundDocument, BorderColourIsTheStrokeOfTheSecondLayer)
 {
     BackgroundDesign d = SampleBackground();

@@ -60,9 +60,11 @@ TEST(DrawableShape, ReadsLayersAsAndroidInflatesThem)
 
     const ShapeLayer& first = shape.layers[0];
     EXPECT_EQ(first.insets, (LayerInsets{3, 2, 0, 0})); // offsets are truncated
-    // A later <gradient> replaces the <solid>; a later <corners> all four radii,
-    // its radius standing for the corners it does not name.
-    EXPECT_FALSE(first.solid);
+    // A later <gradient> is drawn instead of the <solid>, which stays for its
+    // alpha (GradientDrawable keeps it on the gradient's paint); a later
+    // <corners> sets all four radii, its radius standing for the corners it
+    // does not name.
+    EXPECT_EQ(first.solid, WithColourAlpha(ColourFromRgb(0xFF, 0, 0), 0x80));
     ASSERT_TRUE(first.gradient);
     EXPECT_EQ(first.gradient->kind, GradientKind::Sweep);
     EXPECT_EQ(first.gradient->start, ColourFromRgb(0, 0xFF, 0));

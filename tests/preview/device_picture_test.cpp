@@ -131,18 +131,31 @@ TEST(DevicePicture, ALinearGradientEndsOnTheShapesEdges)
     }
 }
 
-// Translucent colours blend unpremultiplied: half way from opaque red to
-// transparent blue is half-transparent purple, not half-transparent red.
-TEST(DevicePicture, TranslucentGradientColoursBlendUnpremultiplied)
+// Translucent colours blend premultiplied, as hwui makes Skia's gradients
+// blend them: half way from opaque red to transparent blue is
+// half-transparent red, not half-transparent purple. A solid colour set before
+// the gradient lends it its alpha.
+TEST(DevicePicture, TranslucentGradientColoursBlendPremultiplied)
 {
     ShapeLayer layer;
     layer.gradient = GradientFill{GradientKind::Linear, 0, 0, Red, std::nullopt, WithColourAlpha(Blue, 0)};
     const QImage image = Picture(Shape(100, 10, layer), 1);
-    // At x = 49.5 of 100: 0.495 of the way, alpha 1 - 0.495, over white.
-    const double t = 0.495, a = 1 - t;
-    const QColor expected(int(std::lround((1 - t) * 255 * a + 255 * (1 - a))), int(std::lround(255 * (1 - a))),
-                          int(std::lround(t * 255 * a + 255 * (1 - a))));
-    EXPECT_TRUE(Near(image.pixelColor(49, 5), expected, 2));
+    for (int x : {10, 49, 80}) {
+        // At x + 0.5 of 100: red at alpha 1 - t over white.
+        const double t = (x + 0.5) / 100, a = 1 - t;
+        const QColor expected(255, int(std::lround(255 * (1 - a))), int(std::lround(255 * (1 - a))));
+        EXPECT_TRUE(Near(image.pixelColor(x, 5), expected, 2)) << "x " << x;
+    }
+    // An opaque gradient under a solid colour of alpha 0x60.
+    layer.gradient = GradientFill{GradientKind::Linear, 0, 0, Red, std::nullopt, Blue};
+    layer.solid = WithColourAlpha(Green, 0x60);
+    const QImage faded = Picture(Shape(100, 10, layer), 2);
+    for (int x : {20, 100, 180}) {
+        const double t = (x + 0.5) / 200, a = 0x60 / 255.0;
+        const QColor expected(int(std::lround(255 * (1 - t) * a + 255 * (1 - a))), int(std::lround(255 * (1 - a))),
+                              int(std::lround(255 * t * a + 255 * (1 - a))));
+        EXPECT_TRUE(Near(faded.pixelColor(x, 10), expected, 2)) << "x " << x;
+    }
 }
 
 TEST(DevicePicture, RadialAndSweepGradientsAroundTheCentre)
@@ -248,25 +261,56 @@ TEST(DevicePicture, TheRippleGrowsFromThePressClippedToTheShape)
     view.ripple = DeviceRipple{QPointF(40, 40), 0.5, 0};
     // The farthest corner from (40, 40) of 200 x 80 is (200, 80): 164.9 px.
     const double radius = 0.5 * std::hypot(160.0, 40.0);
+    // An opaque ripple colour is laid on at 50 % (0x80), as Android does.
+    const QColor rippled(128, 127, 0);
     QImage image = PaintDevicePicture(shape, view).image;
-    EXPECT_EQ(At(image, 40, 40), Red);
-    EXPECT_EQ(At(image, 40 + static_cast<int>(radius) - 3, 40), Red);
+    EXPECT_TRUE(Near(image.pixelColor(40, 40), rippled, 1));
+    EXPECT_TRUE(Near(image.pixelColor(40 + static_cast<int>(radius) - 3, 40), rippled, 1));
     EXPECT_EQ(At(image, 40 + static_cast<int>(radius) + 3, 40), Green);
     // Grown all the way: the whole shape and nothing beyond its corners.
     view.ripple->grow = 1;
     image = PaintDevicePicture(shape, view).image;
-    EXPECT_EQ(At(image, 190, 40), Red);
-    EXPECT_EQ(At(image, 100, 79), Red);
+    EXPECT_TRUE(Near(image.pixelColor(190, 40), rippled, 1));
+    EXPECT_TRUE(Near(image.pixelColor(100, 79), rippled, 1));
     EXPECT_EQ(At(image, 0, 0), LightWindowBackground);
     EXPECT_EQ(At(image, 199, 79), LightWindowBackground);
-    // Half faded: half of the ripple over the shape.
+    // Half faded: a quarter of the ripple over the shape.
     view.ripple->fade = 0.5;
     image = PaintDevicePicture(shape, view).image;
-    EXPECT_NEAR(qRed(image.pixel(100, 40)), 128, 2);
-    EXPECT_NEAR(qGreen(image.pixel(100, 40)), 127, 2);
+    EXPECT_NEAR(qRed(image.pixel(100, 40)), 64, 2);
+    EXPECT_NEAR(qGreen(image.pixel(100, 40)), 191, 2);
     // A shape without a ripple colour plays none.
     shape.ripple.reset();
     EXPECT_EQ(At(PaintDevicePicture(shape, view).image, 100, 40), Green);
+}
+
+// RippleDrawable (API 28 on) draws the ripple's colour with its alpha capped
+// at 0x80; a colour at or under that is drawn as it is. A #00FF00 ripple over
+// #0066CC shows about #00B366 on a phone.
+TEST(DevicePicture, TheRipplesAlphaIsCappedAtHalfAsAndroidDrawsIt)
+{
+    const struct {
+        std::uint32_t ripple; // 0xAARRGGBB
+        int drawnAlpha;
+    } table[] = {{0xFF00FF00, 0x80}, {0xC000FF00, 0x80}, {0x8100FF00, 0x80},
+                 {0x8000FF00, 0x80}, {0x4000FF00, 0x40}, {0x0000FF00, 0}};
+    const ColourValue under = ColourFromRgb(0x00, 0x66, 0xCC);
+    for (const auto& row : table) {
+        GradientShape shape = Shape(40, 20, Solid(under));
+        shape.ripple = WithColourAlpha(ColourFromRgb(0, 0xFF, 0), int(row.ripple >> 24));
+        DeviceView view;
+        view.density = 1;
+        view.ripple = DeviceRipple{QPointF(20, 10), 1, 0};
+        const QImage image = PaintDevicePicture(shape, view).image;
+        const double a = row.drawnAlpha / 255.0;
+        const QColor expected(0, int(std::lround(0xFF * a + 0x66 * (1 - a))), int(std::lround(0xCC * (1 - a))));
+        EXPECT_TRUE(Near(image.pixelColor(20, 10), expected, 1)) << std::hex << row.ripple;
+    }
+    GradientShape shape = Shape(40, 20, Solid(under));
+    shape.ripple = ColourFromRgb(0, 0xFF, 0);
+    DeviceView view;
+    view.ripple = DeviceRipple{QPointF(20, 10), 1, 0};
+    EXPECT_TRUE(Near(PaintDevicePicture(shape, view).image.pixelColor(20, 10), QColor(0x00, 0xB3, 0x66), 1));
 }
 
 TEST(LabelContrast, WcagRatiosKnownByHand)

@@ -1,11 +1,13 @@
 // Translucent colours against a reference worked out pixel by pixel from
 // Android's rules: a gradient's colour at a pixel centre is the blend of its
-// colours as given, alpha included (Skia does not premultiply them first);
-// that colour, a solid colour or a stroke colour is laid src-over what the
-// pixel holds, and each layer's fill goes on before its stroke; the canvas
-// keeps 8 bits a channel. Square corners and solid strokes only, so that
-// which pixels a layer covers is plain. The painter rounds a gradient's colour
-// before blending it, so a channel may be one level from the reference.
+// colours premultiplied (hwui builds every gradient with Skia's
+// kInterpolateColorsInPremul_Flag), scaled by the alpha of a solid colour set
+// before the gradient (GradientDrawable keeps it on the fill paint); that
+// colour, a solid colour or a stroke colour is laid src-over what the pixel
+// holds, and each layer's fill goes on before its stroke; the canvas keeps 8
+// bits a channel. Square corners and solid strokes only, so that which pixels
+// a layer covers is plain. The painter rounds a gradient's colour before
+// blending it, so a channel may be one level from the reference.
 #include "preview/gradient_painter.h"
 
 #include <algorithm>
@@ -34,21 +36,25 @@ Channels ChannelsOf(ColourValue c)
     return {double(c & 0xFF), double((c >> 8) & 0xFF), double((c >> 16) & 0xFF), double(ColourAlpha(c))};
 }
 
+// Premultiplied, blended, and given back unpremultiplied.
 Channels Mix(const Channels& a, const Channels& b, double t)
 {
-    Channels mixed;
-    for (std::size_t i = 0; i < 4; ++i)
-        mixed[i] = a[i] + (b[i] - a[i]) * t;
+    Channels mixed{0, 0, 0, a[3] + (b[3] - a[3]) * t};
+    if (mixed[3] <= 0)
+        return mixed;
+    for (std::size_t i = 0; i < 3; ++i)
+        mixed[i] = (a[i] * a[3] + (b[i] * b[3] - a[i] * a[3]) * t) / mixed[3];
     return mixed;
 }
 
-// The gradient's colour at position t, unpremultiplied.
-Channels GradientColour(const GradientFill& g, double t)
+// The gradient's colour at position t, unpremultiplied, at the fill paint's alpha.
+Channels GradientColour(const GradientFill& g, double t, double paintAlpha)
 {
-    if (!g.centre)
-        return Mix(ChannelsOf(g.start), ChannelsOf(g.end), t);
-    return t <= 0.5 ? Mix(ChannelsOf(g.start), ChannelsOf(*g.centre), 2 * t)
-                    : Mix(ChannelsOf(*g.centre), ChannelsOf(g.end), 2 * t - 1);
+    Channels c = !g.centre  ? Mix(ChannelsOf(g.start), ChannelsOf(g.end), t)
+                 : t <= 0.5 ? Mix(ChannelsOf(g.start), ChannelsOf(*g.centre), 2 * t)
+                            : Mix(ChannelsOf(*g.centre), ChannelsOf(g.end), 2 * t - 1);
+    c[3] *= paintAlpha / 255;
+    return c;
 }
 
 struct Box {
@@ -101,7 +107,9 @@ ColourValue ReferencePixel(const GradientShape& shape, int x, int y)
         const Box fill{in.left + half, in.top + half, shape.width - in.right - half, shape.height - in.bottom - half};
         if (fill.contains(px, py)) {
             if (layer.gradient) {
-                const Channels c = GradientColour(*layer.gradient, GradientPosition(*layer.gradient, fill, px, py));
+                const double paintAlpha = layer.solid ? ColourAlpha(*layer.solid) : 255;
+                const Channels c =
+                    GradientColour(*layer.gradient, GradientPosition(*layer.gradient, fill, px, py), paintAlpha);
                 pixel = Over(c, c[3], pixel);
             } else if (layer.solid) {
                 pixel = Over(ChannelsOf(*layer.solid), ColourAlpha(*layer.solid) * layer.solidAlpha / 255.0, pixel);
@@ -136,6 +144,13 @@ ShapeLayer Stroked(ShapeLayer layer, ColourValue colour, int width)
     return layer;
 }
 
+// A <solid> written before the layer's <gradient>.
+ShapeLayer WithSolid(ShapeLayer layer, ColourValue solid)
+{
+    layer.solid = solid;
+    return layer;
+}
+
 ShapeLayer Inset(ShapeLayer layer, LayerInsets insets)
 {
     layer.insets = insets;
@@ -164,10 +179,20 @@ std::vector<TranslucentCase> Cases()
          41,
          9,
          {GradientLayer(GradientKind::Linear, 0, Argb(0x80FF0000), std::nullopt, blue)}},
-        {"transparent red to opaque blue passes through half-opaque purple",
+        {"transparent red to opaque blue passes through half-opaque blue",
          41,
          9,
          {GradientLayer(GradientKind::Linear, 0, Argb(0x00FF0000), std::nullopt, blue)}},
+        {"a translucent solid before an opaque gradient fades the gradient",
+         41,
+         9,
+         {WithSolid(GradientLayer(GradientKind::Linear, 0, red, Argb(0xFF00FF00), blue), Argb(0x60123456))}},
+        {"a translucent solid before a translucent gradient over an opaque layer",
+         40,
+         20,
+         {SolidLayer(Argb(0xFF3366CC), {6, 0, 6, 0}),
+          WithSolid(GradientLayer(GradientKind::Linear, 270, Argb(0x80FF0000), std::nullopt, Argb(0xE000FFFF)),
+                    Argb(0xA0FFFFFF))}},
         {"three translucent colours, top to bottom",
          7,
          51,
