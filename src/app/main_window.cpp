@@ -358,7 +358,7 @@ void MainWindow::showProjectsWindow()
         projectsWindow = projects;
     }
     ShowRestoredAndActive(*projects);
-    projects->ListProjects();
+    projects->listProjects();
 }
 
 void MainWindow::showNewProjectDialog()

@@ -20,25 +20,25 @@ NewProjectDialog::NewProjectDialog(QWidget& owner, ProjectActions& actions) : QD
     setFixedSize(ClientSizeFor({380, 145}));
     PlaceOwnedWindow(*this, owner);
 
-    标签1 = MakeLabel(this, QStringLiteral("标签1"), {8, 8, 80, 24}, tr("工程_文件名"));
-    编辑框1 = new QLineEdit(this);
-    编辑框1->setObjectName(QStringLiteral("编辑框1"));
-    编辑框1->setGeometry(88, 8, 280, 20);
-    标签2 = MakeLabel(this, QStringLiteral("标签2"), {8, 40, 64, 24}, tr("工程类型"));
-    组合框1 = MakeComboBox(this, QStringLiteral("组合框1"), {88, 40, 136, 20},
-                           {tr("工程_xml静态背景"), tr("工程_xml点击渐变"), tr("工程_xml水波特效")}, 0);
-    按钮1 = MakeButton(this, QStringLiteral("按钮1"), {272, 80, 96, 32}, tr("新建工程"));
-    按钮1->setDefault(true);
-    connect(按钮1, &QPushButton::clicked, this, &NewProjectDialog::CreateProject);
+    nameLabel = MakeLabel(this, QStringLiteral("标签1"), {8, 8, 80, 24}, tr("工程_文件名"));
+    nameEdit = new QLineEdit(this);
+    nameEdit->setObjectName(QStringLiteral("编辑框1"));
+    nameEdit->setGeometry(88, 8, 280, 20);
+    kindLabel = MakeLabel(this, QStringLiteral("标签2"), {8, 40, 64, 24}, tr("工程类型"));
+    kindList = MakeComboBox(this, QStringLiteral("组合框1"), {88, 40, 136, 20},
+                            {tr("工程_xml静态背景"), tr("工程_xml点击渐变"), tr("工程_xml水波特效")}, 0);
+    createButton = MakeButton(this, QStringLiteral("按钮1"), {272, 80, 96, 32}, tr("新建工程"));
+    createButton->setDefault(true);
+    connect(createButton, &QPushButton::clicked, this, &NewProjectDialog::createProject);
     // Esc rejects, a created project accepts; either way the dialog goes.
     connect(this, &QDialog::finished, this, &QObject::deleteLater);
 }
 
-void NewProjectDialog::CreateProject()
+void NewProjectDialog::createProject()
 {
-    const std::optional<DesignKind> kind = DesignKindFromNumber(组合框1->currentIndex());
-    if (!kind || !actions_.createProject(*kind, 编辑框1->text())) {
-        编辑框1->setFocus();
+    const std::optional<DesignKind> kind = DesignKindFromNumber(kindList->currentIndex());
+    if (!kind || !actions_.createProject(*kind, nameEdit->text())) {
+        nameEdit->setFocus();
         return;
     }
     // Runs inside the dialog's own button click: deleted once that is done.

@@ -15,15 +15,16 @@ class NewProjectDialog final : public QDialog {
 public:
     NewProjectDialog(QWidget& owner, ProjectActions& actions);
 
-    QLabel* 标签1;
-    QLineEdit* 编辑框1; // project name
-    QLabel* 标签2;
-    QComboBox* 组合框1; // project kind
-    QPushButton* 按钮1; // create
+    // Object names as the window layout gives them: 标签1, 编辑框1, 标签2, 组合框1, 按钮1.
+    QLabel* nameLabel;
+    QLineEdit* nameEdit; // the project's name
+    QLabel* kindLabel;
+    QComboBox* kindList;       // the project's kind
+    QPushButton* createButton; // "新建工程"
 
     // The "新建工程" button: the project is created and the dialog goes, or
     // the name box takes the focus and the dialog stays.
-    void CreateProject();
+    void createProject();
 
 private:
     ProjectActions& actions_;

@@ -40,14 +40,14 @@ ProjectsWindow::ProjectsWindow(QWidget& owner, ProjectActions& actions, const De
     setFixedSize(ClientSizeFor({380, 393}));
     PlaceOwnedWindow(*this, owner);
 
-    高级选择夹1 = new TabControl(TabControl::Strip::Top, this);
-    高级选择夹1->setObjectName(QStringLiteral("高级选择夹1"));
-    高级选择夹1->setGeometry(0, 0, 374, 364);
+    kindTabs = new TabControl(TabControl::Strip::Top, this);
+    kindTabs->setObjectName(QStringLiteral("高级选择夹1"));
+    kindTabs->setGeometry(0, 0, 374, 364);
     const QStringList captions = DesignTabCaptions();
-    超级列表框1 = MakeProjectList(高级选择夹1->addPage(captions[0]), QStringLiteral("超级列表框1"));
-    超级列表框2 = MakeProjectList(高级选择夹1->addPage(captions[1]), QStringLiteral("超级列表框2"));
-    超级列表框3 = MakeProjectList(高级选择夹1->addPage(captions[2]), QStringLiteral("超级列表框3"));
-    高级选择夹1->setCurrentIndex(0);
+    for (int kind = 0; kind < 3; ++kind)
+        lists_[static_cast<std::size_t>(kind)] =
+            MakeProjectList(kindTabs->addPage(captions[kind]), QStringLiteral("超级列表框%1").arg(kind + 1));
+    kindTabs->setCurrentIndex(0);
     for (int kind = 0; kind < 3; ++kind) {
         list(kind)->viewport()->installEventFilter(this);
         list(kind)->installEventFilter(this);
@@ -97,19 +97,10 @@ void ProjectsWindow::openRow(int kind, const QTreeWidgetItem* row)
 
 QTreeWidget* ProjectsWindow::list(int kind) const
 {
-    switch (kind) {
-    case 0:
-        return 超级列表框1;
-    case 1:
-        return 超级列表框2;
-    case 2:
-        return 超级列表框3;
-    default:
-        return nullptr;
-    }
+    return kind >= 0 && kind < 3 ? lists_[static_cast<std::size_t>(kind)] : nullptr;
 }
 
-void ProjectsWindow::ListProjects()
+void ProjectsWindow::listProjects()
 {
     const QIcon rowImage = ArtIcon(QStringLiteral("project-row"));
     for (int kind = 0; kind < 3; ++kind) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
 class ProjectActions;
 struct DesignState;
@@ -15,15 +16,13 @@ class ProjectsWindow final : public QWidget {
 public:
     ProjectsWindow(QWidget& owner, ProjectActions& actions, const DesignState& folders);
 
-    TabControl* 高级选择夹1;
-    QTreeWidget* 超级列表框1; // background projects
-    QTreeWidget* 超级列表框2; // click projects
-    QTreeWidget* 超级列表框3; // ripple projects
+    TabControl* kindTabs; // 高级选择夹1
 
+    // The kind's list of projects (超级列表框1, 2 and 3); none for another number.
     QTreeWidget* list(int kind) const;
 
     // "最近工程": refills the three lists from the kind folders.
-    void ListProjects();
+    void listProjects();
 
 protected:
     // The lists' double-clicks, seen on their viewports, and Enter on a list.
@@ -33,6 +32,7 @@ private:
     // Opens the row of the kind's list; no row opens nothing.
     void openRow(int kind, const QTreeWidgetItem* row);
 
+    std::array<QTreeWidget*, 3> lists_{}; // by kind
     QWidget& owner_;
     ProjectActions& actions_;
     const DesignState& folders_;

@@ -6,8 +6,8 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <optional>
 
@@ -63,7 +63,7 @@ public:
         const bool escape =
             event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
         if (tools_.eyedropperActive() && (escape || event->type() == QEvent::UngrabMouse)) {
-            tools_.CancelEyedropper();
+            tools_.cancelEyedropper();
             return escape;
         }
         return false;
@@ -89,7 +89,7 @@ public:
             const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
             if (modifiers == Qt::NoModifier &&
                 (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)) {
-                tools_.OnPaletteCellEntered();
+                tools_.onPaletteCellEntered();
                 return true;
             }
             // Focus may have come before the rows: the first move lands on row 1.
@@ -157,29 +157,29 @@ std::optional<ColourValue> CellColour(const QTableWidget& grid, int row, int col
 ColourTools::ColourTools(Platform& platform, const Controls& controls, QObject* parent)
     : QObject(parent), platform_(platform), c_(controls)
 {
-    connect(c_.eyedropper, &CanvasWidget::leftPressed, this, [this](QPoint at) { OnEyedropperPressed(at); });
-    connect(c_.eyedropper, &CanvasWidget::mouseMoved, this, [this](QPoint at) { OnEyedropperMoved(at); });
-    connect(c_.eyedropper, &CanvasWidget::leftReleased, this, [this](QPoint at) { OnEyedropperReleased(at); });
+    connect(c_.eyedropper, &CanvasWidget::leftPressed, this, [this](QPoint at) { onEyedropperPressed(at); });
+    connect(c_.eyedropper, &CanvasWidget::mouseMoved, this, [this](QPoint at) { onEyedropperMoved(at); });
+    connect(c_.eyedropper, &CanvasWidget::leftReleased, this, [this](QPoint at) { onEyedropperReleased(at); });
     c_.eyedropper->installEventFilter(new GrabWatch(*this, this));
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state != Qt::ApplicationActive)
-            CancelEyedropper();
+            cancelEyedropper();
     });
     c_.eyedropper->setToolTip(
         platform_.screenReadable()
             ? tr("屏幕取色：单击此处，移到要取的颜色上再单击；\n或按住拖到那里再松开。Esc 取消。\n"
                  "取到的颜色成为样本，单击样本即用到所选目标")
             : tr("屏幕取色：单击此处，用桌面的取色工具取色。\n取到的颜色成为样本，单击样本即用到所选目标"));
-    connect(c_.swatch, &CanvasWidget::leftReleased, this, [this](QPoint at) { OnSwatchClicked(at); });
+    connect(c_.swatch, &CanvasWidget::leftReleased, this, [this](QPoint at) { onSwatchClicked(at); });
     c_.swatch->setToolTip(tr("样本：单击把这个颜色用到所选目标"));
-    connect(c_.strip, &CanvasWidget::leftReleased, this, [this](QPoint at) { OnShadePicked(at); });
+    connect(c_.strip, &CanvasWidget::leftReleased, this, [this](QPoint at) { onShadePicked(at); });
     c_.grid->viewport()->installEventFilter(new GridDragWatch(*this, this));
     connect(this, &ColourTools::dragStarted, this, [this] { paletteHeld_ = true; });
     connect(this, &ColourTools::dragFinished, this, [this] { paletteHeld_ = false; });
     c_.grid->installEventFilter(new GridKeyWatch(*this, *c_.grid));
-    connect(c_.grid, &QTableWidget::currentCellChanged, this, [this] { OnPaletteCurrentCellChanged(); });
+    connect(c_.grid, &QTableWidget::currentCellChanged, this, [this] { onPaletteCurrentCellChanged(); });
     connect(c_.grid, &QTableWidget::cellClicked, this,
-            [this](int row, int column) { OnPaletteCellClicked(row, column); });
+            [this](int row, int column) { onPaletteCellClicked(row, column); });
     // Asked once at start-up and in the background, so that a desktop without a
     // picker shows a disabled eyedropper before anyone presses it, and start-up
     // never waits on the bus.
@@ -203,7 +203,7 @@ ColourTools::~ColourTools()
     }
 }
 
-void ColourTools::ShowSample(ColourValue colour)
+void ColourTools::showSample(ColourValue colour)
 {
     Canvas& canvas = c_.strip->canvas();
     canvas.clear();
@@ -213,7 +213,7 @@ void ColourTools::ShowSample(ColourValue colour)
     c_.swatch->setBackgroundColour(colour);
 }
 
-void ColourTools::OnEyedropperPressed(QPoint at)
+void ColourTools::onEyedropperPressed(QPoint at)
 {
     if (eyedropperActive_) {
         // The press of the click that ends picking: whether it stays on the button tells the two ends apart.
@@ -239,16 +239,16 @@ void ColourTools::OnEyedropperPressed(QPoint at)
     eyedropperActive_ = true;
 }
 
-void ColourTools::OnEyedropperMoved(QPoint at)
+void ColourTools::onEyedropperMoved(QPoint at)
 {
     if (!eyedropperActive_)
         return;
     if (!c_.eyedropper->rect().contains(at))
         pointerLeftDropper_ = true;
-    ShowSample(platform_.screenPixelUnderPointer());
+    showSample(platform_.screenPixelUnderPointer());
 }
 
-void ColourTools::OnEyedropperReleased(QPoint at)
+void ColourTools::onEyedropperReleased(QPoint at)
 {
     if (!eyedropperActive_)
         return;
@@ -257,10 +257,10 @@ void ColourTools::OnEyedropperReleased(QPoint at)
         // Clicking the eyedropper again puts it down, as Esc does; a click
         // anywhere else takes the colour under it.
         if (onButton && !pointerLeftDropper_) {
-            CancelEyedropper();
+            cancelEyedropper();
             return;
         }
-        ShowSample(platform_.screenPixelUnderPointer());
+        showSample(platform_.screenPixelUnderPointer());
     } else if (onButton && !pointerLeftDropper_) {
         // A plain click: the user has no button held to drag with, so picking
         // goes on with the pointer until the next click.
@@ -272,7 +272,7 @@ void ColourTools::OnEyedropperReleased(QPoint at)
     endEyedropper();
 }
 
-void ColourTools::CancelEyedropper()
+void ColourTools::cancelEyedropper()
 {
     if (!eyedropperActive_)
         return;
@@ -304,7 +304,7 @@ void ColourTools::pickFromDesktop()
         switch (answer.outcome) {
         case DesktopColour::Outcome::Picked:
             // As at the end of a drag: the sample shows it, no design colour changes.
-            ShowSample(answer.colour);
+            showSample(answer.colour);
             break;
         case DesktopColour::Outcome::Cancelled:
             break;
@@ -323,7 +323,7 @@ void ColourTools::refuseEyedropper()
     button.setToolTip(tr("此桌面不允许读取屏幕颜色，也没有可用的取色服务"));
 }
 
-void ColourTools::OnSwatchClicked(QPoint at)
+void ColourTools::onSwatchClicked(QPoint at)
 {
     // Released where it was pressed: a press dragged off the swatch picks nothing.
     if (!c_.swatch->rect().contains(at))
@@ -331,7 +331,7 @@ void ColourTools::OnSwatchClicked(QPoint at)
     emit colourPicked(c_.swatch->canvas().background());
 }
 
-void ColourTools::OnShadePicked(QPoint at)
+void ColourTools::onShadePicked(QPoint at)
 {
     // Qt sends the release to the strip wherever the pointer went after the
     // press: only a release over the strip picks, so the marker never leaves it.
@@ -346,7 +346,7 @@ void ColourTools::OnShadePicked(QPoint at)
     emit colourPicked(shade);
 }
 
-void ColourTools::OnPaletteCurrentCellChanged()
+void ColourTools::onPaletteCurrentCellChanged()
 {
     // Only the mouse chooses by moving the current cell: the keyboard walks
     // through the cells to find one and picks with Enter or Space.
@@ -354,7 +354,7 @@ void ColourTools::OnPaletteCurrentCellChanged()
         choosePaletteCell(c_.grid->currentRow(), c_.grid->currentColumn());
 }
 
-void ColourTools::OnPaletteCellEntered()
+void ColourTools::onPaletteCellEntered()
 {
     choosePaletteCell(c_.grid->currentRow(), c_.grid->currentColumn());
 }
@@ -364,11 +364,11 @@ void ColourTools::choosePaletteCell(int row, int column)
     const std::optional<ColourValue> colour = CellColour(*c_.grid, row, column);
     if (!colour)
         return;
-    ShowSample(*colour);
+    showSample(*colour);
     emit colourPicked(*colour);
 }
 
-void ColourTools::OnPaletteCellClicked(int row, int column)
+void ColourTools::onPaletteCellClicked(int row, int column)
 {
     if (const std::optional<ColourValue> colour = CellColour(*c_.grid, row, column))
         emit colourPicked(*colour);

@@ -30,7 +30,7 @@ public:
     ~ColourTools() override;
 
     // Shows the colour in the swatch and paints the strip from white through it to black.
-    void ShowSample(ColourValue colour);
+    void showSample(ColourValue colour);
 
     // The eyedropper: a press starts picking, which samples the screen under
     // the pointer at every move. A press dragged away from the button picks
@@ -41,26 +41,26 @@ public:
     // Where the screen cannot be read, a press asks the desktop's own colour
     // picker instead, and its colour becomes the sample; where the desktop has
     // none, the eyedropper is disabled and says why.
-    void OnEyedropperPressed(QPoint at = {});
-    void OnEyedropperMoved(QPoint at);
-    void OnEyedropperReleased(QPoint at);
-    void CancelEyedropper();
+    void onEyedropperPressed(QPoint at = {});
+    void onEyedropperMoved(QPoint at);
+    void onEyedropperReleased(QPoint at);
+    void cancelEyedropper();
     bool eyedropperActive() const { return eyedropperActive_; }
 
     // A release on the sample swatch picks its exact colour.
-    void OnSwatchClicked(QPoint at);
+    void onSwatchClicked(QPoint at);
 
     // A release on the strip at a point of it picks the shade there; a release
     // that ends outside the strip picks nothing.
-    void OnShadePicked(QPoint at);
+    void onShadePicked(QPoint at);
 
     // The mouse made a cell current: its colour becomes the sample and is
     // picked. A cell made current by the keyboard is only looked at.
-    void OnPaletteCurrentCellChanged();
+    void onPaletteCurrentCellChanged();
     // A cell was clicked: its colour is picked; the sample stays as it is.
-    void OnPaletteCellClicked(int row, int column);
+    void onPaletteCellClicked(int row, int column);
     // Enter or Space on the current cell: as choosing it with the mouse.
-    void OnPaletteCellEntered();
+    void onPaletteCellEntered();
 
 signals:
     void colourPicked(ColourValue colour);

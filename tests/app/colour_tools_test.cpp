@@ -169,7 +169,7 @@ TEST_F(ColourToolsWindow, TheStartTargetsRouteLikePageZero)
 TEST_F(ColourToolsWindow, ShowSampleShadesTheStripAndColoursTheSwatch)
 {
     const ColourValue sample = 0x2080E0; // red E0, green 80, blue 20
-    window->colourTools->ShowSample(sample);
+    window->colourTools->showSample(sample);
     const Canvas& strip = window->c.shadeStrip->canvas();
     ASSERT_EQ(strip.width(), 312);
     EXPECT_EQ(strip.pixel(0, 20), 0xFFFFFF);
@@ -198,8 +198,8 @@ TEST_F(ColourToolsWindow, ChoosingAPaletteCellShowsAndRoutesItsColour)
 
     // A click sends the cell's colour to the target now chosen; the sample stays.
     window->c.pickTargetList->setCurrentIndex(2);
-    window->colourTools->ShowSample(0x00FF00);
-    window->colourTools->OnPaletteCellClicked(1, 5);
+    window->colourTools->showSample(0x00FF00);
+    window->colourTools->onPaletteCellClicked(1, 5);
     EXPECT_EQ(window->c.background->endColour->colour(), 0xFF0000);
     EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0x00FF00);
 }
@@ -208,7 +208,7 @@ TEST_F(ColourToolsWindow, RowZeroHoldsNoColour)
 {
     const std::vector<ColourValue> before = pickerColours();
     clickCell(0, 2);
-    window->colourTools->OnPaletteCellClicked(0, 2);
+    window->colourTools->onPaletteCellClicked(0, 2);
     EXPECT_EQ(window->c.paletteGrid->currentRow(), -1);
     EXPECT_EQ(pickerColours(), before);
     EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0xFFFFFF);
@@ -299,7 +299,7 @@ TEST_F(ColourToolsWindow, EyedropperDragSamplesTheScreen)
     EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0x445566);
 
     // A second press while dragging changes nothing.
-    window->colourTools->OnEyedropperPressed();
+    window->colourTools->onEyedropperPressed();
     EXPECT_TRUE(window->colourTools->eyedropperActive());
 
     QTest::mouseRelease(&dropper, Qt::LeftButton, {}, {300, 60});
@@ -313,8 +313,8 @@ TEST_F(ColourToolsWindow, EyedropperDragSamplesTheScreen)
 
     // Moves and releases while idle are ignored.
     screen = 0x778899;
-    window->colourTools->OnEyedropperMoved({300, 60});
-    window->colourTools->OnEyedropperReleased({300, 60});
+    window->colourTools->onEyedropperMoved({300, 60});
+    window->colourTools->onEyedropperReleased({300, 60});
     EXPECT_EQ(window->c.sampleSwatch->canvas().background(), 0x445566);
 }
 
@@ -374,7 +374,7 @@ TEST_F(ColourToolsWindow, TheKeyboardReachesTheEyedropperAndSeesWhereItIs)
 TEST_F(ColourToolsWindow, CancelledPickingPutsTheSampleBack)
 {
     CanvasWidget& dropper = *window->c.eyedropper;
-    window->colourTools->ShowSample(0x0000FF);
+    window->colourTools->showSample(0x0000FF);
     QTest::mouseClick(window->c.shadeStrip, Qt::LeftButton, {}, {60, 20}); // the swatch now differs from the strip
     const ColourValue swatch = window->c.sampleSwatch->canvas().background();
     const QImage strip = window->c.shadeStrip->canvas().image().copy();
@@ -516,7 +516,7 @@ TEST_F(ColourToolsWindow, AShadePickMovesTheMarkerAndRoutesTheShade)
 {
     // The shade comes from the strip as painted, not from a fresh screen read.
     platform.screen = [] { return ColourValue{0x0A0B0C}; };
-    window->colourTools->ShowSample(ColourFromRgb(0x20, 0x80, 0xC0));
+    window->colourTools->showSample(ColourFromRgb(0x20, 0x80, 0xC0));
     const Canvas& strip = window->c.shadeStrip->canvas();
     dirtyPreview();
     QTest::mouseClick(window->c.shadeStrip, Qt::LeftButton, {}, {0, 20});
@@ -541,7 +541,7 @@ TEST_F(ColourToolsWindow, AShadePickMovesTheMarkerAndRoutesTheShade)
 
 TEST_F(ColourToolsWindow, APressOnTheStripReleasedElsewherePicksNothing)
 {
-    window->colourTools->ShowSample(ColourFromRgb(0x20, 0x80, 0xC0));
+    window->colourTools->showSample(ColourFromRgb(0x20, 0x80, 0xC0));
     QTest::mouseClick(window->c.shadeStrip, Qt::LeftButton, {}, {50, 20});
     const QRect marker = window->c.shadeMarker->geometry();
     const ColourValue swatch = window->c.sampleSwatch->canvas().background();

@@ -232,8 +232,8 @@ TEST_F(DocumentLifecycle, OpeningDroppingAndNewAskFirst)
     window->runToolbarAction(ToolbarAction::NewProject);
     auto* dialog = qobject_cast<NewProjectDialog*>(window->newProjectDialog.data());
     ASSERT_NE(dialog, nullptr);
-    dialog->编辑框1->setText(QStringLiteral("fresh"));
-    dialog->按钮1->click();
+    dialog->nameEdit->setText(QStringLiteral("fresh"));
+    dialog->createButton->click();
 
     EXPECT_EQ(platform.questions.size(), 3u);
     EXPECT_EQ(window->c.background->design(), changed);

@@ -98,7 +98,7 @@ TEST_F(DesktopEyedropper, ACancelledPickChangesNothing)
 {
     start(true);
     fake->response = 1;
-    window->colourTools->ShowSample(0x203040);
+    window->colourTools->showSample(0x203040);
     const std::vector<ColourValue> before = pickerColours();
     const ColourValue stripMiddle = window->c.shadeStrip->canvas().pixel(156, 20);
     press();
@@ -119,7 +119,7 @@ TEST_F(DesktopEyedropper, APortalThatDoesNotAnswerDisablesTheEyedropper)
         SCOPED_TRACE(static_cast<int>(silence));
         start(true);
         fake->behaviour = silence;
-        window->colourTools->ShowSample(0x203040);
+        window->colourTools->showSample(0x203040);
         press();
         ASSERT_TRUE(waitFor([&] { return !window->c.eyedropper->isEnabled(); }));
         EXPECT_EQ(window->c.eyedropper->toolTip(), kRefusal);
@@ -137,7 +137,7 @@ TEST_F(DesktopEyedropper, WithoutAPortalTheEyedropperIsDisabledFromTheStart)
     start(false);
     ASSERT_TRUE(waitFor([&] { return !window->c.eyedropper->isEnabled(); }));
     EXPECT_EQ(window->c.eyedropper->toolTip(), kRefusal);
-    window->colourTools->OnEyedropperPressed();
+    window->colourTools->onEyedropperPressed();
     EXPECT_EQ(platform.desktopColourPicks, 0);
     EXPECT_FALSE(window->colourTools->eyedropperActive());
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
@@ -146,9 +146,9 @@ TEST_F(DesktopEyedropper, WithoutAPortalTheEyedropperIsDisabledFromTheStart)
 TEST_F(WindowTest, AReadableScreenNeverAsksTheDesktop)
 {
     settle();
-    window->colourTools->OnEyedropperPressed();
+    window->colourTools->onEyedropperPressed();
     EXPECT_TRUE(window->colourTools->eyedropperActive());
-    window->colourTools->OnEyedropperReleased({300, 60});
+    window->colourTools->onEyedropperReleased({300, 60});
     // Anything the release queued has run by now.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();

@@ -23,10 +23,10 @@ protected:
     // Types the name, picks the kind and presses "新建工程" as a user would.
     void create(NewProjectDialog* dialog, const QString& name, int kind)
     {
-        dialog->编辑框1->setText(name);
-        dialog->组合框1->setCurrentIndex(kind);
-        dialog->组合框1->setFocus();
-        QTest::mouseClick(dialog->按钮1, Qt::LeftButton);
+        dialog->nameEdit->setText(name);
+        dialog->kindList->setCurrentIndex(kind);
+        dialog->kindList->setFocus();
+        QTest::mouseClick(dialog->createButton, Qt::LeftButton);
     }
 
     static QByteArray bytes(const QString& path)
@@ -66,7 +66,7 @@ TEST_F(NewProjectTest, EmptyOrEscapingNamesKeepTheDialogOpen)
         create(dialog, QString::fromUtf8(name), 2);
         EXPECT_EQ(window->newProjectDialog, dialog) << name;
         EXPECT_TRUE(dialog->isVisible()) << name;
-        EXPECT_EQ(dialog->focusWidget(), dialog->编辑框1) << name;
+        EXPECT_EQ(dialog->focusWidget(), dialog->nameEdit) << name;
     }
     QDirIterator files(temp.path(), QDir::Files, QDirIterator::Subdirectories);
     EXPECT_FALSE(files.hasNext()) << files.next().toStdString();
@@ -90,9 +90,9 @@ TEST_F(NewProjectTest, EnterCreatesAndEscCloses)
     const QPointer<NewProjectDialog> dialog = open();
     ASSERT_TRUE(dialog);
     dialog->show();
-    dialog->编辑框1->setFocus();
-    QTest::keyClicks(dialog->编辑框1, QStringLiteral("typed"));
-    QTest::keyClick(dialog->编辑框1, Qt::Key_Return);
+    dialog->nameEdit->setFocus();
+    QTest::keyClicks(dialog->nameEdit, QStringLiteral("typed"));
+    QTest::keyClick(dialog->nameEdit, Qt::Key_Return);
     const QString path = QDir(window->state.BackgroundFolder).filePath(QStringLiteral("typed.ini"));
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_EQ(ShownTitle(*window), QStringLiteral("TinterraV2.0.1-") + path);
@@ -102,8 +102,8 @@ TEST_F(NewProjectTest, EnterCreatesAndEscCloses)
     const QPointer<NewProjectDialog> second = open();
     ASSERT_TRUE(second);
     second->show();
-    second->编辑框1->setText(QStringLiteral("never"));
-    QTest::keyClick(second->编辑框1, Qt::Key_Escape);
+    second->nameEdit->setText(QStringLiteral("never"));
+    QTest::keyClick(second->nameEdit, Qt::Key_Escape);
     EXPECT_FALSE(second->isVisible());
     EXPECT_FALSE(window->newProjectDialog);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -111,5 +111,5 @@ TEST_F(NewProjectTest, EnterCreatesAndEscCloses)
     EXPECT_FALSE(QFileInfo::exists(QDir(window->state.BackgroundFolder).filePath(QStringLiteral("never.ini"))));
     NewProjectDialog* third = open();
     ASSERT_TRUE(third);
-    EXPECT_EQ(third->编辑框1->text(), QString());
+    EXPECT_EQ(third->nameEdit->text(), QString());
 }

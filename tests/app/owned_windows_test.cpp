@@ -72,9 +72,9 @@ TEST_F(OwnedWindows, EveryWayToAProjectShowsItsPathAsTheSystemWritesIt)
     const QString prefix = QStringLiteral("TinterraV2.0.1-");
     auto* dialog = qobject_cast<NewProjectDialog*>(press(ToolbarAction::NewProject));
     ASSERT_TRUE(dialog);
-    dialog->编辑框1->setText(QStringLiteral("b"));
-    dialog->组合框1->setCurrentIndex(1);
-    QTest::mouseClick(dialog->按钮1, Qt::LeftButton);
+    dialog->nameEdit->setText(QStringLiteral("b"));
+    dialog->kindList->setCurrentIndex(1);
+    QTest::mouseClick(dialog->createButton, Qt::LeftButton);
     const QString created = QDir(window->state.ClickFolder).filePath(QStringLiteral("b.ini"));
     ASSERT_TRUE(QFileInfo(created).isFile());
     EXPECT_EQ(ShownTitle(*window), prefix + QDir::toNativeSeparators(created));
@@ -92,8 +92,8 @@ TEST_F(OwnedWindows, EveryWayToAProjectShowsItsPathAsTheSystemWritesIt)
     // The projects window's row, and the title once it is opened from there.
     auto* projects = qobject_cast<ProjectsWindow*>(press(ToolbarAction::ListProjects));
     ASSERT_TRUE(projects);
-    projects->高级选择夹1->setCurrentIndex(1);
-    QTreeWidget* list = projects->超级列表框2;
+    projects->kindTabs->setCurrentIndex(1);
+    QTreeWidget* list = projects->list(1);
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(1), QDir::toNativeSeparators(created));
     list->setCurrentItem(list->topLevelItem(0));

@@ -61,10 +61,10 @@ TEST_F(ProjectsWindowTest, ListsEachKindFromItsFolderOncePerPress)
     pressRecent();
     EXPECT_EQ(pressRecent(), projects);
     const QStringList expected = {QStringLiteral("a.ini|") + a, QStringLiteral("b.ini|") + b};
-    EXPECT_EQ(rows(projects->超级列表框1), expected);
-    EXPECT_EQ(projects->超级列表框2->topLevelItemCount(), 0);
-    EXPECT_EQ(projects->超级列表框3->topLevelItemCount(), 0);
-    EXPECT_FALSE(projects->超级列表框1->topLevelItem(0)->icon(0).isNull());
+    EXPECT_EQ(rows(projects->list(0)), expected);
+    EXPECT_EQ(projects->list(1)->topLevelItemCount(), 0);
+    EXPECT_EQ(projects->list(2)->topLevelItemCount(), 0);
+    EXPECT_FALSE(projects->list(0)->topLevelItem(0)->icon(0).isNull());
 }
 
 TEST_F(ProjectsWindowTest, MissingFolderListsNothing)
@@ -72,15 +72,15 @@ TEST_F(ProjectsWindowTest, MissingFolderListsNothing)
     ASSERT_TRUE(QDir(window->state.ClickFolder).removeRecursively());
     project(window->state.RippleFolder, "r.ini", "2");
     ProjectsWindow* projects = pressRecent();
-    EXPECT_EQ(projects->超级列表框2->topLevelItemCount(), 0);
-    EXPECT_EQ(projects->超级列表框3->topLevelItemCount(), 1);
+    EXPECT_EQ(projects->list(1)->topLevelItemCount(), 0);
+    EXPECT_EQ(projects->list(2)->topLevelItemCount(), 1);
 }
 
 TEST_F(ProjectsWindowTest, DoubleClickOnEmptySpaceDoesNothing)
 {
     project(window->state.BackgroundFolder, "a.ini", "0");
     ProjectsWindow* projects = pressRecent();
-    QTreeWidget* list = projects->超级列表框1;
+    QTreeWidget* list = projects->list(0);
     ASSERT_EQ(list->currentItem(), nullptr);
     doubleClickAt(list, QPoint(10, list->viewport()->height() - 5));
     EXPECT_EQ(list->currentItem(), nullptr);
@@ -115,7 +115,7 @@ TEST_F(ProjectsWindowTest, DoubleClickOnEmptySpaceOpensNothingAfterADeselectOrAF
     for (const auto& c : cases) {
         SCOPED_TRACE(c.how);
         ProjectsWindow* projects = pressRecent();
-        QTreeWidget* list = projects->超级列表框1;
+        QTreeWidget* list = projects->list(0);
         c.leaveCurrentRow(list);
         ASSERT_TRUE(list->selectedItems().isEmpty());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 5));
@@ -133,8 +133,8 @@ TEST_F(ProjectsWindowTest, EnterOpensTheSelectedRow)
     project(window->state.ClickFolder, "a.ini", "1");
     const QString b = project(window->state.ClickFolder, "b.ini", "1");
     ProjectsWindow* projects = pressRecent();
-    projects->高级选择夹1->setCurrentIndex(1);
-    QTreeWidget* list = projects->超级列表框2;
+    projects->kindTabs->setCurrentIndex(1);
+    QTreeWidget* list = projects->list(1);
     QTreeWidgetItem* row = list->findItems(QStringLiteral("b.ini"), Qt::MatchExactly).value(0);
     ASSERT_TRUE(row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
@@ -150,8 +150,8 @@ TEST_F(ProjectsWindowTest, DoubleClickOpensTheRowWithTheListsKindAndClosesTheWin
     const QString path = project(window->state.RippleFolder, "r.ini", "1");
     ASSERT_TRUE(WriteProfileString(path, QStringLiteral("角度"), QStringLiteral("1"), QStringLiteral("4")));
     const QPointer<ProjectsWindow> projects = pressRecent();
-    projects->高级选择夹1->setCurrentIndex(2);
-    QTreeWidget* list = projects->超级列表框3;
+    projects->kindTabs->setCurrentIndex(2);
+    QTreeWidget* list = projects->list(2);
     doubleClickAt(list, list->visualItemRect(list->topLevelItem(0)).center());
 
     EXPECT_EQ(window->c.designTabs->currentIndex(), 2);

@@ -541,5 +541,5 @@ TEST_F(WindowRecord, NewProjectDialog)
     };
     for (const Record& r : record)
         checkRecord(r, dialog);
-    EXPECT_EQ(dialog->编辑框1->text(), QString());
+    EXPECT_EQ(dialog->nameEdit->text(), QString());
 }

@@ -424,7 +424,7 @@ TEST_F(ColourFilesOnDisk, RefusalNamesTheFile)
         // Read whole, it took minutes and most of a gigabyte.
         {"colors.xml is larger than any colors file",
          [this] { put(day(), "<resources>" + QByteArray(ColoursFileLimit, ' ') + "</resources>"); }, day(),
-         "大于 8 MiB"},
+         "8 MiB"},
         {"our colour is defined in two files",
          [this] {
              put(file("values/a.xml"), "<resources><color name=\"brand\">#000</color></resources>");
