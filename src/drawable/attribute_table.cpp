@@ -7,14 +7,23 @@ namespace {
 using Table = QHash<QString, QHash<QString, AttributeSpec>>;
 
 const QStringList Gravity = {
-    QStringLiteral("top"),   QStringLiteral("bottom"),           QStringLiteral("left"),
-    QStringLiteral("right"), QStringLiteral("center_vertical"),  QStringLiteral("fill_vertical"),
-    QStringLiteral("center_horizontal"), QStringLiteral("fill_horizontal"), QStringLiteral("center"),
-    QStringLiteral("fill"),  QStringLiteral("clip_vertical"),    QStringLiteral("clip_horizontal"),
-    QStringLiteral("start"), QStringLiteral("end"),
+    QStringLiteral("top"),
+    QStringLiteral("bottom"),
+    QStringLiteral("left"),
+    QStringLiteral("right"),
+    QStringLiteral("center_vertical"),
+    QStringLiteral("fill_vertical"),
+    QStringLiteral("center_horizontal"),
+    QStringLiteral("fill_horizontal"),
+    QStringLiteral("center"),
+    QStringLiteral("fill"),
+    QStringLiteral("clip_vertical"),
+    QStringLiteral("clip_horizontal"),
+    QStringLiteral("start"),
+    QStringLiteral("end"),
 };
-const QStringList TintMode = {QStringLiteral("src_over"), QStringLiteral("src_in"),   QStringLiteral("src_atop"),
-                              QStringLiteral("multiply"), QStringLiteral("screen"),   QStringLiteral("add")};
+const QStringList TintMode = {QStringLiteral("src_over"), QStringLiteral("src_in"), QStringLiteral("src_atop"),
+                              QStringLiteral("multiply"), QStringLiteral("screen"), QStringLiteral("add")};
 const QStringList TileMode = {QStringLiteral("disabled"), QStringLiteral("clamp"), QStringLiteral("repeat"),
                               QStringLiteral("mirror")};
 
@@ -62,8 +71,8 @@ Table BuildTable()
     };
 
     t[QStringLiteral("shape")] = with({
-        {QStringLiteral("shape"), Enum({QStringLiteral("rectangle"), QStringLiteral("oval"), QStringLiteral("line"),
-                                        QStringLiteral("ring")})},
+        {QStringLiteral("shape"),
+         Enum({QStringLiteral("rectangle"), QStringLiteral("oval"), QStringLiteral("line"), QStringLiteral("ring")})},
         {QStringLiteral("innerRadius"), Of(Dim)},
         {QStringLiteral("innerRadiusRatio"), Of(Float)},
         {QStringLiteral("thickness"), Of(Dim)},
@@ -93,8 +102,10 @@ Table BuildTable()
         {QStringLiteral("dashGap"), Of(Dim)},
     };
     t[QStringLiteral("corners")] = {
-        {QStringLiteral("radius"), Of(Dim)},          {QStringLiteral("topLeftRadius"), Of(Dim)},
-        {QStringLiteral("topRightRadius"), Of(Dim)},  {QStringLiteral("bottomLeftRadius"), Of(Dim)},
+        {QStringLiteral("radius"), Of(Dim)},
+        {QStringLiteral("topLeftRadius"), Of(Dim)},
+        {QStringLiteral("topRightRadius"), Of(Dim)},
+        {QStringLiteral("bottomLeftRadius"), Of(Dim)},
         {QStringLiteral("bottomRightRadius"), Of(Dim)},
     };
     t[QStringLiteral("size")] = {{QStringLiteral("width"), Of(Dim)}, {QStringLiteral("height"), Of(Dim)}};
@@ -216,10 +227,10 @@ Table BuildTable()
     for (const auto& inset : opticalInsets)
         t[QStringLiteral("vector")].insert(inset.first, inset.second);
     t[QStringLiteral("group")] = {
-        {QStringLiteral("name"), Of(Text)},         {QStringLiteral("rotation"), Of(Float)},
-        {QStringLiteral("pivotX"), Of(Float)},      {QStringLiteral("pivotY"), Of(Float)},
-        {QStringLiteral("scaleX"), Of(Float)},      {QStringLiteral("scaleY"), Of(Float)},
-        {QStringLiteral("translateX"), Of(Float)},  {QStringLiteral("translateY"), Of(Float)},
+        {QStringLiteral("name"), Of(Text)},        {QStringLiteral("rotation"), Of(Float)},
+        {QStringLiteral("pivotX"), Of(Float)},     {QStringLiteral("pivotY"), Of(Float)},
+        {QStringLiteral("scaleX"), Of(Float)},     {QStringLiteral("scaleY"), Of(Float)},
+        {QStringLiteral("translateX"), Of(Float)}, {QStringLiteral("translateY"), Of(Float)},
     };
     t[QStringLiteral("path")] = {
         {QStringLiteral("name"), Of(Text)},

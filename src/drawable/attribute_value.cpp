@@ -94,7 +94,7 @@ std::optional<QRgb> ParseColourLiteral(QStringView text)
     const QStringView digits = text.sliced(1);
     quint32 value = 0;
     for (QChar c : digits) {
-        const int digit = c.isDigit() ? c.unicode() - '0'
+        const int digit = c.isDigit()                                        ? c.unicode() - '0'
                           : (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ? c.unicode() - 'a' + 10
                           : (c >= QLatin1Char('A') && c <= QLatin1Char('F')) ? c.unicode() - 'A' + 10
                                                                              : -1;
@@ -146,8 +146,8 @@ std::optional<qint64> ParseIntegerLiteral(QStringView text)
     qint64 value = 0;
     if (text.startsWith(QLatin1String("0x")) || text.startsWith(QLatin1String("0X")))
         value = text.sliced(2).toLongLong(&ok, 16);
-    else if (NumberLength(text) == text.size() && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) &&
-             !text.contains(QLatin1Char('E')))
+    else if (NumberLength(text) == text.size() && !text.contains(QLatin1Char('.')) &&
+             !text.contains(QLatin1Char('e')) && !text.contains(QLatin1Char('E')))
         value = text.toLongLong(&ok, 10);
     if (!ok)
         return std::nullopt;

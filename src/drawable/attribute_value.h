@@ -88,7 +88,7 @@ struct Dimension {
 };
 std::optional<Dimension> ParseDimensionLiteral(QStringView text); // 12dp 1.5sp -3px 2in ...
 std::optional<double> ParseFloatLiteral(QStringView text);
-std::optional<qint64> ParseIntegerLiteral(QStringView text); // decimal or 0x hex
+std::optional<qint64> ParseIntegerLiteral(QStringView text);  // decimal or 0x hex
 std::optional<ResourceName> ParseReference(QStringView text); // @x/y, @android:x/y, ?attr/y, ?android:y
 
 // Pixels of a dimension at a density in dots per inch (160 is mdpi), at a

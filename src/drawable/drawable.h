@@ -41,22 +41,22 @@ struct AttributeSet {
 };
 
 enum class DrawableKind {
-    Shape,        // <shape>: GradientDrawable
-    Selector,     // <selector>: StateListDrawable
-    Ripple,       // <ripple>: RippleDrawable (items as layer-list items)
-    LayerList,    // <layer-list>: LayerDrawable
-    Inset,        // <inset>
-    Clip,         // <clip>
-    Scale,        // <scale>
-    Rotate,       // <rotate>
-    LevelList,    // <level-list>
-    Colour,       // <color>: ColorDrawable
-    Bitmap,       // <bitmap>
-    NinePatch,    // <nine-patch>
-    Image,        // a PNG, WebP, JPEG or GIF file (or .9.png): recorded, not decoded
-    Vector,       // <vector>
-    Transition,   // <transition>: drawn as a layer list at rest
-    Unsupported,  // animated-selector, animation-list, animated-vector, ...: recorded only
+    Shape,       // <shape>: GradientDrawable
+    Selector,    // <selector>: StateListDrawable
+    Ripple,      // <ripple>: RippleDrawable (items as layer-list items)
+    LayerList,   // <layer-list>: LayerDrawable
+    Inset,       // <inset>
+    Clip,        // <clip>
+    Scale,       // <scale>
+    Rotate,      // <rotate>
+    LevelList,   // <level-list>
+    Colour,      // <color>: ColorDrawable
+    Bitmap,      // <bitmap>
+    NinePatch,   // <nine-patch>
+    Image,       // a PNG, WebP, JPEG or GIF file (or .9.png): recorded, not decoded
+    Vector,      // <vector>
+    Transition,  // <transition>: drawn as a layer list at rest
+    Unsupported, // animated-selector, animation-list, animated-vector, ...: recorded only
 };
 
 struct Drawable;

@@ -20,13 +20,13 @@ struct DrawableNote {
         NoRoot,          // no element at all
         UnknownRoot,     // a root element that is no drawable
         // One part of the file: the rest is read.
-        UnknownElement,     // an element Android does not know there; skipped
-        UnknownAttribute,   // an attribute Android does not read there; kept
-        BadValue,           // a value that is not of the attribute's type; kept as written
-        Unsupported,        // known to Android but not modelled (animations); recorded
-        Ignored,            // Android reads the file but ignores this part
-        MissingAttribute,   // an attribute Android needs is absent
-        BadPathData,        // pathData that Android's parser refuses
+        UnknownElement,   // an element Android does not know there; skipped
+        UnknownAttribute, // an attribute Android does not read there; kept
+        BadValue,         // a value that is not of the attribute's type; kept as written
+        Unsupported,      // known to Android but not modelled (animations); recorded
+        Ignored,          // Android reads the file but ignores this part
+        MissingAttribute, // an attribute Android needs is absent
+        BadPathData,      // pathData that Android's parser refuses
         // Resolving a value.
         MissingResource,    // no definition of @type/name for the configuration
         UndefinedAttribute, // no theme in the chain defines ?attr/name

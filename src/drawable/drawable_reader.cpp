@@ -79,7 +79,8 @@ AttributeSet Reader::attributes(const XmlElement& e, QStringView context, StateS
             // Every attribute with a resource id, other than the drawable and
             // the id, is a state the item asks for (StateListDrawable's
             // extractStateSet); true holds, anything else must not hold.
-            const QString state = attribute.ns == AttributeNamespace::Android ? a.name : QStringLiteral("app:") + a.name;
+            const QString state =
+                attribute.ns == AttributeNamespace::Android ? a.name : QStringLiteral("app:") + a.name;
             states->push_back({state, a.value.trimmed() == QLatin1String("true")});
             if (attribute.ns == AttributeNamespace::Android && !IsFrameworkState(a.name))
                 note(DrawableNote::Kind::UnknownAttribute, a.line, a.qualifiedName, QStringLiteral("read as a state"));
@@ -141,9 +142,9 @@ void Reader::shape(const XmlElement& e, Drawable& d)
 {
     for (const XmlElement& child : e.children) {
         const QString& name = child.name;
-        std::optional<AttributeSet>* part = name == QLatin1String("gradient") ? &d.shape.gradient
-                                            : name == QLatin1String("solid")  ? &d.shape.solid
-                                            : name == QLatin1String("stroke") ? &d.shape.stroke
+        std::optional<AttributeSet>* part = name == QLatin1String("gradient")  ? &d.shape.gradient
+                                            : name == QLatin1String("solid")   ? &d.shape.solid
+                                            : name == QLatin1String("stroke")  ? &d.shape.stroke
                                             : name == QLatin1String("corners") ? &d.shape.corners
                                             : name == QLatin1String("size")    ? &d.shape.size
                                             : name == QLatin1String("padding") ? &d.shape.padding
@@ -373,8 +374,8 @@ DrawableFile ReadDrawableXml(const QByteArray& bytes, const QString& path)
     bool known = false;
     DrawableKindOfElement(document.root->name, &known);
     if (!known || !document.root->namespaceUri.isEmpty()) {
-        file.notes.push_back({DrawableNote::Kind::UnknownRoot, path, document.root->line,
-                              document.root->qualifiedName, {}});
+        file.notes.push_back(
+            {DrawableNote::Kind::UnknownRoot, path, document.root->line, document.root->qualifiedName, {}});
         return file;
     }
     file.root = reader.drawable(*document.root);

@@ -1,8 +1,8 @@
 #include "path_parser.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -17,9 +17,26 @@ bool IsCommandLetter(char16_t c)
 bool IsVerb(char16_t c)
 {
     switch (c) {
-    case u'a': case u'A': case u'c': case u'C': case u'h': case u'H': case u'l': case u'L': case u'm':
-    case u'M': case u'q': case u'Q': case u's': case u'S': case u't': case u'T': case u'v': case u'V':
-    case u'z': case u'Z':
+    case u'a':
+    case u'A':
+    case u'c':
+    case u'C':
+    case u'h':
+    case u'H':
+    case u'l':
+    case u'L':
+    case u'm':
+    case u'M':
+    case u'q':
+    case u'Q':
+    case u's':
+    case u'S':
+    case u't':
+    case u'T':
+    case u'v':
+    case u'V':
+    case u'z':
+    case u'Z':
         return true;
     default:
         return false;
@@ -61,7 +78,8 @@ bool ReadFloat(QStringView text, qsizetype at, float* out)
     if (ec == std::errc::result_out_of_range) {
         // Overflow is refused; underflow is zero, as strtof gives it.
         const std::string_view number(begin, size_t(ptr - begin));
-        const bool underflow = number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
+        const bool underflow =
+            number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
         if (!underflow)
             return false;
         value = 0;
@@ -126,15 +144,24 @@ bool Floats(QStringView text, qsizetype start, qsizetype end, std::vector<float>
 int NumbersPerRepetition(char verb)
 {
     switch (verb) {
-    case 'h': case 'H': case 'v': case 'V':
+    case 'h':
+    case 'H':
+    case 'v':
+    case 'V':
         return 1;
-    case 'c': case 'C':
+    case 'c':
+    case 'C':
         return 6;
-    case 's': case 'S': case 'q': case 'Q':
+    case 's':
+    case 'S':
+    case 'q':
+    case 'Q':
         return 4;
-    case 'a': case 'A':
+    case 'a':
+    case 'A':
         return 7;
-    case 'z': case 'Z':
+    case 'z':
+    case 'Z':
         return 0;
     default:
         return 2;

@@ -35,17 +35,17 @@ bool IsFrameworkState(const QString& attributeName)
 {
     // The state attributes of android.R.attr that DrawableStates can hold.
     static const QSet<QString> states = {
-        QStringLiteral("state_pressed"),        QStringLiteral("state_focused"),
-        QStringLiteral("state_selected"),       QStringLiteral("state_checkable"),
-        QStringLiteral("state_checked"),        QStringLiteral("state_enabled"),
-        QStringLiteral("state_activated"),      QStringLiteral("state_window_focused"),
-        QStringLiteral("state_hovered"),        QStringLiteral("state_drag_can_accept"),
-        QStringLiteral("state_drag_hovered"),   QStringLiteral("state_accelerated"),
-        QStringLiteral("state_active"),         QStringLiteral("state_single"),
-        QStringLiteral("state_first"),          QStringLiteral("state_middle"),
-        QStringLiteral("state_last"),           QStringLiteral("state_expanded"),
-        QStringLiteral("state_empty"),          QStringLiteral("state_above_anchor"),
-        QStringLiteral("state_multiline"),      QStringLiteral("state_long_pressable"),
+        QStringLiteral("state_pressed"),      QStringLiteral("state_focused"),
+        QStringLiteral("state_selected"),     QStringLiteral("state_checkable"),
+        QStringLiteral("state_checked"),      QStringLiteral("state_enabled"),
+        QStringLiteral("state_activated"),    QStringLiteral("state_window_focused"),
+        QStringLiteral("state_hovered"),      QStringLiteral("state_drag_can_accept"),
+        QStringLiteral("state_drag_hovered"), QStringLiteral("state_accelerated"),
+        QStringLiteral("state_active"),       QStringLiteral("state_single"),
+        QStringLiteral("state_first"),        QStringLiteral("state_middle"),
+        QStringLiteral("state_last"),         QStringLiteral("state_expanded"),
+        QStringLiteral("state_empty"),        QStringLiteral("state_above_anchor"),
+        QStringLiteral("state_multiline"),    QStringLiteral("state_long_pressable"),
     };
     return states.contains(attributeName);
 }

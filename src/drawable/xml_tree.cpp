@@ -173,7 +173,8 @@ XmlDocument ReadXmlDocument(const QByteArray& bytes, const QString& file, const 
             // A start tag holds no '<', so it starts at the last one before its end.
             const qsizetype tagEnd = reader.characterOffset();
             const qsizetype tagStart = text.lastIndexOf(QLatin1Char('<'), std::max<qsizetype>(0, tagEnd - 1));
-            const std::vector<ValueSpan> spans = TagAttributes(text, std::max<qsizetype>(0, tagStart), limits.maxAttributes);
+            const std::vector<ValueSpan> spans =
+                TagAttributes(text, std::max<qsizetype>(0, tagStart), limits.maxAttributes);
             XmlElement element;
             element.qualifiedName = reader.qualifiedName().toString();
             element.name = reader.name().toString();
