@@ -168,8 +168,10 @@ int NumbersPerRepetition(char verb)
     }
 }
 
-// Builds the path as VectorDrawableUtils::verbsToPath does, refusing points
-// that are not finite (QPainterPath would drop them one by one).
+// Builds the path as Skia's SkPath does for VectorDrawableUtils::verbsToPath:
+// the relative forms are relative to the path's last point (which an arc that
+// draws nothing leaves where it was), and points that are not finite are
+// refused (QPainterPath would drop them one by one; Skia draws no such path).
 class PathBuilder {
 public:
     QPainterPath path;
@@ -177,23 +179,39 @@ public:
 
     void moveTo(double x, double y)
     {
-        if (check(x, y))
+        if (check(x, y)) {
             path.moveTo(x, y);
+            last(x, y);
+        }
     }
     void lineTo(double x, double y)
     {
-        if (check(x, y))
+        if (check(x, y)) {
             path.lineTo(x, y);
+            last(x, y);
+        }
     }
     void quadTo(double x1, double y1, double x2, double y2)
     {
-        if (check(x1, y1) && check(x2, y2))
+        if (check(x1, y1) && check(x2, y2)) {
             path.quadTo(x1, y1, x2, y2);
+            last(x2, y2);
+        }
     }
     void cubicTo(double x1, double y1, double x2, double y2, double x3, double y3)
     {
-        if (check(x1, y1) && check(x2, y2) && check(x3, y3))
+        if (check(x1, y1) && check(x2, y2) && check(x3, y3)) {
             path.cubicTo(x1, y1, x2, y2, x3, y3);
+            last(x3, y3);
+        }
+    }
+    // Skia keeps its points as floats: a relative point is the float sum.
+    void rMoveTo(float dx, float dy) { moveTo(lastX_ + dx, lastY_ + dy); }
+    void rLineTo(float dx, float dy) { lineTo(lastX_ + dx, lastY_ + dy); }
+    void rQuadTo(float x1, float y1, float x2, float y2) { quadTo(lastX_ + x1, lastY_ + y1, lastX_ + x2, lastY_ + y2); }
+    void rCubicTo(float x1, float y1, float x2, float y2, float x3, float y3)
+    {
+        cubicTo(lastX_ + x1, lastY_ + y1, lastX_ + x2, lastY_ + y2, lastX_ + x3, lastY_ + y3);
     }
     void close() { path.closeSubpath(); }
 
@@ -205,13 +223,24 @@ private:
         finite = false;
         return false;
     }
+    void last(double x, double y)
+    {
+        lastX_ = float(x);
+        lastY_ = float(y);
+    }
+    float lastX_ = 0;
+    float lastY_ = 0;
 };
 
 void ArcToBezier(PathBuilder& p, double cx, double cy, double a, double b, double e1x, double e1y, double theta,
                  double start, double sweep)
 {
+    // A sweep that is not a number (a zero radius divides by zero) makes no
+    // segment, as the conversion to int gives none on a device.
+    if (!std::isfinite(sweep))
+        return;
     const int segments = int(std::ceil(std::fabs(sweep * 4 / M_PI)));
-    if (segments <= 0 || segments > 1000)
+    if (segments <= 0 || segments > 64)
         return;
     double eta1 = start;
     const double cosTheta = std::cos(theta);
@@ -377,9 +406,9 @@ ParsedPath ParsePathData(QStringView pathData)
                 currentX += p[k];
                 currentY += p[k + 1];
                 if (k > 0) {
-                    out.lineTo(currentX, currentY);
+                    out.rLineTo(p[k], p[k + 1]);
                 } else {
-                    out.moveTo(currentX, currentY);
+                    out.rMoveTo(p[k], p[k + 1]);
                     segmentX = currentX;
                     segmentY = currentY;
                 }
@@ -396,7 +425,7 @@ ParsedPath ParsePathData(QStringView pathData)
                 }
                 break;
             case 'l':
-                out.lineTo(currentX + p[k], currentY + p[k + 1]);
+                out.rLineTo(p[k], p[k + 1]);
                 currentX += p[k];
                 currentY += p[k + 1];
                 break;
@@ -406,7 +435,7 @@ ParsedPath ParsePathData(QStringView pathData)
                 currentY = p[k + 1];
                 break;
             case 'h':
-                out.lineTo(currentX + p[k], currentY);
+                out.rLineTo(p[k], 0);
                 currentX += p[k];
                 break;
             case 'H':
@@ -414,7 +443,7 @@ ParsedPath ParsePathData(QStringView pathData)
                 currentX = p[k];
                 break;
             case 'v':
-                out.lineTo(currentX, currentY + p[k]);
+                out.rLineTo(0, p[k]);
                 currentY += p[k];
                 break;
             case 'V':
@@ -422,8 +451,7 @@ ParsedPath ParsePathData(QStringView pathData)
                 currentY = p[k];
                 break;
             case 'c':
-                out.cubicTo(currentX + p[k], currentY + p[k + 1], currentX + p[k + 2], currentY + p[k + 3],
-                            currentX + p[k + 4], currentY + p[k + 5]);
+                out.rCubicTo(p[k], p[k + 1], p[k + 2], p[k + 3], p[k + 4], p[k + 5]);
                 ctrlX = currentX + p[k + 2];
                 ctrlY = currentY + p[k + 3];
                 currentX += p[k + 4];
@@ -442,8 +470,7 @@ ParsedPath ParsePathData(QStringView pathData)
                     rx = currentX - ctrlX;
                     ry = currentY - ctrlY;
                 }
-                out.cubicTo(currentX + rx, currentY + ry, currentX + p[k], currentY + p[k + 1], currentX + p[k + 2],
-                            currentY + p[k + 3]);
+                out.rCubicTo(rx, ry, p[k], p[k + 1], p[k + 2], p[k + 3]);
                 ctrlX = currentX + p[k];
                 ctrlY = currentY + p[k + 1];
                 currentX += p[k + 2];
@@ -464,7 +491,7 @@ ParsedPath ParsePathData(QStringView pathData)
                 break;
             }
             case 'q':
-                out.quadTo(currentX + p[k], currentY + p[k + 1], currentX + p[k + 2], currentY + p[k + 3]);
+                out.rQuadTo(p[k], p[k + 1], p[k + 2], p[k + 3]);
                 ctrlX = currentX + p[k];
                 ctrlY = currentY + p[k + 1];
                 currentX += p[k + 2];
@@ -483,7 +510,7 @@ ParsedPath ParsePathData(QStringView pathData)
                     rx = currentX - ctrlX;
                     ry = currentY - ctrlY;
                 }
-                out.quadTo(currentX + rx, currentY + ry, currentX + p[k], currentY + p[k + 1]);
+                out.rQuadTo(rx, ry, p[k], p[k + 1]);
                 ctrlX = currentX + rx;
                 ctrlY = currentY + ry;
                 currentX += p[k];

@@ -115,13 +115,13 @@ void ResourceTable::addResFolder(const QString& resFolder)
         const Qualifiers qualifiers = ParseQualifiers(subfolder, &type);
         const QDir sub(dir.filePath(subfolder));
         if (type == QLatin1String("values")) {
-            for (const QString& file : sub.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+            for (const QString& file : sub.entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::System, QDir::Name))
                 readValuesFile(sub.filePath(file), qualifiers, order);
             continue;
         }
         if (type != QLatin1String("color") && type != QLatin1String("drawable") && type != QLatin1String("mipmap"))
             continue;
-        for (const QString& file : sub.entryList(QDir::Files, QDir::Name)) {
+        for (const QString& file : sub.entryList(QDir::Files | QDir::System, QDir::Name)) {
             auto definition = std::make_shared<Definition>();
             definition->type = type;
             // res/drawable/a.9.png is @drawable/a.

@@ -141,6 +141,10 @@ XmlDocument ReadXmlDocument(const QByteArray& bytes, const QString& file, const 
     if (!document.text.isEmpty() && document.text[0] == QChar(0xFEFF))
         document.text.remove(0, 1);
     const QString& text = document.text;
+    if (text.trimmed().isEmpty()) {
+        document.error = FileNote(DrawableNote::Kind::NoRoot, file, 0);
+        return document;
+    }
     const LineTable lines(text);
     if (const std::optional<qsizetype> crowded = CrowdedTag(text, limits.maxAttributes)) {
         document.error = FileNote(DrawableNote::Kind::CrowdedElement, file, lines.lineOf(*crowded),
