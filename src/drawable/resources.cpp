@@ -466,22 +466,15 @@ std::optional<QRgb> ResourceTable::colourAt(const AttributeValue& value, const S
         const std::shared_ptr<const ColourStateList> list = colourStateList(resolved.path, notes);
         if (!list || list->items.empty())
             return std::nullopt;
-        // The first item whose states hold; else the default colour: the last
-        // item without states after the first, or the first.
-        const ColourStateItem* chosen = nullptr;
+        // The first item whose states hold; else the default colour. That is
+        // the last item without states (none of which can have failed to
+        // match), or the first item, so when none matches it is the first.
+        const ColourStateItem* chosen = &list->items.front();
         for (const ColourStateItem& item : list->items)
             if (StateSpecMatches(item.states, states)) {
                 chosen = &item;
                 break;
             }
-        if (!chosen) {
-            chosen = &list->items.front();
-            for (size_t i = list->items.size() - 1; i > 0; --i)
-                if (list->items[i].states.empty()) {
-                    chosen = &list->items[i];
-                    break;
-                }
-        }
         const std::optional<QRgb> base = colourAt(chosen->colour, states, resolved.path, notes, depth + 1);
         if (!base)
             return std::nullopt;
