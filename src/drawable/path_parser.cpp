@@ -4,7 +4,6 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <string>
 #include <string_view>
 
 namespace {
@@ -48,22 +47,26 @@ bool IsCSpace(char16_t c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
 }
 
-// strtof on the C locale from `at` (which may read past the token, as it does
-// on a device): leading white space, a sign, then the longest decimal number.
-// Returns false when nothing converts or the value overflows a float.
-bool ReadFloat(QStringView text, qsizetype at, float* out)
+// strtof on the C locale over one number's text: leading white space, a
+// sign, then the longest decimal number. Within a command's text strtof
+// stops where the number ends (at a separator, a second '.', a '-' not after
+// an exponent), save a hexadecimal "0x", whose 'x' makes the command invalid
+// anyway. Returns false when nothing converts or the value overflows a float.
+bool ReadFloat(QStringView token, float* out)
 {
-    while (at < text.size() && IsCSpace(text[at].unicode()))
+    char ascii[128];
+    size_t size = 0;
+    qsizetype at = 0;
+    while (at < token.size() && IsCSpace(token[at].unicode()))
         ++at;
-    std::string ascii;
-    for (qsizetype i = at; i < text.size() && ascii.size() < 512; ++i) {
-        const char16_t c = text[i].unicode();
+    for (; at < token.size() && size < sizeof ascii; ++at) {
+        const char16_t c = token[at].unicode();
         if (c >= 0x80)
             break;
-        ascii.push_back(char(c));
+        ascii[size++] = char(c);
     }
-    const char* begin = ascii.c_str();
-    const char* end = begin + ascii.size();
+    const char* begin = ascii;
+    const char* end = ascii + size;
     bool negative = false;
     if (begin < end && (*begin == '+' || *begin == '-')) {
         negative = *begin == '-';
@@ -130,7 +133,7 @@ bool Floats(QStringView text, qsizetype start, qsizetype end, std::vector<float>
         }
         if (position < at) {
             float value = 0;
-            if (!ReadFloat(text, position, &value)) {
+            if (!ReadFloat(text.sliced(position, at - position), &value)) {
                 *error = QStringLiteral("cannot read a number at position %1").arg(position);
                 return false;
             }
