@@ -28,11 +28,30 @@ struct Attribute {
     AttributeValue value;
 };
 
+// A colour state list: a <selector> of res/color, or one written in place
+// with <aapt:attr name="android:color">. Items with a colour, an alpha and
+// the states they ask for, as ColorStateList reads them.
+struct ColourStateItem {
+    StateSpec states;
+    AttributeValue colour;               // android:color as written
+    std::optional<AttributeValue> alpha; // android:alpha, or app:alpha as AppCompat reads it
+    int line = 0;
+};
+struct ColourStateList {
+    QString path;
+    std::vector<ColourStateItem> items;
+};
+
 // One element's attributes in document order, with the element's name and line.
 struct AttributeSet {
     QString element; // qualified name as written
     int line = 0;
     std::vector<Attribute> attributes;
+    // Colour state lists written in place of a colour attribute, by the
+    // attribute's local name ("color", "fillColor").
+    std::vector<std::pair<QString, ColourStateList>> inlineColours;
+
+    const ColourStateList* inlineColour(QStringView name) const;
 
     // The attribute with this local name in the namespace, or null.
     const Attribute* attribute(QStringView name, AttributeNamespace ns = AttributeNamespace::Android) const;

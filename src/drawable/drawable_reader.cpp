@@ -29,6 +29,18 @@ bool IsAaptAttr(const XmlElement& e)
     return e.name == QLatin1String("attr") && e.namespaceUri == QStringView(AaptNamespace);
 }
 
+// <aapt:attr name="android:x"><selector>: a colour state list in place of attribute x.
+const XmlElement* InlineColourSelector(const XmlElement& child, QString* attribute)
+{
+    if (!IsAaptAttr(child) || child.children.size() != 1 || child.children.front().name != QLatin1String("selector"))
+        return nullptr;
+    const XmlAttribute* name = child.attribute(u"", u"name");
+    if (!name || !name->value.startsWith(QLatin1String("android:")))
+        return nullptr;
+    *attribute = name->value.mid(8);
+    return &child.children.front();
+}
+
 class Reader {
 public:
     Reader(const QString& path, std::vector<DrawableNote>& notes) : path_(path), notes_(notes) {}
@@ -89,6 +101,18 @@ AttributeSet Reader::attributes(const XmlElement& e, QStringView context, StateS
         }
         set.attributes.push_back(std::move(attribute));
     }
+    for (const XmlElement& child : e.children) {
+        QString name;
+        if (const XmlElement* selector = InlineColourSelector(child, &name)) {
+            const AttributeSpec* spec = FindAttributeSpec(context, name);
+            if (!spec || !(spec->formats & ColourFormat)) {
+                note(DrawableNote::Kind::UnknownAttribute, child.line, QStringLiteral("android:") + name,
+                     e.qualifiedName);
+                continue;
+            }
+            set.inlineColours.emplace_back(name, ReadColourStateList(*selector, path_, notes_));
+        }
+    }
     return set;
 }
 
@@ -101,6 +125,9 @@ DrawableSource Reader::source(const XmlElement& item, const AttributeSet& attrib
     }
     for (const XmlElement& child : item.children) {
         const XmlElement* element = &child;
+        QString inlined;
+        if (InlineColourSelector(child, &inlined))
+            continue; // a colour of the element itself
         if (IsAaptAttr(child)) {
             const XmlAttribute* name = child.attribute(u"", u"name");
             if (!name || name->value != QLatin1String("android:drawable") || child.children.empty()) {
@@ -124,6 +151,9 @@ DrawableSource Reader::source(const XmlElement& item, const AttributeSet& attrib
 void Reader::items(const XmlElement& e, Drawable& d, QStringView itemContext, bool states)
 {
     for (const XmlElement& child : e.children) {
+        QString inlined;
+        if (InlineColourSelector(child, &inlined))
+            continue; // a colour of the element itself
         if (child.name != QLatin1String("item")) {
             if (child.name == QLatin1String("transition") && e.name == QLatin1String("animated-selector"))
                 note(DrawableNote::Kind::Unsupported, child.line, child.qualifiedName, QStringLiteral("shown at rest"));
@@ -155,8 +185,10 @@ void Reader::shape(const XmlElement& e, Drawable& d)
         }
         *part = attributes(child, name);
         // A shape's gradient reads no colour stops.
+        QString inlined;
         for (const XmlElement& grandchild : child.children)
-            note(DrawableNote::Kind::Ignored, grandchild.line, grandchild.qualifiedName, child.qualifiedName);
+            if (!InlineColourSelector(grandchild, &inlined))
+                note(DrawableNote::Kind::Ignored, grandchild.line, grandchild.qualifiedName, child.qualifiedName);
     }
 }
 
@@ -173,6 +205,9 @@ void Reader::checkPathData(const AttributeSet& set)
 void Reader::pathChildren(const XmlElement& e, VectorNode& path)
 {
     for (const XmlElement& child : e.children) {
+        QString inlined;
+        if (InlineColourSelector(child, &inlined))
+            continue; // read with the path's attributes
         const XmlAttribute* name = IsAaptAttr(child) ? child.attribute(u"", u"name") : nullptr;
         const bool colour = name && (name->value == QLatin1String("android:fillColor") ||
                                      name->value == QLatin1String("android:strokeColor"));
@@ -259,8 +294,11 @@ DrawablePtr Reader::drawable(const XmlElement& e)
     case DrawableKind::Bitmap:
     case DrawableKind::NinePatch:
         d->attributes = attributes(e, name);
-        for (const XmlElement& child : e.children)
-            note(DrawableNote::Kind::UnknownElement, child.line, child.qualifiedName, e.qualifiedName);
+        for (const XmlElement& child : e.children) {
+            QString inlined;
+            if (!InlineColourSelector(child, &inlined))
+                note(DrawableNote::Kind::UnknownElement, child.line, child.qualifiedName, e.qualifiedName);
+        }
         break;
     case DrawableKind::Vector:
         d->attributes = attributes(e, u"vector");
@@ -287,6 +325,68 @@ DrawablePtr Reader::drawable(const XmlElement& e)
 }
 
 } // namespace
+
+ColourStateList ReadColourStateList(const XmlElement& selector, const QString& path, std::vector<DrawableNote>& notes)
+{
+    ColourStateList list;
+    list.path = path;
+    for (const XmlElement& element : selector.children) {
+        if (element.name != QLatin1String("item")) {
+            notes.push_back({DrawableNote::Kind::UnknownElement, path, element.line, element.qualifiedName, {}});
+            continue;
+        }
+        ColourStateItem item;
+        item.line = element.line;
+        bool haveColour = false;
+        for (const XmlAttribute& a : element.attributes) {
+            const AttributeNamespace ns = NamespaceOf(a.namespaceUri);
+            const bool android = ns == AttributeNamespace::Android;
+            const bool app = ns == AttributeNamespace::App || ns == AttributeNamespace::Other;
+            if (!android && !app)
+                continue;
+            if (a.name == QLatin1String("color") || a.name == QLatin1String("alpha")) {
+                AttributeValue value =
+                    ParseAttributeValue(a.value, a.name == QLatin1String("color") ? ColourFormat : FloatFormat);
+                value.line = a.line;
+                value.offset = a.offset;
+                value.length = a.length;
+                if (!value.valid)
+                    notes.push_back({DrawableNote::Kind::BadValue, path, a.line, a.qualifiedName, a.value});
+                if (a.name == QLatin1String("color")) {
+                    if (android) {
+                        item.colour = value;
+                        haveColour = true;
+                    }
+                } else if (android || !item.alpha) {
+                    item.alpha = value;
+                }
+                continue;
+            }
+            if (a.name == QLatin1String("lStar")) {
+                notes.push_back({DrawableNote::Kind::Unsupported, path, a.line, a.qualifiedName, {}});
+                continue;
+            }
+            // Every other attribute is a state, as ColorStateList reads it.
+            item.states.push_back(
+                {android ? a.name : QStringLiteral("app:") + a.name, a.value.trimmed() == QLatin1String("true")});
+        }
+        if (!haveColour) {
+            notes.push_back(
+                {DrawableNote::Kind::MissingAttribute, path, element.line, QStringLiteral("android:color"), {}});
+            continue;
+        }
+        list.items.push_back(std::move(item));
+    }
+    return list;
+}
+
+const ColourStateList* AttributeSet::inlineColour(QStringView name) const
+{
+    for (const auto& [attribute, list] : inlineColours)
+        if (attribute == name)
+            return &list;
+    return nullptr;
+}
 
 bool DrawableItem::isRippleMask() const
 {

@@ -27,5 +27,13 @@ DrawableFile ReadDrawableXml(const QByteArray& bytes, const QString& path);
 // regular file is opened, and never waited on.
 DrawableFile ReadDrawableFile(const QString& path);
 
+struct XmlElement;
+
+// The items of a colour state list's <selector> element, as ColorStateList
+// inflates them: android:color, android:alpha (app:alpha when there is no
+// android:alpha, as AppCompat reads it), and every other attribute with a
+// namespace as a state. `path` names the file in notes.
+ColourStateList ReadColourStateList(const XmlElement& selector, const QString& path, std::vector<DrawableNote>& notes);
+
 // Whether a file name is one Android takes as a bitmap drawable.
 bool IsImageFileName(const QString& fileName);

@@ -2,6 +2,7 @@
 
 #include "builtin_colours.h"
 #include "core/file_reader.h"
+#include "drawable_reader.h"
 #include "xml_tree.h"
 
 #include <QDir>
@@ -254,6 +255,10 @@ std::optional<AttributeValue> ResourceTable::themeAttribute(const ResourceName& 
     }
     QString styleName = theme_;
     QStringList visited;
+    // A splash screen theme hands over to the theme it names once the app
+    // has started (androidx core-splashscreen's postSplashScreenTheme).
+    QString postSplash;
+    bool handedOver = false;
     while (!styleName.isEmpty()) {
         if (visited.contains(styleName) || visited.size() > ReferenceDepthLimit) {
             notes.push_back(Note(DrawableNote::Kind::ReferenceLoop, file, use.line, written,
@@ -262,15 +267,23 @@ std::optional<AttributeValue> ResourceTable::themeAttribute(const ResourceName& 
         }
         visited.append(styleName);
         if (const Style* style = bestStyle(styleName)) {
-            for (auto it = style->items.rbegin(); it != style->items.rend(); ++it)
+            for (auto it = style->items.rbegin(); it != style->items.rend(); ++it) {
                 if (it->first == key)
                     return it->second;
+                if (postSplash.isEmpty() && it->first == QLatin1String("postSplashScreenTheme"))
+                    postSplash = StyleName(it->second.raw);
+            }
             if (style->parent)
                 styleName = StyleName(*style->parent);
             else
                 styleName = styleName.contains(QLatin1Char('.'))
                                 ? styleName.left(styleName.lastIndexOf(QLatin1Char('.')))
                                 : QString();
+            continue;
+        }
+        if (styleName.startsWith(QLatin1String("Theme.SplashScreen")) && !postSplash.isEmpty() && !handedOver) {
+            handedOver = true;
+            styleName = postSplash;
             continue;
         }
         if (const std::optional<LibraryTheme> library = RecognizeLibraryTheme(styleName)) {
@@ -334,6 +347,11 @@ ResolvedValue ResourceTable::resolve(const AttributeValue& value, const QString&
             return result;
         }
         const ResourceName& name = current.reference;
+        if (current.form == AttributeValue::Form::Reference && name.type == QLatin1String("id")) {
+            result.kind = ResolvedValue::Kind::Id;
+            result.value = current;
+            return result;
+        }
         if (current.form == AttributeValue::Form::ThemeAttribute) {
             std::optional<AttributeValue> next = themeAttribute(name, current, file, notes);
             if (!next)
@@ -393,55 +411,7 @@ std::shared_ptr<const ColourStateList> ResourceTable::colourStateList(const QStr
             notes.push_back(Note(DrawableNote::Kind::BadResourceFile, path, document.root->line,
                                  document.root->qualifiedName, QStringLiteral("not a colour state list")));
         } else {
-            list = std::make_shared<ColourStateList>();
-            list->path = path;
-            for (const XmlElement& element : document.root->children) {
-                if (element.name != QLatin1String("item")) {
-                    notes.push_back(
-                        Note(DrawableNote::Kind::UnknownElement, path, element.line, element.qualifiedName));
-                    continue;
-                }
-                ColourStateItem item;
-                item.line = element.line;
-                bool haveColour = false;
-                for (const XmlAttribute& a : element.attributes) {
-                    const bool android = a.namespaceUri == QStringView(AndroidNamespace);
-                    const bool app =
-                        !android && !a.namespaceUri.isEmpty() && a.namespaceUri != QStringView(ToolsNamespace);
-                    AttributeValue value;
-                    if ((android || app) && (a.name == QLatin1String("color") || a.name == QLatin1String("alpha"))) {
-                        value =
-                            ParseAttributeValue(a.value, a.name == QLatin1String("color") ? ColourFormat : FloatFormat);
-                        value.line = a.line;
-                        value.offset = a.offset;
-                        value.length = a.length;
-                        if (!value.valid)
-                            notes.push_back(Note(DrawableNote::Kind::BadValue, path, a.line, a.qualifiedName, a.value));
-                        if (a.name == QLatin1String("color")) {
-                            if (android) {
-                                item.colour = value;
-                                haveColour = true;
-                            }
-                        } else if (android || !item.alpha) {
-                            item.alpha = value;
-                        }
-                        continue;
-                    }
-                    if (a.name == QLatin1String("lStar") && (android || app)) {
-                        notes.push_back(Note(DrawableNote::Kind::Unsupported, path, a.line, a.qualifiedName));
-                        continue;
-                    }
-                    if (android || app)
-                        item.states.push_back({android ? a.name : QStringLiteral("app:") + a.name,
-                                               a.value.trimmed() == QLatin1String("true")});
-                }
-                if (!haveColour) {
-                    notes.push_back(Note(DrawableNote::Kind::MissingAttribute, path, element.line,
-                                         QStringLiteral("android:color")));
-                    continue;
-                }
-                list->items.push_back(std::move(item));
-            }
+            list = std::make_shared<ColourStateList>(ReadColourStateList(*document.root, path, notes));
         }
     }
     colourLists_[path] = list;
@@ -464,33 +434,13 @@ std::optional<QRgb> ResourceTable::colourAt(const AttributeValue& value, const S
             return std::nullopt;
         }
         const std::shared_ptr<const ColourStateList> list = colourStateList(resolved.path, notes);
-        if (!list || list->items.empty())
+        if (!list)
             return std::nullopt;
-        // The first item whose states hold; else the default colour. That is
-        // the last item without states (none of which can have failed to
-        // match), or the first item, so when none matches it is the first.
-        const ColourStateItem* chosen = &list->items.front();
-        for (const ColourStateItem& item : list->items)
-            if (StateSpecMatches(item.states, states)) {
-                chosen = &item;
-                break;
-            }
-        const std::optional<QRgb> base = colourAt(chosen->colour, states, resolved.path, notes, depth + 1);
-        if (!base)
-            return std::nullopt;
-        if (!chosen->alpha)
-            return base;
-        const std::optional<double> alphaMod = number(*chosen->alpha, resolved.path, notes);
-        if (!alphaMod)
-            return std::nullopt;
-        if (float(*alphaMod) == 1.0f)
-            return base;
-        // ColorStateList.modulateColor.
-        const int alpha = std::clamp(int(float(qAlpha(*base)) * float(*alphaMod) + 0.5f), 0, 255);
-        return (*base & 0x00FFFFFFu) | (quint32(alpha) << 24);
+        return listColour(*list, states, resolved.path, notes, depth + 1);
     }
     case ResolvedValue::Kind::File:
     case ResolvedValue::Kind::Null:
+    case ResolvedValue::Kind::Id:
         notes.push_back(Note(DrawableNote::Kind::WrongType, file, value.line, value.raw,
                              resolved.path.isEmpty() ? resolved.value.raw : resolved.path));
         return std::nullopt;
@@ -498,6 +448,44 @@ std::optional<QRgb> ResourceTable::colourAt(const AttributeValue& value, const S
         return std::nullopt;
     }
     return std::nullopt;
+}
+
+std::optional<QRgb> ResourceTable::listColour(const ColourStateList& list, const StateSet& states, const QString& file,
+                                              std::vector<DrawableNote>& notes, int depth) const
+{
+    if (list.items.empty()) {
+        notes.push_back(Note(DrawableNote::Kind::MissingAttribute, file, 0, QStringLiteral("item"),
+                             QStringLiteral("colour state list without items")));
+        return std::nullopt;
+    }
+    // The first item whose states hold; else the default colour. That is
+    // the last item without states (none of which can have failed to
+    // match), or the first item, so when none matches it is the first.
+    const ColourStateItem* chosen = &list.items.front();
+    for (const ColourStateItem& item : list.items)
+        if (StateSpecMatches(item.states, states)) {
+            chosen = &item;
+            break;
+        }
+    const std::optional<QRgb> base = colourAt(chosen->colour, states, file, notes, depth);
+    if (!base)
+        return std::nullopt;
+    if (!chosen->alpha)
+        return base;
+    const std::optional<double> alphaMod = number(*chosen->alpha, file, notes);
+    if (!alphaMod)
+        return std::nullopt;
+    if (float(*alphaMod) == 1.0f)
+        return base;
+    // ColorStateList.modulateColor.
+    const int alpha = std::clamp(int(float(qAlpha(*base)) * float(*alphaMod) + 0.5f), 0, 255);
+    return (*base & 0x00FFFFFFu) | (quint32(alpha) << 24);
+}
+
+std::optional<QRgb> ResourceTable::colour(const ColourStateList& list, const StateSet& states, const QString& file,
+                                          std::vector<DrawableNote>& notes) const
+{
+    return listColour(list, states, file, notes, 0);
 }
 
 std::optional<QRgb> ResourceTable::colour(const AttributeValue& value, const StateSet& states, const QString& file,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attribute_value.h"
+#include "drawable.h"
 #include "drawable_note.h"
 #include "qualifiers.h"
 #include "state_set.h"
@@ -22,24 +23,13 @@
 // its libraries define taken from built-in tables. What cannot be resolved is
 // noted, never replaced by a default.
 
-// A <selector> of res/color: items with a colour, an alpha and states.
-struct ColourStateItem {
-    StateSpec states;
-    AttributeValue colour;               // android:color as written
-    std::optional<AttributeValue> alpha; // android:alpha, or app:alpha as AppCompat reads it
-    int line = 0;
-};
-struct ColourStateList {
-    QString path;
-    std::vector<ColourStateItem> items;
-};
-
 struct ResolvedValue {
     enum class Kind {
         Literal,         // value holds the literal at the end of the chain
         ColourStateList, // path is the res/color file chosen for the configuration
         File,            // path is the drawable (or other) file chosen
         Null,            // @null or @empty
+        Id,              // @id/x, @+id/x, @android:id/x: a name with no value
         Unresolved,      // a note says why
     };
     Kind kind = Kind::Unresolved;
@@ -85,6 +75,12 @@ public:
     std::optional<QRgb> colour(const AttributeValue& value, const StateSet& states, const QString& file,
                                std::vector<DrawableNote>& notes) const;
 
+    // The colour a colour state list gives a view in `states`: the first item
+    // whose states hold (else the first item), its colour followed to the end
+    // and its alpha applied as ColorStateList.modulateColor does.
+    std::optional<QRgb> colour(const ColourStateList& list, const StateSet& states, const QString& file,
+                               std::vector<DrawableNote>& notes) const;
+
     // A dimension in pixels at the configuration's density.
     std::optional<double> pixels(const AttributeValue& value, const QString& file,
                                  std::vector<DrawableNote>& notes) const;
@@ -106,6 +102,8 @@ private:
                                                  const QString& file, std::vector<DrawableNote>& notes) const;
     std::optional<QRgb> colourAt(const AttributeValue& value, const StateSet& states, const QString& file,
                                  std::vector<DrawableNote>& notes, int depth) const;
+    std::optional<QRgb> listColour(const ColourStateList& list, const StateSet& states, const QString& file,
+                                   std::vector<DrawableNote>& notes, int depth) const;
     void readValuesFile(const QString& path, const Qualifiers& qualifiers, int order);
 
     Configuration configuration_;

@@ -297,6 +297,25 @@ TEST(DrawableReader, EachElementAndAttributeKindIsReadAsWritten)
              ASSERT_TRUE(d.items[0].drawable.inlined);
              EXPECT_EQ(d.items[0].drawable.inlined->kind, DrawableKind::Colour);
          }},
+        {"colour state list in place", R"(<shape xmlns:android="http://schemas.android.com/apk/res/android"
+    xmlns:aapt="http://schemas.android.com/aapt">
+    <solid>
+        <aapt:attr name="android:color">
+            <selector><item android:state_enabled="false" android:alpha="0.1" android:color="?attr/icon_red"/>
+                <item android:color="#FF0000FF"/></selector>
+        </aapt:attr>
+    </solid>
+</shape>)",
+         [](const Drawable& d) {
+             ASSERT_TRUE(d.shape.solid);
+             const ColourStateList* list = d.shape.solid->inlineColour(u"color");
+             ASSERT_TRUE(list);
+             ASSERT_EQ(list->items.size(), 2u);
+             EXPECT_EQ(list->items[0].states, (StateSpec{{QStringLiteral("state_enabled"), false}}));
+             EXPECT_DOUBLE_EQ(list->items[0].alpha->number, 0.1);
+             EXPECT_EQ(list->items[0].colour.reference.name, QStringLiteral("icon_red"));
+             EXPECT_EQ(list->items[1].colour.colour, 0xFF0000FFu);
+         }},
         {"design-time attributes", R"(<shape xmlns:android="http://schemas.android.com/apk/res/android"
     xmlns:tools="http://schemas.android.com/tools" tools:ignore="UnusedResource"/>)",
          [](const Drawable& d) { EXPECT_EQ(d.kind, DrawableKind::Shape); }},

@@ -57,6 +57,10 @@ protected:
     <style name="Bare" parent=""><item name="colorPrimary">#000001</item></style>
     <style name="Light3" parent="Theme.Material3.Light.NoActionBar"/>
     <style name="Compat" parent="Theme.AppCompat.DayNight"/>
+    <style name="Splash" parent="Theme.SplashScreen">
+        <item name="windowSplashScreenBackground">#FFFFFF</item>
+        <item name="postSplashScreenTheme">@style/AppTheme.Child</item>
+    </style>
 )");
         write("app/src/main/res/color/button_tint.xml", R"(<?xml version="1.0" encoding="utf-8"?>
 <selector xmlns:android="http://schemas.android.com/apk/res/android">
@@ -232,6 +236,49 @@ TEST_F(ResourcesTest, ThemeAttributesFollowTheThemeAndItsParents)
     EXPECT_EQ(colour(table, "?attr/colorAccent"), 0xFF008577u);
     table.setConfiguration(night);
     EXPECT_EQ(colour(table, "?attr/colorAccent"), 0xFF80CBC4u);
+}
+
+TEST_F(ResourcesTest, ASplashScreenThemeHandsOverToTheThemeItNames)
+{
+    ResourceTable table;
+    load(table);
+    table.setTheme(QStringLiteral("@style/Splash"));
+    EXPECT_EQ(colour(table, "?attr/colorSecondary"), 0xFFABCDEFu);
+    EXPECT_EQ(colour(table, "?attr/colorPrimary"), 0xFF112233u);
+    EXPECT_TRUE(notes_.empty());
+}
+
+TEST_F(ResourcesTest, IdsNameLayersAndHaveNoValue)
+{
+    ResourceTable table;
+    load(table);
+    std::vector<DrawableNote> notes;
+    for (const char16_t* id : {u"@android:id/mask", u"@+id/layer", u"@id/layer"})
+        EXPECT_EQ(
+            table.resolve(ParseAttributeValue(QStringView(id), ReferenceFormat), QStringLiteral("x.xml"), notes).kind,
+            ResolvedValue::Kind::Id);
+    EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(ResourcesTest, AColourStateListWrittenInPlaceResolvesLikeOneInAFile)
+{
+    ResourceTable table;
+    load(table);
+    ColourStateList list;
+    ColourStateItem pressed;
+    pressed.states = {{QStringLiteral("state_pressed"), true}};
+    pressed.colour = ParseAttributeValue(u"?attr/colorPrimary", ColourFormat);
+    pressed.alpha = ParseAttributeValue(u"0.25", FloatFormat);
+    list.items.push_back(pressed);
+    ColourStateItem rest;
+    rest.colour = ParseAttributeValue(u"@color/accent", ColourFormat);
+    list.items.push_back(rest);
+    std::vector<DrawableNote> notes;
+    // (int)(255 * 0.25 + 0.5) = 64.
+    EXPECT_EQ(table.colour(list, StateSetFromNames({QStringLiteral("pressed")}), QStringLiteral("x.xml"), notes),
+              0x40112233u);
+    EXPECT_EQ(table.colour(list, {}, QStringLiteral("x.xml"), notes), 0xFFFF8800u);
+    EXPECT_TRUE(notes.empty());
 }
 
 TEST_F(ResourcesTest, AnAttributeNobodyDefinesIsReported)
