@@ -57,7 +57,10 @@ void MainWindow::buildToolbarAndStatusBar()
     toolbar->setPalette(QApplication::palette(toolbar));
     // Eight captions and the two tool windows' buttons side by side in the window's width.
     toolbar->setStyleSheet(
-        QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 0px; font-size: 7.5pt; }"));
+        QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 0px; font-size: 7.5pt; }"
+                       // The save button's menu arrow takes no more than its own width from the captions.
+                       "QToolButton[popupMode=\"1\"] { padding-right: 9px; }"
+                       "QToolButton::menu-button { width: 9px; border: none; }"));
     auto* noToolTip = new NoToolTip(toolbar);
     for (const ToolbarItem& item : ToolbarItems) {
         if (item.separator) {

@@ -47,16 +47,25 @@ void ToolWindowMemory::place(bool restored)
     const QRect area = mainWindow_->screen()->availableGeometry();
     if (tool_->frameGeometry().width() > area.width() || tool_->frameGeometry().height() > area.height())
         tool_->resize(tool_->size().boundedTo(area.size() - (tool_->frameGeometry().size() - tool_->size())));
-    const QRect frame = tool_->frameGeometry();
+    // Before the desktop has framed it, the window's frame is taken to be
+    // the main window's; the window is then moved by its inside.
+    const bool framed = tool_->frameGeometry() != tool_->geometry();
+    const QPoint inside =
+        framed ? QPoint() : mainWindow_->geometry().topLeft() - mainWindow_->frameGeometry().topLeft();
+    const QSize extra = framed ? QSize() : mainWindow_->frameGeometry().size() - mainWindow_->size();
+    const QRect frame(tool_->frameGeometry().topLeft() - inside, tool_->frameGeometry().size() + extra);
     std::vector<QRect> others;
     for (ToolWindow* other : mainWindow_->findChildren<ToolWindow*>())
         if (other != tool_ && other->isVisible())
             others.push_back(other->frameGeometry());
     const int toolbarBottom = mainWindow_->mapToGlobal(QPoint(0, ToolbarBandHeight - 1)).y();
-    const QPoint at = ToolWindowPosition(area, mainWindow_->frameGeometry(), toolbarBottom, frame.size(), others,
-                                         restored ? std::optional(frame) : std::nullopt);
+    const QRect place = ToolWindowPlace(area, mainWindow_->frameGeometry(), toolbarBottom, frame.size(), others,
+                                        restored ? std::optional(frame) : std::nullopt);
+    if (place.size() != frame.size())
+        tool_->resize(tool_->size() - (frame.size() - place.size()));
+    const QPoint at = place.topLeft();
     if (at != frame.topLeft())
-        tool_->move(tool_->pos() + (at - frame.topLeft()));
+        tool_->move(framed ? at : at + inside);
 }
 
 void ToolWindowMemory::toggle()

@@ -58,6 +58,9 @@ QPoint ToolWindowPosition(const QRect& screen, const QRect& mainFrame, int toolb
             candidates.emplace_back(x, other.bottom() + 1 + Gap);
     };
     column(mainFrame.right() + 1 + Gap);
+    // Beyond the tool windows already on the right, level with the main window's top.
+    for (const QRect& other : others)
+        column(other.right() + 1 + Gap);
     column(mainFrame.left() - Gap - outer.width());
     const auto row = [&](int y) {
         candidates.emplace_back(mainFrame.left(), y);
@@ -86,6 +89,22 @@ QPoint ToolWindowPosition(const QRect& screen, const QRect& mainFrame, int toolb
         if (clear(QRect(place, outer)) && place.y() > toolbarBottom)
             return place;
     return inside.front();
+}
+
+QRect ToolWindowPlace(const QRect& screen, const QRect& mainFrame, int toolbarBottom, QSize outer,
+                      const std::vector<QRect>& others, const std::optional<QRect>& restored)
+{
+    QRect place(ToolWindowPosition(screen, mainFrame, toolbarBottom, outer, others, restored), outer);
+    // A screen too small for it below the toolbar (a large scale): it is made
+    // shorter rather than laid over the toolbar.
+    const int top = toolbarBottom + 1 + Gap;
+    if (place.intersects(
+            QRect(mainFrame.left(), mainFrame.top(), mainFrame.width(), toolbarBottom - mainFrame.top() + 1)) &&
+        screen.bottom() - top + 1 >= 120) {
+        place.moveTop(top);
+        place.setBottom(std::min(place.bottom(), screen.bottom()));
+    }
+    return place;
 }
 
 void PlaceOwnedWindow(QWidget& window, const QWidget& owner)

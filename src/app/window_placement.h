@@ -29,3 +29,8 @@ void ShowRestoredAndActive(QWidget& window);
 // tool windows where it can be.
 QPoint ToolWindowPosition(const QRect& screen, const QRect& mainFrame, int toolbarBottom, QSize outer,
                           const std::vector<QRect>& others, const std::optional<QRect>& restored);
+
+// The same as a rect: where the screen leaves no room for it below the
+// toolbar without covering the toolbar, it is shortened to fit there.
+QRect ToolWindowPlace(const QRect& screen, const QRect& mainFrame, int toolbarBottom, QSize outer,
+                      const std::vector<QRect>& others, const std::optional<QRect>& restored);

@@ -70,4 +70,18 @@ TEST(ToolWindowPlacement, WithNoRoomOutsideItStaysBelowTheToolbar)
     EXPECT_FALSE(second.intersects(first));
 }
 
+// A large scale can leave the screen smaller than the main window: the tool
+// window is shortened to stay below the toolbar, never laid over it.
+TEST(ToolWindowPlacement, OnAScreenSmallerThanTheMainWindowItIsShortenedBelowTheToolbar)
+{
+    const QRect screen(0, 0, 800, 500);
+    const QRect main(40, 30, 704, 560);
+    const int toolbarBottom = 30 + 30 + 36;
+    const QRect place = ToolWindowPlace(screen, main, toolbarBottom, QSize(450, 430), {}, std::nullopt);
+    EXPECT_GT(place.top(), toolbarBottom);
+    EXPECT_LE(place.bottom(), screen.bottom());
+    EXPECT_EQ(place.width(), 450);
+    EXPECT_LT(place.height(), 430);
+}
+
 } // namespace
