@@ -126,3 +126,36 @@ TEST(GradientColours, SweepTurnsClockwiseFromThreeOClock)
     for (const GradientCase& c : cases)
         ExpectGreys(c);
 }
+
+// A gradient's colour at a pixel is rounded to nearest, not truncated: over a
+// long three-colour ramp up and down again, the levels painted sit on the exact
+// ones on average. A truncating painter is half a level low everywhere; any
+// shift of the positions along the ramp raises one half as much as it lowers
+// the other, so it cannot hide or fake that.
+TEST(GradientColours, ThreeColourLevelsAreRoundedToNearestOnAverage)
+{
+    constexpr int Wide = 1021;
+    GradientShape shape;
+    shape.width = Wide;
+    shape.height = 1;
+    ShapeLayer layer;
+    layer.gradient = Fill(GradientKind::Linear, 0);
+    layer.gradient->start = ColourFromRgb(0, 10, 3);
+    layer.gradient->centre = ColourFromRgb(255, 200, 254);
+    layer.gradient->end = ColourFromRgb(0, 10, 3);
+    shape.layers = {layer};
+    Canvas canvas(Wide, 1);
+    PaintGradientShape(canvas, shape);
+    const int low[3] = {0, 10, 3};
+    const int high[3] = {255, 200, 254};
+    for (int channel = 0; channel < 3; ++channel) {
+        double bias = 0;
+        for (int x = 0; x < Wide; ++x) {
+            const double t = (x + 0.5) / Wide; // Android's position at the pixel's centre
+            const double towardCentre = t <= 0.5 ? 2 * t : 2 - 2 * t;
+            const double exact = low[channel] + (high[channel] - low[channel]) * towardCentre;
+            bias += static_cast<int>((canvas.pixel(x, 0) >> (8 * channel)) & 0xFF) - exact;
+        }
+        EXPECT_LT(std::abs(bias / Wide), 0.15) << "channel " << channel;
+    }
+}
