@@ -93,5 +93,9 @@ struct ColourFilesEdit {
 ColourFilesEdit EditColourFiles(const QString& resDir, const std::vector<ColourResource>& resources,
                                 const std::vector<FoundFile>& found);
 
+// Why a values file could not be read, in the words of the colour files'
+// messages: the system's own, where the reader reached the system.
+QString ValuesFileProblem(const FileFailure& failure);
+
 // The changes as notes for the user, one line each.
 QStringList ColourChangeNotes(const std::vector<ColourChange>& changes);
