@@ -61,15 +61,10 @@ QString LockPath(const QString& file)
     return info.dir().filePath(QLatin1Char('.') + HiddenStem(info.fileName()) + QStringLiteral(".lock"));
 }
 
-FileFailure Failure(FileProblem problem, QString detail = {})
-{
-    return {problem, std::move(detail)};
-}
-
 // The system's own reason; a failure it gave no words for is a failed write.
 FileFailure SystemFailure(const QString& detail)
 {
-    return detail.isEmpty() ? Failure(FileProblem::WriteFailed) : Failure(FileProblem::System, detail);
+    return detail.isEmpty() ? FileFailure(FileProblem::WriteFailed) : FileFailure(FileProblem::System, detail);
 }
 
 #ifdef Q_OS_UNIX
@@ -111,12 +106,12 @@ public:
             struct stat found {};
             if (::stat(path_.constData(), &found) == 0) {
                 if (!S_ISREG(found.st_mode))
-                    return Failure(FileProblem::LockNotRegular);
+                    return FileFailure(FileProblem::LockNotRegular);
             } else if (errno != ENOENT) {
                 return SystemFailure(SystemReason(errno));
             } else if (::lstat(path_.constData(), &found) == 0) {
                 if (S_ISLNK(found.st_mode))
-                    return Failure(FileProblem::LockNotRegular);
+                    return FileFailure(FileProblem::LockNotRegular);
                 continue; // made by another write just now: looked at again
             }
             const int fd = ::open(path_.constData(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
@@ -125,7 +120,7 @@ public:
             struct stat opened {};
             if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
                 ::close(fd);
-                return Failure(FileProblem::LockNotRegular);
+                return FileFailure(FileProblem::LockNotRegular);
             }
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
                 struct stat now {};
@@ -145,7 +140,7 @@ public:
             if (error != EWOULDBLOCK && error != EINTR)
                 return SystemFailure(SystemReason(error));
             if (waited.elapsed() >= waitMs)
-                return Failure(FileProblem::LockHeld);
+                return FileFailure(FileProblem::LockHeld);
             QThread::msleep(10);
         }
     }
@@ -168,14 +163,14 @@ public:
     {
         const QFileInfo found(lock_.fileName());
         if ((found.exists() && !found.isFile()) || (!found.exists() && found.isSymbolicLink()))
-            return Failure(FileProblem::LockNotRegular);
+            return FileFailure(FileProblem::LockNotRegular);
         // A lock whose holder was killed while making it holds no process to
         // ask about; a set takes milliseconds to write.
         lock_.setStaleLockTime(3000);
         if (lock_.tryLock(waitMs))
             return std::nullopt;
-        return Failure(lock_.error() == QLockFile::LockFailedError ? FileProblem::LockHeld
-                                                                   : FileProblem::CannotMakeLock);
+        return FileFailure(lock_.error() == QLockFile::LockFailedError ? FileProblem::LockHeld
+                                                                       : FileProblem::CannotMakeLock);
     }
 
 private:
@@ -212,8 +207,8 @@ std::optional<FileFailure> WriteTemporary(QSaveFile& file, QByteArrayView bytes)
     }
     const bool allWritten = done == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
     if (!allWritten) {
-        const FileFailure failure =
-            file.error() == QFileDevice::NoError ? Failure(FileProblem::ShortWrite) : SystemFailure(file.errorString());
+        const FileFailure failure = file.error() == QFileDevice::NoError ? FileFailure(FileProblem::ShortWrite)
+                                                                         : SystemFailure(file.errorString());
         Discard(file);
         return failure;
     }
@@ -317,12 +312,12 @@ std::optional<FileFailure> MakeFolder(const QString& folder, QStringList& made)
         at = parent;
     }
     if (QFileInfo(at).exists() && !QFileInfo(at).isDir())
-        return Failure(FileProblem::NotAFolder, QDir::toNativeSeparators(at));
+        return FileFailure(FileProblem::NotAFolder, QDir::toNativeSeparators(at));
     for (const QString& each : missing) {
         if (QDir().mkdir(each))
             made << each;
         else if (!QFileInfo(each).isDir()) // another write may have made it meanwhile
-            return Failure(FileProblem::CannotMakeFolder, QDir::toNativeSeparators(each));
+            return FileFailure(FileProblem::CannotMakeFolder, QDir::toNativeSeparators(each));
     }
     return std::nullopt;
 }
@@ -345,18 +340,18 @@ FoundFile ReadFound(const QString& path, const QString& target, qint64 limit)
     const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT)
-            found.failure = Failure(FileProblem::System, SystemReason(errno));
+            found.failure = FileFailure(FileProblem::System, SystemReason(errno));
         return found;
     }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
-        found.failure = Failure(FileProblem::NotRegularFile);
+        found.failure = FileFailure(FileProblem::NotRegularFile);
         return found;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        found.failure = Failure(FileProblem::System, file.errorString());
+        found.failure = FileFailure(FileProblem::System, file.errorString());
         return found;
     }
 #else
@@ -364,18 +359,18 @@ FoundFile ReadFound(const QString& path, const QString& target, qint64 limit)
     if (!info.exists())
         return found;
     if (!info.isFile()) {
-        found.failure = Failure(FileProblem::NotRegularFile);
+        found.failure = FileFailure(FileProblem::NotRegularFile);
         return found;
     }
     file.setFileName(target);
     if (!file.open(QIODevice::ReadOnly)) {
-        found.failure = Failure(FileProblem::System, file.errorString());
+        found.failure = FileFailure(FileProblem::System, file.errorString());
         return found;
     }
 #endif
     QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError) {
-        found.failure = Failure(FileProblem::System, file.errorString());
+        found.failure = FileFailure(FileProblem::System, file.errorString());
     } else if (bytes.size() > limit) {
         found.failure = {FileProblem::TooLarge, {}, limit};
     } else {
@@ -449,12 +444,12 @@ FileWriteResult WriteAll(const std::vector<FileContent>& files, const std::vecto
         Pending& each = pending[i];
         const QFileInfo info(each.target);
         if (info.exists() && !info.isFile())
-            return fail(each.path, Failure(FileProblem::NotRegularFile));
+            return fail(each.path, FileFailure(FileProblem::NotRegularFile));
         if (!files[i].makeFolder && !QFileInfo(info.absolutePath()).isDir())
-            return fail(each.path, Failure(FileProblem::NoSuchFolder));
+            return fail(each.path, FileFailure(FileProblem::NoSuchFolder));
         // The move would replace it where the folder allows: refused as a lone save refuses it.
         if (ReadOnly(info))
-            return fail(each.path, Failure(FileProblem::ReadOnly));
+            return fail(each.path, FileFailure(FileProblem::ReadOnly));
         each.existed = info.exists();
     }
 
@@ -468,9 +463,9 @@ FileWriteResult WriteAll(const std::vector<FileContent>& files, const std::vecto
         }
         const QFileInfo existing(each.target);
         if (existing.exists() && !existing.isFile())
-            return fail(each.path, Failure(FileProblem::NotRegularFile));
+            return fail(each.path, FileFailure(FileProblem::NotRegularFile));
         if (!QFileInfo(existing.absolutePath()).isDir())
-            return fail(each.path, Failure(FileProblem::NoSuchFolder));
+            return fail(each.path, FileFailure(FileProblem::NoSuchFolder));
         // A lone file's commit is its only step. A set's files are each
         // committed under a hidden name first, which makes them whole and
         // lasting; what is left is one rename per file, done back to back, so
@@ -497,7 +492,7 @@ FileWriteResult WriteAll(const std::vector<FileContent>& files, const std::vecto
             const QString backup = FreeNameBeside(each.target, QLatin1StringView("old"));
             QFile old(each.target);
             if (!old.copy(backup))
-                return fail(each.path, Failure(FileProblem::CannotKeepOldCopy, old.errorString()));
+                return fail(each.path, FileFailure(FileProblem::CannotKeepOldCopy, old.errorString()));
             each.backup = backup;
         }
     }
@@ -509,7 +504,7 @@ FileWriteResult WriteAll(const std::vector<FileContent>& files, const std::vecto
             options.beforeMove(i);
         const std::optional<QString> failed = each.save ? Commit(each.save) : MoveOnto(each.staging, each.target);
         if (failed)
-            return fail(each.path, Failure(FileProblem::CannotTakePlace, *failed));
+            return fail(each.path, FileFailure(FileProblem::CannotTakePlace, *failed));
         each.moved = true;
     }
     for (const Pending& each : pending)
@@ -550,7 +545,7 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
         return {true, {}, {}};
     const std::optional<QString> target = WrittenFile(files.front().path);
     if (!target)
-        return Result(files.front().path, Failure(FileProblem::LinkLoop));
+        return Result(files.front().path, FileFailure(FileProblem::LinkLoop));
     QStringList madeFolders;
     const FileWriteResult result = WriteAll(files, {*target}, false, options, madeFolders);
     if (!result)
@@ -577,9 +572,9 @@ FileWriteResult EditFiles(const std::vector<FileToEdit>& files,
     for (const FileToEdit& file : files) {
         const std::optional<QString> target = WrittenFile(file.path);
         if (!target)
-            return finish(Result(file.path, Failure(FileProblem::LinkLoop)));
+            return finish(Result(file.path, FileFailure(FileProblem::LinkLoop)));
         if (!keys.emplace(FileKey(*target), targets.size()).second)
-            return finish(Result(file.path, Failure(FileProblem::NamedTwice)));
+            return finish(Result(file.path, FileFailure(FileProblem::NamedTwice)));
         targets.push_back(*target);
     }
 
@@ -622,7 +617,7 @@ FileWriteResult EditFiles(const std::vector<FileToEdit>& files,
             found.push_back(ReadFound(files[i].path, targets[i], options.readLimit));
     const FilesEdit edited = edit(found);
     if (!edited.refusal.isEmpty())
-        return finish(Result(edited.refusedPath, Failure(FileProblem::Refused, edited.refusal)));
+        return finish(Result(edited.refusedPath, FileFailure(FileProblem::Refused, edited.refusal)));
 
     // Only files that were locked are written, each once.
     std::vector<QString> written;
@@ -631,9 +626,9 @@ FileWriteResult EditFiles(const std::vector<FileToEdit>& files,
         const std::optional<QString> target = WrittenFile(file.path);
         const auto known = target ? keys.find(FileKey(*target)) : keys.end();
         if (known == keys.end())
-            return finish(Result(file.path, Failure(FileProblem::NotLocked)));
+            return finish(Result(file.path, FileFailure(FileProblem::NotLocked)));
         if (!seen.insert(known->second).second)
-            return finish(Result(file.path, Failure(FileProblem::NamedTwice)));
+            return finish(Result(file.path, FileFailure(FileProblem::NamedTwice)));
         written.push_back(targets[known->second]);
     }
     return finish(WriteAll(edited.files, written, true, options, madeFolders));
