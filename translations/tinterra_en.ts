@@ -1287,8 +1287,8 @@ Questions or problems? Find us here:<byte value="xd"/>
         <translation>no such folder</translation>
     </message>
     <message>
-        <source>文件大于 1 MiB</source>
-        <translation>larger than 1 MiB</translation>
+        <source>文件大于 %1 MiB</source>
+        <translation>larger than %1 MiB</translation>
     </message>
     <message>
         <source>没能写完，磁盘可能已满</source>
@@ -1333,6 +1333,10 @@ Questions or problems? Find us here:<byte value="xd"/>
     <message>
         <source>它的锁文件不是普通文件</source>
         <translation>its lock file is not a regular file</translation>
+    </message>
+    <message>
+        <source>拒绝写入：%1</source>
+        <translation>refused: %1</translation>
     </message>
 </context>
 <context>

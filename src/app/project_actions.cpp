@@ -28,41 +28,21 @@ QString MessageTitle()
     return QCoreApplication::translate("SaveProject", "温馨提示:");
 }
 
-// The reasons this program gives itself, in the language of the window; the
-// system's own reasons come translated by Qt.
-QString ShownReason(const QString& reason)
-{
-    static const std::pair<const char*, const char*> Reasons[] = {
-        {"not a regular file", QT_TRANSLATE_NOOP("ProjectActions", "不是普通文件")},
-        {"no such folder", QT_TRANSLATE_NOOP("ProjectActions", "文件夹不存在")},
-        {"larger than 1 MiB", QT_TRANSLATE_NOOP("ProjectActions", "文件大于 1 MiB")},
-        {"short write", QT_TRANSLATE_NOOP("ProjectActions", "没能写完，磁盘可能已满")},
-        {"write failed", QT_TRANSLATE_NOOP("ProjectActions", "写入失败")},
-        {"named twice in one write", QT_TRANSLATE_NOOP("ProjectActions", "同一次写入里出现了两次")},
-        {"too many levels of symbolic links", QT_TRANSLATE_NOOP("ProjectActions", "链接绕成了圈")},
-        {"would be larger than the 1 MiB a project file can be",
-         QT_TRANSLATE_NOOP("ProjectActions", "工程文件会大于 1 MiB，打开时读不进来")},
-        {"links outside the projects folder", QT_TRANSLATE_NOOP("ProjectActions", "它是指向工程文件夹以外的链接")},
-        {"is the open project", QT_TRANSLATE_NOOP("ProjectActions", "这是打开的工程文件")},
-        {"read-only", QT_TRANSLATE_NOOP("ProjectActions", "文件是只读的")},
-        {"another export of this file is running", QT_TRANSLATE_NOOP("ProjectActions", "另一个导出正在写这个文件")},
-        {"its lock file is not a regular file", QT_TRANSLATE_NOOP("ProjectActions", "它的锁文件不是普通文件")},
-    };
-    for (const auto& [given, shown] : Reasons)
-        if (reason == QLatin1String(given))
-            return QCoreApplication::translate("ProjectActions", shown);
-    return reason;
-}
-
-QString CannotWrite(const QString& path, const QString& reason)
+QString CannotWrite(const QString& path, const QString& shownReason)
 {
     return QCoreApplication::translate("ProjectActions", "不能写入 %1：%2")
-        .arg(QDir::toNativeSeparators(path), ShownReason(reason));
+        .arg(QDir::toNativeSeparators(path), shownReason);
 }
 
 QString CannotWrite(const FileWriteResult& result)
 {
-    return CannotWrite(result.path, result.reason);
+    return CannotWrite(result.path, ShownReason(result.failure));
+}
+
+// A save into a kind's working folder that a link would take elsewhere.
+QString LinksOutsideReason()
+{
+    return QCoreApplication::translate("ProjectActions", "它是指向工程文件夹以外的链接");
 }
 
 bool IsDrawableName(const QString& path)
@@ -71,6 +51,55 @@ bool IsDrawableName(const QString& path)
 }
 
 } // namespace
+
+QString ShownReason(const FileFailure& failure)
+{
+    // The old content of a file kept elsewhere is told as the command line tells it.
+    if (!failure.keptCopy.isEmpty())
+        return EnglishReason(failure);
+    switch (failure.problem) {
+    case FileProblem::None:
+        return {};
+    case FileProblem::Missing:
+        return QCoreApplication::translate("ProjectActions", "文件不存在");
+    case FileProblem::NotRegularFile:
+        return QCoreApplication::translate("ProjectActions", "不是普通文件");
+    case FileProblem::NoSuchFolder:
+        return QCoreApplication::translate("ProjectActions", "文件夹不存在");
+    case FileProblem::ReadOnly:
+        return QCoreApplication::translate("ProjectActions", "文件是只读的");
+    case FileProblem::LinkLoop:
+        return QCoreApplication::translate("ProjectActions", "链接绕成了圈");
+    case FileProblem::NamedTwice:
+        return QCoreApplication::translate("ProjectActions", "同一次写入里出现了两次");
+    case FileProblem::LockNotRegular:
+        return QCoreApplication::translate("ProjectActions", "它的锁文件不是普通文件");
+    case FileProblem::LockHeld:
+        return QCoreApplication::translate("ProjectActions", "另一个导出正在写这个文件");
+    case FileProblem::ShortWrite:
+        return QCoreApplication::translate("ProjectActions", "没能写完，磁盘可能已满");
+    case FileProblem::WriteFailed:
+        return QCoreApplication::translate("ProjectActions", "写入失败");
+    case FileProblem::TooLarge:
+        return QCoreApplication::translate("ProjectActions", "文件大于 %1 MiB").arg(failure.limit / (1024 * 1024));
+    case FileProblem::ProfileWouldBeTooLarge:
+        return QCoreApplication::translate("ProjectActions", "工程文件会大于 1 MiB，打开时读不进来");
+    case FileProblem::Refused:
+        return QCoreApplication::translate("ProjectActions", "拒绝写入：%1").arg(failure.detail);
+    case FileProblem::System:
+        return failure.detail; // Qt's and the system's words come translated
+    // Rare failures that name a path or the system's words: as the command line tells them.
+    case FileProblem::NotAFolder:
+    case FileProblem::CannotMakeFolder:
+    case FileProblem::NotLocked:
+    case FileProblem::CannotMakeLock:
+    case FileProblem::CannotKeepOldCopy:
+    case FileProblem::CannotTakePlace:
+    case FileProblem::CannotEncodePng:
+        return EnglishReason(failure);
+    }
+    return {};
+}
 
 void PrepareXmlSaveDialog(CommonFileDialog& dialog)
 {
@@ -183,14 +212,14 @@ bool ProjectActions::writeProject(DesignKind kind, const QString& path)
     const QString headline = QCoreApplication::translate("SaveProject", "导出xml失败！");
     // A save into the working folders never writes outside them.
     if (LinksOutside(ProjectFolder(folders_, kind), path)) {
-        fail(headline, CannotWrite(path, QStringLiteral("links outside the projects folder")));
+        fail(headline, CannotWrite(path, LinksOutsideReason()));
         return false;
     }
     // All entries go into one copy of the file, which then replaces it in one
     // step, keeping the entries of the file this program does not write.
     ProfileRead read = ProfileFile::readFile(path);
     if (!read.file) {
-        fail(headline, CannotWrite(path, read.reason));
+        fail(headline, CannotWrite(path, ShownReason(read.failure)));
         return false;
     }
     if (!WriteProject(*read.file, document_.design(kind))) {
@@ -250,7 +279,7 @@ void ProjectActions::exportDesign(DesignKind kind)
     // The export must not replace the project it was made from.
     for (const QString& file : files.paths())
         if (SameFile(file, document_.projectFile())) {
-            fail(headline, CannotWrite(file, QStringLiteral("is the open project")));
+            fail(headline, CannotWrite(file, QCoreApplication::translate("ProjectActions", "这是打开的工程文件")));
             return;
         }
     const ExportWritten exported = WriteExportFiles(files);
@@ -280,14 +309,14 @@ bool ProjectActions::createProject(DesignKind kind, const QString& name)
         return false;
     const QString path = ProjectPath(folder, name);
     if (LinksOutside(folder, path)) {
-        fail(QCoreApplication::translate("ProjectActions", "新建工程失败！"),
-             CannotWrite(path, QStringLiteral("links outside the projects folder")));
+        fail(QCoreApplication::translate("ProjectActions", "新建工程失败！"), CannotWrite(path, LinksOutsideReason()));
         return false;
     }
     // Only the kind entry: an existing file keeps its other entries.
     ProfileRead read = ProfileFile::readFile(path);
     if (!read.file) {
-        fail(QCoreApplication::translate("ProjectActions", "新建工程失败！"), CannotWrite(path, read.reason));
+        fail(QCoreApplication::translate("ProjectActions", "新建工程失败！"),
+             CannotWrite(path, ShownReason(read.failure)));
         return false;
     }
     read.file->write(QStringLiteral("类型"), QStringLiteral("1"), QString::number(DesignKindNumber(kind)));
@@ -327,8 +356,7 @@ bool ProjectActions::openProfile(std::optional<DesignKind> listKind, const QStri
         return false;
     const ProfileRead read = ProfileFile::readFile(path);
     if (!read.file || !QFileInfo::exists(path)) {
-        const QString reason =
-            read.file ? QCoreApplication::translate("ProjectActions", "文件不存在") : ShownReason(read.reason);
+        const QString reason = ShownReason(read.file ? FileFailure{FileProblem::Missing} : read.failure);
         platform_.showMessage(parent_, MessageTitle(),
                               QCoreApplication::translate("ProjectActions", "不能打开工程 %1：%2")
                                   .arg(QDir::toNativeSeparators(path), reason),

@@ -11,9 +11,14 @@
 
 class CommonFileDialog;
 class DesignDocument;
+struct FileFailure;
 class Platform;
 class ProfileFile;
 class QWidget;
+
+// Why a file could not be read or written, in the window's language: the
+// reason after "不能写入 PATH：" in its messages.
+QString ShownReason(const FileFailure& failure);
 
 // What the user does with files: new, open (a project or a drawable, chosen or
 // dropped), save, save under a new name and export. Each acts on the open

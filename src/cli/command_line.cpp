@@ -113,7 +113,7 @@ int Screenshot(int argc, char** argv, const QString& output, int tab, InterfaceL
     window.c.designTabs->setCurrentIndex(tab);
     QCoreApplication::processEvents();
     if (const FileWriteResult saved = ReplaceFileWithPng(output, window.grab().toImage()); !saved)
-        return Fail(QStringLiteral("cannot write %1: %2").arg(output, saved.reason));
+        return Fail(QStringLiteral("cannot write %1: %2").arg(output, EnglishReason(saved.failure)));
     return 0;
 }
 
@@ -175,12 +175,12 @@ std::optional<ProfileFile> LoadProject(const QString& project, QString& problem)
 {
     const QFileInfo info(project);
     if (!info.exists()) {
-        problem = QStringLiteral("cannot read %1: no such file").arg(project);
+        problem = QStringLiteral("cannot read %1: %2").arg(project, EnglishReason({FileProblem::Missing}));
         return std::nullopt;
     }
     ProfileRead read = ProfileFile::readFile(project);
     if (!read.file)
-        problem = QStringLiteral("cannot read %1: %2").arg(project, read.reason);
+        problem = QStringLiteral("cannot read %1: %2").arg(project, EnglishReason(read.failure));
     return std::move(read.file);
 }
 
@@ -188,7 +188,7 @@ std::optional<ProfileFile> LoadProject(const QString& project, QString& problem)
 std::optional<QString> OutputProblem(const QString& output)
 {
     if (!QFileInfo(QFileInfo(output).absolutePath()).isDir())
-        return QStringLiteral("cannot write %1: no such folder").arg(output);
+        return QStringLiteral("cannot write %1: %2").arg(output, EnglishReason({FileProblem::NoSuchFolder}));
     return std::nullopt;
 }
 
@@ -262,7 +262,7 @@ int ExportProject(const QString& projectPath, const QString& output, const QStri
         return Fail(exported.colourFileProblem);
     if (!exported)
         return Fail(QStringLiteral("cannot write %1: %2")
-                        .arg(QDir::toNativeSeparators(exported.result.path), exported.result.reason));
+                        .arg(QDir::toNativeSeparators(exported.result.path), EnglishReason(exported.result.failure)));
     const QStringList& written = exported.paths;
     for (const QString& path : written)
         std::printf("%s\n", qPrintable(QDir::toNativeSeparators(path)));
@@ -290,11 +290,12 @@ int ImportProject(const QString& drawablePath, const QString& projectPath)
         return Fail(OverwritesInput(projectPath, "drawable"));
     ProfileRead read = ProfileFile::readFile(projectPath);
     if (!read.file)
-        return Fail(QStringLiteral("cannot read %1: %2").arg(projectPath, read.reason));
+        return Fail(QStringLiteral("cannot read %1: %2").arg(projectPath, EnglishReason(read.failure)));
     if (!WriteProject(*read.file, result.imported.design))
         return Fail(QStringLiteral("cannot write %1: the design holds a value a project cannot").arg(projectPath));
     if (const FileWriteResult saved = read.file->save(projectPath); !saved)
-        return Fail(QStringLiteral("cannot write %1: %2").arg(QDir::toNativeSeparators(projectPath), saved.reason));
+        return Fail(QStringLiteral("cannot write %1: %2")
+                        .arg(QDir::toNativeSeparators(projectPath), EnglishReason(saved.failure)));
     if (!result.imported.changes.empty())
         std::fprintf(stderr, "%s\n", qPrintable(DescribeChanges(result.imported.changes)));
     return 0;
@@ -334,13 +335,13 @@ int RenderProject(const QString& projectPath, const QString& output, std::option
         if (const FileWriteResult saved =
                 ReplaceFileWithPng(output, picture.image.convertToFormat(QImage::Format_RGB32));
             !saved)
-            return Fail(QStringLiteral("cannot write %1: %2").arg(output, saved.reason));
+            return Fail(QStringLiteral("cannot write %1: %2").arg(output, EnglishReason(saved.failure)));
         return 0;
     }
     Canvas canvas(size.width(), size.height());
     PaintPreview(canvas, DesignShape(night ? NightDesign(design) : design, size, pressed));
     if (const FileWriteResult saved = canvas.savePng(output); !saved)
-        return Fail(QStringLiteral("cannot write %1: %2").arg(output, saved.reason));
+        return Fail(QStringLiteral("cannot write %1: %2").arg(output, EnglishReason(saved.failure)));
     return 0;
 }
 

@@ -13,11 +13,9 @@
 
 namespace {
 
-using Fault = FileReadResult::Fault;
-
-FileReadResult Failed(Fault fault, QString detail = {})
+FileReadResult Failed(FileProblem problem, QString detail = {})
 {
-    return {fault, std::move(detail), {}};
+    return {{problem, std::move(detail)}, {}};
 }
 
 // Opens the file for reading, or says why not. On Unix the type is checked
@@ -29,32 +27,32 @@ FileReadResult Open(const QString& path, QFile& file)
     const QByteArray native = QFile::encodeName(path);
     struct stat before {};
     if (::stat(native.constData(), &before) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? Failed(Fault::Missing)
-                                                   : Failed(Fault::Unreadable, qt_error_string(errno));
+        return errno == ENOENT || errno == ENOTDIR ? Failed(FileProblem::Missing)
+                                                   : Failed(FileProblem::System, qt_error_string(errno));
     if (!S_ISREG(before.st_mode))
-        return Failed(Fault::NotRegular);
+        return Failed(FileProblem::NotRegularFile);
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT ? Failed(Fault::Missing) : Failed(Fault::Unreadable, qt_error_string(errno));
+        return errno == ENOENT ? Failed(FileProblem::Missing) : Failed(FileProblem::System, qt_error_string(errno));
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
-        return Failed(Fault::NotRegular);
+        return Failed(FileProblem::NotRegularFile);
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return Failed(Fault::Unreadable, file.errorString());
+        return Failed(FileProblem::System, file.errorString());
     }
 #else
     // Windows keeps its pipes out of the folders a program lists.
     const QFileInfo info(path);
     if (!info.exists())
-        return Failed(Fault::Missing);
+        return Failed(FileProblem::Missing);
     if (!info.isFile())
-        return Failed(Fault::NotRegular);
+        return Failed(FileProblem::NotRegularFile);
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Failed(Fault::Unreadable, file.errorString());
+        return Failed(FileProblem::System, file.errorString());
 #endif
     return {};
 }
@@ -73,7 +71,7 @@ FileReadResult ReadRegularFile(const QString& path, qint64 maxBytes)
         const qint64 wanted = std::min<qint64>(sizeof piece, maxBytes - result.bytes.size());
         const qint64 got = file.read(piece, wanted);
         if (got < 0)
-            return Failed(Fault::Unreadable, file.errorString());
+            return Failed(FileProblem::System, file.errorString());
         if (got == 0)
             break;
         result.bytes.append(piece, got);

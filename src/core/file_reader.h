@@ -1,21 +1,17 @@
 #pragma once
 
+#include "core/file_failure.h"
+
 #include <QByteArray>
 #include <QString>
 
-// The outcome of reading a file: its first bytes, or why there are none.
+// The outcome of reading a file: its first bytes, or why there are none:
+// Missing, NotRegularFile (never opened) or System.
 struct FileReadResult {
-    enum class Fault {
-        None,
-        Missing,    // nothing is at the path, or a link leads nowhere
-        NotRegular, // a folder, pipe, socket or device: never opened
-        Unreadable, // detail holds the system's reason
-    };
-    Fault fault = Fault::None;
-    QString detail;
+    FileFailure failure;
     QByteArray bytes; // at most the bytes asked for
 
-    explicit operator bool() const { return fault == Fault::None; }
+    explicit operator bool() const { return failure.problem == FileProblem::None; }
 };
 
 // The first maxBytes bytes of the regular file at path, links followed. What

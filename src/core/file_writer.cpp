@@ -29,10 +29,6 @@
 
 namespace {
 
-const QString NotRegular = QStringLiteral("not a regular file");
-const QString LockNotRegular = QStringLiteral("its lock file is not a regular file");
-const QString LockBusy = QStringLiteral("another export of this file is running");
-
 // The longest name a folder entry can have on the systems we run on (bytes
 // on Unix, UTF-16 units on Windows; the bytes are never fewer).
 constexpr qsizetype NameLimit = 255;
@@ -65,6 +61,12 @@ QString LockPath(const QString& file)
     return info.dir().filePath(QLatin1Char('.') + HiddenStem(info.fileName()) + QStringLiteral(".lock"));
 }
 
+// The system's own reason; a failure it gave no words for is a failed write.
+FileFailure SystemFailure(const QString& detail)
+{
+    return detail.isEmpty() ? FileFailure(FileProblem::WriteFailed) : FileFailure(FileProblem::System, detail);
+}
+
 #ifdef Q_OS_UNIX
 QString SystemReason(int error)
 {
@@ -94,7 +96,7 @@ public:
     }
 
     // Nothing once held, else why not.
-    std::optional<QString> take(int waitMs)
+    std::optional<FileFailure> take(int waitMs)
     {
         QElapsedTimer waited;
         waited.start();
@@ -104,21 +106,21 @@ public:
             struct stat found {};
             if (::stat(path_.constData(), &found) == 0) {
                 if (!S_ISREG(found.st_mode))
-                    return LockNotRegular;
+                    return FileFailure(FileProblem::LockNotRegular);
             } else if (errno != ENOENT) {
-                return SystemReason(errno);
+                return SystemFailure(SystemReason(errno));
             } else if (::lstat(path_.constData(), &found) == 0) {
                 if (S_ISLNK(found.st_mode))
-                    return LockNotRegular;
+                    return FileFailure(FileProblem::LockNotRegular);
                 continue; // made by another write just now: looked at again
             }
             const int fd = ::open(path_.constData(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
             if (fd < 0)
-                return SystemReason(errno);
+                return SystemFailure(SystemReason(errno));
             struct stat opened {};
             if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
                 ::close(fd);
-                return LockNotRegular;
+                return FileFailure(FileProblem::LockNotRegular);
             }
             if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
                 struct stat now {};
@@ -136,9 +138,9 @@ public:
             const int error = errno;
             ::close(fd);
             if (error != EWOULDBLOCK && error != EINTR)
-                return SystemReason(error);
+                return SystemFailure(SystemReason(error));
             if (waited.elapsed() >= waitMs)
-                return LockBusy;
+                return FileFailure(FileProblem::LockHeld);
             QThread::msleep(10);
         }
     }
@@ -157,17 +159,18 @@ class WriteLock {
 public:
     explicit WriteLock(const QString& path) : lock_(path) {}
 
-    std::optional<QString> take(int waitMs)
+    std::optional<FileFailure> take(int waitMs)
     {
         const QFileInfo found(lock_.fileName());
         if ((found.exists() && !found.isFile()) || (!found.exists() && found.isSymbolicLink()))
-            return LockNotRegular;
+            return FileFailure(FileProblem::LockNotRegular);
         // A lock whose holder was killed while making it holds no process to
         // ask about; a set takes milliseconds to write.
         lock_.setStaleLockTime(3000);
         if (lock_.tryLock(waitMs))
             return std::nullopt;
-        return lock_.error() == QLockFile::LockFailedError ? LockBusy : QStringLiteral("cannot make its lock");
+        return FileFailure(lock_.error() == QLockFile::LockFailedError ? FileProblem::LockHeld
+                                                                       : FileProblem::CannotMakeLock);
     }
 
 private:
@@ -184,12 +187,12 @@ void Discard(QSaveFile& file)
 
 // Opens the save and puts every byte in its temporary file; why not, or
 // nothing when all are there.
-std::optional<QString> WriteTemporary(QSaveFile& file, QByteArrayView bytes)
+std::optional<FileFailure> WriteTemporary(QSaveFile& file, QByteArrayView bytes)
 {
     // Unbuffered: the bytes go straight to the file in one call, whose failure
     // keeps the system's reason (a buffered flush cut short reports "Unknown error").
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
+        return SystemFailure(file.errorString());
     // Each step is checked on its own: commit() alone can report success after
     // its own flush failed on a full disk, and an empty file then replaces the
     // old one.
@@ -204,21 +207,19 @@ std::optional<QString> WriteTemporary(QSaveFile& file, QByteArrayView bytes)
     }
     const bool allWritten = done == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
     if (!allWritten) {
-        const QString reason =
-            file.error() == QFileDevice::NoError ? QStringLiteral("short write") : file.errorString();
+        const FileFailure failure = file.error() == QFileDevice::NoError ? FileFailure(FileProblem::ShortWrite)
+                                                                         : SystemFailure(file.errorString());
         Discard(file);
-        return reason;
+        return failure;
     }
     return std::nullopt;
 }
 
-FileWriteResult Result(const QString& path, std::optional<QString> reason)
+FileWriteResult Result(const QString& path, std::optional<FileFailure> failure)
 {
-    if (!reason)
+    if (!failure)
         return {true, {}, path};
-    if (reason->isEmpty())
-        reason = QStringLiteral("write failed");
-    return {false, *reason, path};
+    return {false, std::move(*failure), path};
 }
 
 // The file a write to path reaches: path itself, or the end of its chain of
@@ -299,7 +300,7 @@ std::optional<QString> MoveOnto(const QString& from, const QString& to)
 
 // The folder and every missing folder above it are made; the ones made,
 // outermost first, are added to made. Why not, when one could not be.
-std::optional<QString> MakeFolder(const QString& folder, QStringList& made)
+std::optional<FileFailure> MakeFolder(const QString& folder, QStringList& made)
 {
     QStringList missing;
     QString at = QDir::cleanPath(folder);
@@ -311,12 +312,12 @@ std::optional<QString> MakeFolder(const QString& folder, QStringList& made)
         at = parent;
     }
     if (QFileInfo(at).exists() && !QFileInfo(at).isDir())
-        return QStringLiteral("not a folder: %1").arg(QDir::toNativeSeparators(at));
+        return FileFailure(FileProblem::NotAFolder, QDir::toNativeSeparators(at));
     for (const QString& each : missing) {
         if (QDir().mkdir(each))
             made << each;
         else if (!QFileInfo(each).isDir()) // another write may have made it meanwhile
-            return QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(each));
+            return FileFailure(FileProblem::CannotMakeFolder, QDir::toNativeSeparators(each));
     }
     return std::nullopt;
 }
@@ -331,29 +332,26 @@ bool ReadOnly(const QFileInfo& info)
 // The file's bytes, read without waiting on anything that is not a regular file.
 FoundFile ReadFound(const QString& path, const QString& target, qint64 limit)
 {
-    FoundFile found{path, std::nullopt, FoundFile::Problem::None, {}};
+    FoundFile found{path, std::nullopt, {}};
     QFile file;
 #ifdef Q_OS_UNIX
     // Opened without waiting, then looked at: a pipe put in its place after
     // any earlier look cannot hold the read.
     const int fd = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (errno != ENOENT) {
-            found.problem = FoundFile::Problem::Unreadable;
-            found.reason = SystemReason(errno);
-        }
+        if (errno != ENOENT)
+            found.failure = FileFailure(FileProblem::System, SystemReason(errno));
         return found;
     }
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
-        found.problem = FoundFile::Problem::NotRegular;
+        found.failure = FileFailure(FileProblem::NotRegularFile);
         return found;
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        found.problem = FoundFile::Problem::Unreadable;
-        found.reason = file.errorString();
+        found.failure = FileFailure(FileProblem::System, file.errorString());
         return found;
     }
 #else
@@ -361,22 +359,20 @@ FoundFile ReadFound(const QString& path, const QString& target, qint64 limit)
     if (!info.exists())
         return found;
     if (!info.isFile()) {
-        found.problem = FoundFile::Problem::NotRegular;
+        found.failure = FileFailure(FileProblem::NotRegularFile);
         return found;
     }
     file.setFileName(target);
     if (!file.open(QIODevice::ReadOnly)) {
-        found.problem = FoundFile::Problem::Unreadable;
-        found.reason = file.errorString();
+        found.failure = FileFailure(FileProblem::System, file.errorString());
         return found;
     }
 #endif
     QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError) {
-        found.problem = FoundFile::Problem::Unreadable;
-        found.reason = file.errorString();
+        found.failure = FileFailure(FileProblem::System, file.errorString());
     } else if (bytes.size() > limit) {
-        found.problem = FoundFile::Problem::TooLarge;
+        found.failure = {FileProblem::TooLarge, {}, limit};
     } else {
         found.bytes = std::move(bytes);
     }
@@ -396,10 +392,10 @@ struct Pending {
 
 // Everything a failed set did, undone: replaced files get their old content
 // back (newest first), new ones go, temporary files and copies are removed.
-// A note when an old file could not be put back; its copy is then kept.
+// Where an old file's content is kept when it could not be put back.
 QString Undo(std::vector<Pending>& pending)
 {
-    QString note;
+    QString kept;
     for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
         if (it->save)
             Discard(*it->save);
@@ -412,16 +408,15 @@ QString Undo(std::vector<Pending>& pending)
             QFile::remove(it->target);
         } else if (MoveOnto(it->backup, it->target)) {
             // Under a name the next write of the file does not clear.
-            const QString kept = FreeNameBeside(it->target, QLatin1StringView("kept"));
-            const QString copy = MoveOnto(it->backup, kept) ? it->backup : kept;
-            note = QStringLiteral("; its old content is kept in %1").arg(QDir::toNativeSeparators(copy));
+            const QString keptName = FreeNameBeside(it->target, QLatin1StringView("kept"));
+            kept = QDir::toNativeSeparators(MoveOnto(it->backup, keptName) ? it->backup : keptName);
             it->backup.clear();
         }
     }
     for (const Pending& each : pending)
         if (!each.backup.isEmpty())
             QFile::remove(each.backup);
-    return note;
+    return kept;
 }
 
 // The folders made, innermost first, removed again where nothing is left in them.
@@ -439,19 +434,22 @@ FileWriteResult WriteAll(const std::vector<FileContent>& files, const std::vecto
     std::vector<Pending> pending;
     for (std::size_t i = 0; i < files.size(); ++i)
         pending.push_back({files[i].path, targets[i], false, nullptr, {}, {}, false});
-    const auto fail = [&](const QString& path, const QString& reason) { return Result(path, reason + Undo(pending)); };
+    const auto fail = [&](const QString& path, FileFailure failure) {
+        failure.keptCopy = Undo(pending);
+        return Result(path, std::move(failure));
+    };
 
     // Every file is checked before anything is made.
     for (std::size_t i = 0; i < files.size(); ++i) {
         Pending& each = pending[i];
         const QFileInfo info(each.target);
         if (info.exists() && !info.isFile())
-            return fail(each.path, NotRegular);
+            return fail(each.path, FileFailure(FileProblem::NotRegularFile));
         if (!files[i].makeFolder && !QFileInfo(info.absolutePath()).isDir())
-            return fail(each.path, QStringLiteral("no such folder"));
+            return fail(each.path, FileFailure(FileProblem::NoSuchFolder));
         // The move would replace it where the folder allows: refused as a lone save refuses it.
         if (ReadOnly(info))
-            return fail(each.path, QStringLiteral("read-only"));
+            return fail(each.path, FileFailure(FileProblem::ReadOnly));
         each.existed = info.exists();
     }
 
@@ -460,14 +458,14 @@ FileWriteResult WriteAll(const std::vector<FileContent>& files, const std::vecto
     for (std::size_t i = 0; i < files.size(); ++i) {
         Pending& each = pending[i];
         if (files[i].makeFolder) {
-            if (std::optional<QString> failed = MakeFolder(QFileInfo(each.target).absolutePath(), madeFolders))
+            if (std::optional<FileFailure> failed = MakeFolder(QFileInfo(each.target).absolutePath(), madeFolders))
                 return fail(each.path, *failed);
         }
         const QFileInfo existing(each.target);
         if (existing.exists() && !existing.isFile())
-            return fail(each.path, NotRegular);
+            return fail(each.path, FileFailure(FileProblem::NotRegularFile));
         if (!QFileInfo(existing.absolutePath()).isDir())
-            return fail(each.path, QStringLiteral("no such folder"));
+            return fail(each.path, FileFailure(FileProblem::NoSuchFolder));
         // A lone file's commit is its only step. A set's files are each
         // committed under a hidden name first, which makes them whole and
         // lasting; what is left is one rename per file, done back to back, so
@@ -476,15 +474,15 @@ FileWriteResult WriteAll(const std::vector<FileContent>& files, const std::vecto
         if (set)
             each.staging = FreeNameBeside(each.target, QLatin1StringView("new"));
         each.save = std::make_unique<QSaveFile>(set ? each.staging : each.target);
-        if (std::optional<QString> failed = WriteTemporary(*each.save, files[i].bytes)) {
+        if (std::optional<FileFailure> failed = WriteTemporary(*each.save, files[i].bytes)) {
             each.save.reset();
             each.staging.clear();
-            return fail(each.path, failed->isEmpty() ? QStringLiteral("write failed") : *failed);
+            return fail(each.path, *failed);
         }
         if (set) {
             if (std::optional<QString> failed = Commit(each.save)) {
                 each.staging.clear();
-                return fail(each.path, *failed);
+                return fail(each.path, SystemFailure(*failed));
             }
             // The new file keeps the old one's permissions, as a lone file's commit does.
             if (each.existed)
@@ -494,7 +492,7 @@ FileWriteResult WriteAll(const std::vector<FileContent>& files, const std::vecto
             const QString backup = FreeNameBeside(each.target, QLatin1StringView("old"));
             QFile old(each.target);
             if (!old.copy(backup))
-                return fail(each.path, QStringLiteral("cannot keep a copy of the old file: ") + old.errorString());
+                return fail(each.path, FileFailure(FileProblem::CannotKeepOldCopy, old.errorString()));
             each.backup = backup;
         }
     }
@@ -506,7 +504,7 @@ FileWriteResult WriteAll(const std::vector<FileContent>& files, const std::vecto
             options.beforeMove(i);
         const std::optional<QString> failed = each.save ? Commit(each.save) : MoveOnto(each.staging, each.target);
         if (failed)
-            return fail(each.path, QStringLiteral("cannot take the file's place: ") + *failed);
+            return fail(each.path, FileFailure(FileProblem::CannotTakePlace, *failed));
         each.moved = true;
     }
     for (const Pending& each : pending)
@@ -547,7 +545,7 @@ FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const Replac
         return {true, {}, {}};
     const std::optional<QString> target = WrittenFile(files.front().path);
     if (!target)
-        return Result(files.front().path, QStringLiteral("too many levels of symbolic links"));
+        return Result(files.front().path, FileFailure(FileProblem::LinkLoop));
     QStringList madeFolders;
     const FileWriteResult result = WriteAll(files, {*target}, false, options, madeFolders);
     if (!result)
@@ -574,9 +572,9 @@ FileWriteResult EditFiles(const std::vector<FileToEdit>& files,
     for (const FileToEdit& file : files) {
         const std::optional<QString> target = WrittenFile(file.path);
         if (!target)
-            return finish(Result(file.path, QStringLiteral("too many levels of symbolic links")));
+            return finish(Result(file.path, FileFailure(FileProblem::LinkLoop)));
         if (!keys.emplace(FileKey(*target), targets.size()).second)
-            return finish(Result(file.path, QStringLiteral("named twice in one write")));
+            return finish(Result(file.path, FileFailure(FileProblem::NamedTwice)));
         targets.push_back(*target);
     }
 
@@ -585,7 +583,7 @@ FileWriteResult EditFiles(const std::vector<FileToEdit>& files,
     // another set may still be changing.
     for (const auto& [key, index] : keys) {
         const QString folder = QFileInfo(key).absolutePath();
-        std::optional<QString> failed;
+        std::optional<FileFailure> failed;
         // A folder made here can be removed by another write that made it
         // too and failed, before the lock is in it: it is made again.
         for (int attempt = 0; attempt < 3; ++attempt) {
@@ -619,7 +617,7 @@ FileWriteResult EditFiles(const std::vector<FileToEdit>& files,
             found.push_back(ReadFound(files[i].path, targets[i], options.readLimit));
     const FilesEdit edited = edit(found);
     if (!edited.refusal.isEmpty())
-        return finish({false, edited.refusal, edited.refusedPath});
+        return finish(Result(edited.refusedPath, FileFailure(FileProblem::Refused, edited.refusal)));
 
     // Only files that were locked are written, each once.
     std::vector<QString> written;
@@ -628,9 +626,9 @@ FileWriteResult EditFiles(const std::vector<FileToEdit>& files,
         const std::optional<QString> target = WrittenFile(file.path);
         const auto known = target ? keys.find(FileKey(*target)) : keys.end();
         if (known == keys.end())
-            return finish(Result(file.path, QStringLiteral("not locked for the write")));
+            return finish(Result(file.path, FileFailure(FileProblem::NotLocked)));
         if (!seen.insert(known->second).second)
-            return finish(Result(file.path, QStringLiteral("named twice in one write")));
+            return finish(Result(file.path, FileFailure(FileProblem::NamedTwice)));
         written.push_back(targets[known->second]);
     }
     return finish(WriteAll(edited.files, written, true, options, madeFolders));
@@ -653,6 +651,6 @@ FileWriteResult ReplaceFileWithPng(const QString& path, const QImage& image)
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-        return {false, QStringLiteral("cannot encode the image as PNG"), path};
+        return {false, {FileProblem::CannotEncodePng}, path};
     return ReplaceFile(path, png);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/file_failure.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
@@ -10,10 +12,10 @@
 #include <vector>
 
 // The outcome of a write: the file at `path` holds the bytes, or it is as it
-// was before and `reason` says why the write did not happen.
+// was before and `failure` says why the write did not happen.
 struct FileWriteResult {
     bool written = false;
-    QString reason;
+    FileFailure failure;
     QString path;
 
     explicit operator bool() const { return written; }
@@ -27,7 +29,7 @@ struct FileWriteResult {
 // would put a regular file in its place. A symbolic link is written through to
 // its target; a chain of links that loops is refused. The folder must exist.
 // A read-only file (one without its owner's write permission, or one the
-// program may not write) is refused with "read-only", whoever runs it.
+// program may not write) is refused as ReadOnly, whoever runs it.
 [[nodiscard]] FileWriteResult ReplaceFile(const QString& path, QByteArrayView bytes);
 
 // Whether two paths name one file, however they are written: links and
@@ -71,8 +73,8 @@ struct ReplaceOptions {
 // programs writing the same set one after the other never leave one file of
 // each. A lock is held by a running program: one left by a program that was
 // killed is taken over at once, and one whose holder runs is waited for, then
-// reported as "another export of this file is running"; a lock that is not a
-// regular file (a pipe, say) is refused without waiting. What a killed write
+// reported as LockHeld; a lock that is not a regular file (a pipe, say) is
+// refused without waiting. What a killed write
 // left hidden beside a locked file (its new files, copies of old ones) is
 // removed. Hidden names too long for the system take a hash of the file's name.
 [[nodiscard]] FileWriteResult ReplaceFiles(const std::vector<FileContent>& files, const ReplaceOptions& options);
@@ -86,23 +88,19 @@ struct FileToEdit {
 
 // A file as the edit found it, under its lock.
 struct FoundFile {
-    enum class Problem {
-        None,       // read whole, or not there
-        NotRegular, // something other than a regular file, links followed
-        TooLarge,   // beyond the options' read limit
-        Unreadable, // the system refused: reason says why
-    };
     QString path;                    // as the caller named it
     std::optional<QByteArray> bytes; // nothing when there is no file, or it could not be read
-    Problem problem = Problem::None;
-    QString reason;
+    // None when read whole or not there; else NotRegularFile (links
+    // followed), TooLarge (beyond the options' read limit) or System.
+    FileFailure failure;
 };
 
 // What an edit makes of the files it found.
 struct FilesEdit {
     // The files to write, each one of the files locked; the others stay as they are.
     std::vector<FileContent> files;
-    // When not empty nothing is written, and the result carries this reason and path.
+    // When not empty nothing is written, and the result is Refused with this
+    // reason as its detail, naming refusedPath.
     QString refusal;
     QString refusedPath;
 };

@@ -154,12 +154,13 @@ ProfileRead ProfileFile::readFile(const QString& path)
         return {ProfileFile(), {}};
     // A pipe or a device would block the reader or never end.
     if (!info.isFile())
-        return {std::nullopt, QStringLiteral("not a regular file")};
+        return {std::nullopt, {FileProblem::NotRegularFile}};
+    const FileFailure tooLarge{FileProblem::TooLarge, {}, MaxFileSize};
     if (info.size() > MaxFileSize)
-        return {std::nullopt, QStringLiteral("larger than 1 MiB")};
+        return {std::nullopt, tooLarge};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, file.errorString()};
+        return {std::nullopt, {FileProblem::System, file.errorString()}};
     // In pieces: the file may have grown since it was measured.
     QByteArray bytes;
     bytes.reserve(info.size());
@@ -168,10 +169,10 @@ ProfileRead ProfileFile::readFile(const QString& path)
     while ((count = file.read(piece, sizeof piece)) > 0) {
         bytes.append(piece, count);
         if (bytes.size() > MaxFileSize)
-            return {std::nullopt, QStringLiteral("larger than 1 MiB")};
+            return {std::nullopt, tooLarge};
     }
     if (count < 0)
-        return {std::nullopt, file.errorString()};
+        return {std::nullopt, {FileProblem::System, file.errorString()}};
     return {fromBytes(bytes), {}};
 }
 
@@ -311,7 +312,7 @@ FileWriteResult ProfileFile::save(const QString& path) const
     const QByteArray bytes = toBytes();
     // A file no open would read again is not written; the old one stays.
     if (bytes.size() > MaxFileSize)
-        return {false, QStringLiteral("would be larger than the 1 MiB a project file can be"), path};
+        return {false, {FileProblem::ProfileWouldBeTooLarge}, path};
     return ReplaceFile(path, bytes);
 }
 

@@ -96,7 +96,7 @@ private:
 
 struct ProfileRead {
     std::optional<ProfileFile> file;
-    QString reason; // when there is no file
+    FileFailure failure; // when there is no file: NotRegularFile, TooLarge or System
 };
 
 // The single-entry calls: each reads, or reads and rewrites, the whole file.

@@ -4,7 +4,6 @@
 #include "design/colour_resource_files.h"
 #include "xmlgen/colour_text.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -20,16 +19,10 @@ const QString ColourPrefix = QStringLiteral("@color/");
 QString ReadValuesFile(const QString& path, std::map<QString, QString>& definitions)
 {
     FileReadResult file = ReadRegularFile(path, ColoursFileLimit + 1);
-    switch (file.fault) {
-    case FileReadResult::Fault::None:
-        break;
-    case FileReadResult::Fault::Missing:
+    if (file.failure.problem == FileProblem::Missing)
         return {}; // gone since the folder was listed: nothing to tell
-    case FileReadResult::Fault::NotRegular:
-        return QCoreApplication::translate("ColourFiles", "不是普通文件");
-    case FileReadResult::Fault::Unreadable:
-        return file.detail;
-    }
+    if (!file)
+        return ValuesFileProblem(file.failure);
     ColoursFileRead read = ReadColoursFile(file.bytes);
     for (ColourEntry& entry : read.colours)
         definitions.emplace(std::move(entry.name), std::move(entry.value));

@@ -297,15 +297,23 @@ QString CannotUpdate(const QString& path, const QString& reason)
 
 QString CannotRead(const QString& path, const FoundFile& found)
 {
-    QString reason = found.reason;
-    if (found.problem == FoundFile::Problem::NotRegular)
-        reason = QCoreApplication::translate("ColourFiles", "不是普通文件");
-    else if (found.problem == FoundFile::Problem::TooLarge)
-        reason = QCoreApplication::translate("ColourFiles", "文件太大（超过 8 MiB）");
-    return QCoreApplication::translate("ColourFiles", "不能读取 %1：%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("ColourFiles", "不能读取 %1：%2")
+        .arg(QDir::toNativeSeparators(path), ValuesFileProblem(found.failure));
 }
 
 } // namespace
+
+QString ValuesFileProblem(const FileFailure& failure)
+{
+    switch (failure.problem) {
+    case FileProblem::NotRegularFile:
+        return QCoreApplication::translate("ColourFiles", "不是普通文件");
+    case FileProblem::TooLarge:
+        return QCoreApplication::translate("ColourFiles", "文件太大（超过 8 MiB）");
+    default:
+        return failure.detail;
+    }
+}
 
 ColoursFileRead ReadColoursFile(const QByteArray& bytes)
 {
@@ -423,7 +431,7 @@ ColourFilesEdit EditColourFiles(const QString& resDir, const std::vector<ColourR
         file.path = each.path;
         file.night = folder == nightFolder;
         file.colours = info.fileName() == QLatin1String("colors.xml");
-        if (each.problem != FoundFile::Problem::None) {
+        if (each.failure.problem != FileProblem::None) {
             if (file.colours)
                 return refused(each.path, CannotRead(each.path, each));
             continue;

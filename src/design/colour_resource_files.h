@@ -93,5 +93,9 @@ struct ColourFilesEdit {
 ColourFilesEdit EditColourFiles(const QString& resDir, const std::vector<ColourResource>& resources,
                                 const std::vector<FoundFile>& found);
 
+// Why a values file could not be read, as the colour files' messages (made
+// here, in the interface language) say it; the system's own words otherwise.
+QString ValuesFileProblem(const FileFailure& failure);
+
 // The changes as notes for the user, one line each.
 QStringList ColourChangeNotes(const std::vector<ColourChange>& changes);

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Fault = FileReadResult::Fault;
+using Fault = FileProblem;
 
 class FileReader : public ::testing::Test {
 protected:
@@ -43,7 +43,7 @@ TEST_F(FileReader, ReadsTheFirstBytesAskedForThroughLinks)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.maxBytes);
         const FileReadResult read = ReadRegularFile(path(row.name), row.maxBytes);
-        EXPECT_EQ(read.fault, Fault::None) << read.detail.toStdString();
+        EXPECT_EQ(read.failure.problem, Fault::None) << read.failure.detail.toStdString();
         EXPECT_EQ(read.bytes, row.expected);
     }
 }
@@ -52,8 +52,8 @@ TEST_F(FileReader, OpensNothingButARegularFile)
 {
     ASSERT_TRUE(QFile::link(path("nowhere"), path("dangling.xml")));
     const FileReadResult missing = ReadRegularFile(path("absent.xml"), 10);
-    EXPECT_EQ(missing.fault, Fault::Missing);
-    EXPECT_EQ(ReadRegularFile(path("dangling.xml"), 10).fault, Fault::Missing);
+    EXPECT_EQ(missing.failure.problem, Fault::Missing);
+    EXPECT_EQ(ReadRegularFile(path("dangling.xml"), 10).failure.problem, Fault::Missing);
 
     for (const SpecialFile kind : MakeableSpecialFiles()) {
         const char* name = SpecialFileName(kind);
@@ -68,7 +68,7 @@ TEST_F(FileReader, OpensNothingButARegularFile)
             watch = std::make_unique<FifoWatch>(target);
         for (const QString& read : {target, link}) {
             const FileReadResult result = ReadRegularFile(read, 10);
-            EXPECT_EQ(result.fault, Fault::NotRegular);
+            EXPECT_EQ(result.failure.problem, Fault::NotRegularFile);
             EXPECT_TRUE(result.bytes.isEmpty());
         }
         if (watch) {

@@ -53,7 +53,7 @@ TEST_F(FileWriter, ReplacesTheWholeFile)
     Put(path("a.xml"), QByteArray(5000, 'x'));
     const FileWriteResult result = ReplaceFile(path("a.xml"), "new");
     EXPECT_TRUE(result.written);
-    EXPECT_TRUE(result.reason.isEmpty());
+    EXPECT_EQ(result.failure.problem, FileProblem::None);
     EXPECT_EQ(Read(path("a.xml")), QByteArray("new"));
     EXPECT_EQ(entries(), QStringList{"a.xml"});
 }
@@ -68,7 +68,7 @@ TEST_F(FileWriter, RefusesWhatIsNotARegularFileAndLeavesItAlone)
 
         const FileWriteResult result = ReplaceFile(target, "<a/>");
         EXPECT_FALSE(result) << name;
-        EXPECT_EQ(result.reason, QStringLiteral("not a regular file")) << name;
+        EXPECT_EQ(result.failure.problem, FileProblem::NotRegularFile) << name;
         EXPECT_TRUE(IsSpecialFile(kind, target)) << name;
         EXPECT_EQ(entries(), before) << name;
     }
@@ -102,7 +102,7 @@ TEST_F(FileWriter, MissingFolderIsReportedAndNothingIsMade)
 {
     const FileWriteResult result = ReplaceFile(path("missing/a.xml"), "new");
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.reason, QStringLiteral("no such folder"));
+    EXPECT_EQ(result.failure.problem, FileProblem::NoSuchFolder);
     EXPECT_TRUE(entries().isEmpty());
 }
 
@@ -123,17 +123,17 @@ TEST_F(FileWriter, ResultNamesTheFileAndWhyItWasNotWritten)
     const struct {
         QString path;
         bool written;
-        QString reason;
+        FileProblem problem;
     } cases[] = {
-        {path("fine.xml"), true, QString()},
-        {path("missing/a.xml"), false, QStringLiteral("no such folder")},
-        {path("taken.xml"), false, QStringLiteral("not a regular file")},
+        {path("fine.xml"), true, FileProblem::None},
+        {path("missing/a.xml"), false, FileProblem::NoSuchFolder},
+        {path("taken.xml"), false, FileProblem::NotRegularFile},
     };
     for (const auto& c : cases) {
         const FileWriteResult result = ReplaceFile(c.path, "x");
         EXPECT_EQ(result.written, c.written) << qPrintable(c.path);
         EXPECT_EQ(result.path, c.path);
-        EXPECT_EQ(result.reason, c.reason) << qPrintable(c.path);
+        EXPECT_EQ(result.failure.problem, c.problem) << qPrintable(c.path);
     }
 }
 
@@ -157,7 +157,7 @@ TEST_F(ReplaceSet, ReplacesEveryFileAndMakesTheNewOnes)
                                                  {path("three.xml"), "new three"},
                                                  {path("values/colors.xml"), "<resources/>"},
                                                  {path("values-night/colors.xml"), "<resources/>", true}});
-    ASSERT_TRUE(result) << result.reason.toStdString();
+    ASSERT_TRUE(result) << EnglishReason(result.failure).toStdString();
     EXPECT_EQ(FolderSnapshot(temp.path()),
               (std::map<QString, QByteArray>{{"one.xml", "new one"},
                                              {"three.xml", "new three"},
@@ -175,26 +175,41 @@ TEST_F(ReplaceSet, RefusedSecondFileLeavesEverythingAsItWas)
         std::function<void()> arrange; // puts the obstacle in the second file's way
         const char* second;
         bool makeFolder;
-        QString reason;
+        FileProblem problem;
+        QString detail;
     } cases[] = {
-        {"a folder", [this] { ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("folder.xml"))); }, "folder.xml",
-         false, QStringLiteral("not a regular file")},
-        {"a missing folder", [] {}, "missing/two.xml", false, QStringLiteral("no such folder")},
+        {"a folder",
+         [this] { ASSERT_TRUE(QDir(temp.path()).mkdir(QStringLiteral("folder.xml"))); },
+         "folder.xml",
+         false,
+         FileProblem::NotRegularFile,
+         {}},
+        {"a missing folder", [] {}, "missing/two.xml", false, FileProblem::NoSuchFolder, {}},
         // A folder cannot be made where a file is, whoever runs the test.
-        {"a folder in the way of a file", [] {}, "two.xml/colors.xml", true,
-         QStringLiteral("not a folder: ") + QDir::toNativeSeparators(path("two.xml"))},
+        {"a folder in the way of a file", [] {}, "two.xml/colors.xml", true, FileProblem::NotAFolder,
+         QDir::toNativeSeparators(path("two.xml"))},
         {"the first file again, through a link",
-         [this] { ASSERT_TRUE(QFile::link(path("one.xml"), path("again.xml"))); }, "again.xml", false,
-         QStringLiteral("named twice in one write")},
+         [this] { ASSERT_TRUE(QFile::link(path("one.xml"), path("again.xml"))); },
+         "again.xml",
+         false,
+         FileProblem::NamedTwice,
+         {}},
 #ifdef Q_OS_UNIX
-        {"a pipe", [this] { ASSERT_TRUE(MakeSpecialFile(SpecialFile::Fifo, path("pipe.xml"))); }, "pipe.xml", false,
-         QStringLiteral("not a regular file")},
+        {"a pipe",
+         [this] { ASSERT_TRUE(MakeSpecialFile(SpecialFile::Fifo, path("pipe.xml"))); },
+         "pipe.xml",
+         false,
+         FileProblem::NotRegularFile,
+         {}},
         {"a link to a pipe",
          [this] {
              ASSERT_TRUE(MakeSpecialFile(SpecialFile::Fifo, path("pipe2")));
              ASSERT_TRUE(QFile::link(path("pipe2"), path("pipe-link.xml")));
          },
-         "pipe-link.xml", false, QStringLiteral("not a regular file")},
+         "pipe-link.xml",
+         false,
+         FileProblem::NotRegularFile,
+         {}},
 #endif
     };
     for (const auto& c : cases) {
@@ -208,7 +223,8 @@ TEST_F(ReplaceSet, RefusedSecondFileLeavesEverythingAsItWas)
                                                      {path(c.second), "x", c.makeFolder}});
         EXPECT_FALSE(result);
         EXPECT_EQ(result.path, path(c.second));
-        EXPECT_EQ(result.reason.toStdString(), c.reason.toStdString());
+        EXPECT_EQ(result.failure.problem, c.problem);
+        EXPECT_EQ(result.failure.detail.toStdString(), c.detail.toStdString());
         EXPECT_EQ(FolderSnapshot(temp.path()), before);
     }
 }
@@ -230,7 +246,8 @@ TEST_F(ReplaceSet, ReadOnlyFolderIsRefusedWhenTheSystemEnforcesIt)
     QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_FALSE(result);
     EXPECT_EQ(result.path, path("locked/two.xml"));
-    EXPECT_FALSE(result.reason.isEmpty());
+    EXPECT_NE(result.failure.problem, FileProblem::None);
+    EXPECT_FALSE(EnglishReason(result.failure).isEmpty());
     EXPECT_EQ(FolderSnapshot(temp.path()), before);
 }
 
@@ -264,8 +281,8 @@ TEST_F(ReplaceSet, FailedMovePutsBackTheFilesAlreadyReplaced)
         const FileWriteResult result = ReplaceFiles(c.files, options);
         EXPECT_FALSE(result);
         EXPECT_EQ(result.path, path("two.xml"));
-        EXPECT_TRUE(result.reason.startsWith(QStringLiteral("cannot take the file's place")))
-            << result.reason.toStdString();
+        EXPECT_EQ(result.failure.problem, FileProblem::CannotTakePlace) << EnglishReason(result.failure).toStdString();
+        EXPECT_FALSE(result.failure.detail.isEmpty());
         // All as it was, but for the obstacle.
         before.erase("two.xml");
         before["two.xml"] = "<folder>";
@@ -319,7 +336,7 @@ TEST_F(ReplaceSet, TwoWritesOfOneSetNeverInterleave)
     ASSERT_TRUE(ReplaceFiles({{path("one.xml"), "first one"}, {path("two.xml"), "first two"}}, first));
     ASSERT_TRUE(second.valid());
     const FileWriteResult result = second.get();
-    ASSERT_TRUE(result) << result.reason.toStdString();
+    ASSERT_TRUE(result) << EnglishReason(result.failure).toStdString();
     EXPECT_EQ(FolderSnapshot(temp.path()),
               (std::map<QString, QByteArray>{{"one.xml", "second one"}, {"two.xml", "second two"}}));
 }
@@ -342,7 +359,7 @@ TEST_F(ReplaceSet, AWriteUnderWayElsewhereIsWaitedForThenRefused)
     const FileWriteResult result = ReplaceFiles({{path("one.xml"), "new one"}, {path("two.xml"), "new two"}}, options);
     EXPECT_FALSE(result);
     EXPECT_EQ(result.path, path("two.xml"));
-    EXPECT_EQ(result.reason.toStdString(), "another export of this file is running");
+    EXPECT_EQ(result.failure.problem, FileProblem::LockHeld);
     other.unlock();
     EXPECT_EQ(FolderSnapshot(temp.path()),
               (std::map<QString, QByteArray>{{"one.xml", "old one"}, {"two.xml", "old two"}}));
@@ -365,7 +382,7 @@ TEST_F(ReplaceSet, AnotherWriteOfTheSameProcessIsWaitedForToo)
     ASSERT_TRUE(ReplaceFiles({{path("one.xml"), "first one"}, {path("two.xml"), "first two"}}, first));
     ASSERT_TRUE(second);
     EXPECT_FALSE(*second);
-    EXPECT_EQ(second->reason.toStdString(), "another export of this file is running");
+    EXPECT_EQ(second->failure.problem, FileProblem::LockHeld);
     EXPECT_EQ(FolderSnapshot(temp.path()),
               (std::map<QString, QByteArray>{{"one.xml", "first one"}, {"two.xml", "first two"}}));
 }
@@ -417,7 +434,7 @@ TEST_F(ReplaceSet, LongNamesTakeHiddenNamesThatFit)
     Put(temp.filePath(near), "old");
     const FileWriteResult result = ReplaceFiles(
         {{temp.filePath(near), "new near"}, {temp.filePath(longest), "new longest"}, {path("one.xml"), "1"}});
-    ASSERT_TRUE(result) << result.reason.toStdString();
+    ASSERT_TRUE(result) << EnglishReason(result.failure).toStdString();
     EXPECT_EQ(FolderSnapshot(temp.path()),
               (std::map<QString, QByteArray>{
                   {near, "new near"}, {longest, "new longest"}, {"one.xml", "1"}, {"two.xml", "old two"}}));
@@ -443,7 +460,7 @@ TEST_F(ReplaceSet, ReadOnlyFilesAreRefusedAsALoneFileIs)
         const FileWriteResult result = ReplaceFiles(c.files);
         EXPECT_FALSE(result);
         EXPECT_EQ(result.path, path("two.xml"));
-        EXPECT_EQ(result.reason.toStdString(), "read-only");
+        EXPECT_EQ(result.failure.problem, FileProblem::ReadOnly);
         EXPECT_EQ(FolderSnapshot(temp.path()), before);
         EXPECT_FALSE(QFile::permissions(path("two.xml")) & QFileDevice::WriteOwner);
     }
@@ -477,7 +494,7 @@ TEST_F(ReplaceSet, AWriteKilledHalfWayIsClearedByTheNext)
     impatient.lockWaitMs = 0;
     const FileWriteResult result = ReplaceFiles(
         {{path("one.xml"), "new one"}, {temp.filePath(longName), "new long"}, {path("two.xml"), "new two"}}, impatient);
-    ASSERT_TRUE(result) << result.reason.toStdString();
+    ASSERT_TRUE(result) << EnglishReason(result.failure).toStdString();
     EXPECT_EQ(FolderSnapshot(temp.path()),
               (std::map<QString, QByteArray>{{longName, "new long"}, {"one.xml", "new one"}, {"two.xml", "new two"}}));
 }
@@ -504,8 +521,7 @@ TEST_F(ReplaceSet, ALockThatIsNotARegularFileIsRefusedWithoutWaiting)
         // In a copy of the program, which a hang cannot hold for more than a minute.
         const std::optional<bool> refused = InChildProcess([&] {
             const FileWriteResult result = ReplaceFiles({{path("one.xml"), "new one"}, {path("two.xml"), "new two"}});
-            return !result && result.path == path("two.xml") &&
-                   result.reason == QStringLiteral("its lock file is not a regular file");
+            return !result && result.path == path("two.xml") && result.failure.problem == FileProblem::LockNotRegular;
         });
         EXPECT_EQ(refused, std::optional<bool>(true));
         EXPECT_EQ(FolderSnapshot(temp.path()), before);
@@ -542,8 +558,9 @@ TEST_F(FileWriter, AShortWriteGivesTheSystemsReason)
     const QByteArray big(4 * FileSizeLimit, 'x');
     const std::optional<bool> reasonShown = InProcessWithFullDisk([&] {
         const FileWriteResult result = ReplaceFile(path("a.xml"), big);
-        return !result && result.reason.contains(QStringLiteral("too large"), Qt::CaseInsensitive) &&
-               !result.reason.contains(QStringLiteral("Unknown"));
+        return !result && result.failure.problem == FileProblem::System &&
+               result.failure.detail.contains(QStringLiteral("too large"), Qt::CaseInsensitive) &&
+               !result.failure.detail.contains(QStringLiteral("Unknown"));
     });
     EXPECT_EQ(reasonShown, std::optional<bool>(true));
     EXPECT_EQ(Read(path("a.xml")), QByteArray("old"));
@@ -553,9 +570,9 @@ TEST_F(FileWriter, AShortWriteGivesTheSystemsReason)
     Put(path("b.xml"), "old");
     const std::optional<bool> setReasonShown = InProcessWithFullDisk([&] {
         const FileWriteResult result = ReplaceFiles({{path("a.xml"), "a"}, {path("b.xml"), big}});
-        return !result && result.path == path("b.xml") &&
-               result.reason.contains(QStringLiteral("too large"), Qt::CaseInsensitive) &&
-               !result.reason.contains(QStringLiteral("lock"));
+        return !result && result.path == path("b.xml") && result.failure.problem == FileProblem::System &&
+               result.failure.detail.contains(QStringLiteral("too large"), Qt::CaseInsensitive) &&
+               !result.failure.detail.contains(QStringLiteral("lock"));
     });
     EXPECT_EQ(setReasonShown, std::optional<bool>(true));
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("a.xml"), QStringLiteral("b.xml")}));
@@ -586,7 +603,7 @@ TEST_F(EditFiles_, EditsAtTheSameTimeEachSeeTheOthersWork)
                                    [&, i] { return AppendLine(path("made/list.txt"), QByteArray::number(i)); }));
     for (std::future<FileWriteResult>& edit : edits) {
         const FileWriteResult result = edit.get();
-        EXPECT_TRUE(result) << result.reason.toStdString();
+        EXPECT_TRUE(result) << EnglishReason(result.failure).toStdString();
     }
     QList<QByteArray> lines = Read(path("made/list.txt")).split('\n');
     ASSERT_EQ(lines.takeLast(), QByteArray());
@@ -634,13 +651,13 @@ TEST_F(EditFiles_, TheEditSeesEachFileAsItIs)
     EXPECT_EQ(InChildProcess(edit), std::optional<bool>(true));
 #endif
     ASSERT_TRUE(edit());
-    using P = FoundFile::Problem;
+    using P = FileProblem;
     const std::vector<std::tuple<QString, std::optional<QByteArray>, P>> expected{
-        {path("plain.xml"), QByteArray("plain"), P::None}, {path("missing.xml"), std::nullopt, P::None},
-        {path("large.xml"), std::nullopt, P::TooLarge},    {path("link.xml"), QByteArray("linked"), P::None},
-        {path("folder.xml"), std::nullopt, P::NotRegular},
+        {path("plain.xml"), QByteArray("plain"), P::None},     {path("missing.xml"), std::nullopt, P::None},
+        {path("large.xml"), std::nullopt, P::TooLarge},        {path("link.xml"), QByteArray("linked"), P::None},
+        {path("folder.xml"), std::nullopt, P::NotRegularFile},
 #ifdef Q_OS_UNIX
-        {path("pipe.xml"), std::nullopt, P::NotRegular},   {path("pipe-link.xml"), std::nullopt, P::NotRegular},
+        {path("pipe.xml"), std::nullopt, P::NotRegularFile},   {path("pipe-link.xml"), std::nullopt, P::NotRegularFile},
 #endif
     };
     ASSERT_EQ(seen.size(), expected.size());
@@ -648,7 +665,7 @@ TEST_F(EditFiles_, TheEditSeesEachFileAsItIs)
         SCOPED_TRACE(seen[i].path.toStdString());
         EXPECT_EQ(seen[i].path, std::get<0>(expected[i]));
         EXPECT_EQ(seen[i].bytes, std::get<1>(expected[i]));
-        EXPECT_EQ(seen[i].problem, std::get<2>(expected[i]));
+        EXPECT_EQ(seen[i].failure.problem, std::get<2>(expected[i]));
     }
     // Nothing to write: nothing changes, and no lock is left.
     EXPECT_EQ(FolderSnapshot(temp.path()), before);
@@ -664,7 +681,8 @@ TEST_F(EditFiles_, ARefusedEditWritesNothingAndLeavesNoFolderItMade)
                 {{path("one.xml"), "new one"}}, QStringLiteral("cannot take the colours"), path("values/colors.xml")};
         });
     EXPECT_FALSE(refused);
-    EXPECT_EQ(refused.reason, QStringLiteral("cannot take the colours"));
+    EXPECT_EQ(refused.failure.problem, FileProblem::Refused);
+    EXPECT_EQ(refused.failure.detail, QStringLiteral("cannot take the colours"));
     EXPECT_EQ(refused.path, path("values/colors.xml"));
     EXPECT_EQ(FolderSnapshot(temp.path()), before);
 

@@ -54,7 +54,8 @@ protected:
         const ExportFiles files = ExportFilesFor(design, res(QStringLiteral("drawable/") + fileName), res());
         ASSERT_FALSE(files.refused());
         const ExportWritten written = WriteExportFiles(files);
-        ASSERT_TRUE(written) << written.result.path.toStdString() << ": " << written.result.reason.toStdString()
+        ASSERT_TRUE(written) << written.result.path.toStdString() << ": "
+                             << EnglishReason(written.result.failure).toStdString()
                              << written.colourFileProblem.toStdString();
     }
 

@@ -275,7 +275,7 @@ protected:
                 result = EditColourFiles(res(), resources, found);
                 return FilesEdit{};
             });
-        EXPECT_TRUE(written) << written.reason.toStdString();
+        EXPECT_TRUE(written) << EnglishReason(written.failure).toStdString();
         return result;
     }
     // The file of the path the result would write; empty when it writes none.

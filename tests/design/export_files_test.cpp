@@ -61,7 +61,7 @@ TEST_F(ExportWithColours, DrawableAndColorsFilesAreWrittenTogether)
     const ExportFiles files = ExportFilesFor(NamedBackground(), path("res/drawable/bg.xml"), path("res"));
     ASSERT_FALSE(files.refused());
     const ExportWritten written = WriteExportFiles(files);
-    ASSERT_TRUE(written) << written.result.reason.toStdString();
+    ASSERT_TRUE(written) << EnglishReason(written.result.failure).toStdString();
     EXPECT_EQ(written.paths, (QStringList{path("res/drawable/bg.xml"), path("res/values/colors.xml"),
                                           path("res/values-night/colors.xml")}));
 
@@ -85,6 +85,8 @@ TEST_F(ExportWithColours, ColorsFileThatCannotTakeTheColourStopsTheExport)
     EXPECT_FALSE(files.badRippleName);
     const ExportWritten written = WriteExportFiles(files);
     EXPECT_FALSE(written);
+    EXPECT_EQ(written.result.failure.problem, FileProblem::Refused);
+    EXPECT_EQ(written.result.path, path("res/values/colors.xml"));
     EXPECT_TRUE(written.colourFileProblem.contains(QDir::toNativeSeparators(path("res/values/colors.xml"))))
         << written.colourFileProblem.toStdString();
     EXPECT_TRUE(written.paths.empty());
@@ -116,7 +118,7 @@ TEST_F(ExportWithColours, RipplePairIsWrittenWholeOrNotAtAll)
     const ExportWritten written = WriteExportFiles(files);
     EXPECT_FALSE(written);
     EXPECT_EQ(written.result.path, path("res/drawable/wave2.xml"));
-    EXPECT_EQ(written.result.reason, QStringLiteral("not a regular file"));
+    EXPECT_EQ(written.result.failure.problem, FileProblem::NotRegularFile);
     EXPECT_EQ(FolderSnapshot(temp.path()), before);
 
     EXPECT_TRUE(ExportFilesFor(RippleDesign{}, path("res/drawable/.xml")).badRippleName);
@@ -144,7 +146,8 @@ TEST_F(ExportWithColours, ExportsIntoOneResFolderAtOnceEachKeepTheirColours)
     }
     for (std::future<ExportWritten>& each : running) {
         const ExportWritten written = each.get();
-        EXPECT_TRUE(written) << written.result.reason.toStdString() << " " << written.colourFileProblem.toStdString();
+        EXPECT_TRUE(written) << EnglishReason(written.result.failure).toStdString() << " "
+                             << written.colourFileProblem.toStdString();
     }
     std::vector<ColourEntry> day;
     std::vector<ColourEntry> night;
