@@ -503,7 +503,8 @@ DrawableFile ReadDrawableFile(const QString& path)
     if (!read) {
         DrawableFile file;
         file.path = path;
-        file.notes.push_back({DrawableNote::Kind::Unreadable, path, 0, QFileInfo(path).fileName(), read.detail});
+        file.notes.push_back(
+            {DrawableNote::Kind::Unreadable, path, 0, QFileInfo(path).fileName(), EnglishReason(read.failure)});
         return file;
     }
     return ReadDrawableXml(read.bytes, path);

@@ -141,7 +141,8 @@ void ResourceTable::readValuesFile(const QString& path, const Qualifiers& qualif
 {
     FileReadResult read = ReadRegularFile(path, ValuesFileLimit + 1);
     if (!read) {
-        notes_.push_back(Note(DrawableNote::Kind::Unreadable, path, 0, QFileInfo(path).fileName(), read.detail));
+        notes_.push_back(
+            Note(DrawableNote::Kind::Unreadable, path, 0, QFileInfo(path).fileName(), EnglishReason(read.failure)));
         return;
     }
     XmlLimits limits;
@@ -400,7 +401,8 @@ std::shared_ptr<const ColourStateList> ResourceTable::colourStateList(const QStr
     std::shared_ptr<ColourStateList> list;
     FileReadResult read = ReadRegularFile(path, 1024 * 1024 + 1);
     if (!read) {
-        notes.push_back(Note(DrawableNote::Kind::Unreadable, path, 0, QFileInfo(path).fileName(), read.detail));
+        notes.push_back(
+            Note(DrawableNote::Kind::Unreadable, path, 0, QFileInfo(path).fileName(), EnglishReason(read.failure)));
     } else {
         XmlLimits limits;
         limits.maxBytes = 1024 * 1024;
