@@ -33,6 +33,23 @@ struct ResourceTable::Style {
 
 namespace {
 
+// The candidate the configuration picks, as Android picks among qualified
+// folders: the best match, and among equals the one read first.
+template <typename Entry>
+const Entry* BestMatch(const std::vector<std::shared_ptr<Entry>>& candidates, const Configuration& configuration)
+{
+    const Entry* chosen = nullptr;
+    for (const std::shared_ptr<Entry>& candidate : candidates) {
+        if (!QualifiersMatch(candidate->qualifiers, configuration))
+            continue;
+        if (!chosen || QualifiersBetter(candidate->qualifiers, chosen->qualifiers, configuration) ||
+            (!QualifiersBetter(chosen->qualifiers, candidate->qualifiers, configuration) &&
+             candidate->order < chosen->order))
+            chosen = candidate.get();
+    }
+    return chosen;
+}
+
 constexpr qsizetype ValuesFileLimit = 8 * 1024 * 1024;
 constexpr AttributeFormats AnyValue =
     ColourFormat | DimensionFormat | FractionFormat | IntegerFormat | FloatFormat | BoolFormat | StringFormat;
@@ -214,35 +231,13 @@ void ResourceTable::readValuesFile(const QString& path, const Qualifiers& qualif
 const ResourceTable::Definition* ResourceTable::best(const QString& type, const QString& name) const
 {
     const auto found = definitions_.constFind(Key(type, name));
-    if (found == definitions_.constEnd())
-        return nullptr;
-    const Definition* chosen = nullptr;
-    for (const std::shared_ptr<Definition>& candidate : *found) {
-        if (!QualifiersMatch(candidate->qualifiers, configuration_))
-            continue;
-        if (!chosen || QualifiersBetter(candidate->qualifiers, chosen->qualifiers, configuration_) ||
-            (!QualifiersBetter(chosen->qualifiers, candidate->qualifiers, configuration_) &&
-             candidate->order < chosen->order))
-            chosen = candidate.get();
-    }
-    return chosen;
+    return found == definitions_.constEnd() ? nullptr : BestMatch(*found, configuration_);
 }
 
 const ResourceTable::Style* ResourceTable::bestStyle(const QString& name) const
 {
     const auto found = styles_.constFind(name);
-    if (found == styles_.constEnd())
-        return nullptr;
-    const Style* chosen = nullptr;
-    for (const std::shared_ptr<Style>& candidate : *found) {
-        if (!QualifiersMatch(candidate->qualifiers, configuration_))
-            continue;
-        if (!chosen || QualifiersBetter(candidate->qualifiers, chosen->qualifiers, configuration_) ||
-            (!QualifiersBetter(chosen->qualifiers, candidate->qualifiers, configuration_) &&
-             candidate->order < chosen->order))
-            chosen = candidate.get();
-    }
-    return chosen;
+    return found == styles_.constEnd() ? nullptr : BestMatch(*found, configuration_);
 }
 
 std::optional<AttributeValue> ResourceTable::themeAttribute(const ResourceName& attribute, const AttributeValue& use,

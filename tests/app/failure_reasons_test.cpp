@@ -3,6 +3,7 @@
 #include "app/interface_language.h"
 #include "app/project_actions.h"
 #include "core/file_failure.h"
+#include "support/file_problems.h"
 #include "support/untranslated.h"
 
 #include <QCoreApplication>
@@ -11,20 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<FileProblem> EveryProblem()
-{
-    std::vector<FileProblem> all;
-    for (int i = int(FileProblem::None) + 1; i <= int(LastFileProblem); ++i)
-        all.push_back(FileProblem(i));
-    return all;
-}
-
-FileFailure KeptCopy(FileFailure failure, const QString& copy)
-{
-    failure.keptCopy = copy;
-    return failure;
-}
 
 class FailureReasons : public ::testing::Test {
 protected:

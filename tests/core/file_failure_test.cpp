@@ -1,29 +1,12 @@
 #include "core/file_failure.h"
 #include "core/profile_file.h"
+#include "support/file_problems.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
-
-namespace {
-
-std::vector<FileProblem> EveryProblem()
-{
-    std::vector<FileProblem> all;
-    for (int i = int(FileProblem::None) + 1; i <= int(LastFileProblem); ++i)
-        all.push_back(FileProblem(i));
-    return all;
-}
-
-FileFailure KeptCopy(FileFailure failure, const QString& copy)
-{
-    failure.keptCopy = copy;
-    return failure;
-}
-
-} // namespace
 
 // The command line's words are the ones scripts have always read.
 TEST(FileFailure, EnglishReasonsAreTheCommandLinesWords)
